@@ -1,0 +1,160 @@
+#include "json_fields.h"
+
+#include "format_error.h"
+
+#include <limits>
+
+namespace json_fields {
+
+void fail(std::string_view key, std::string_view problem)
+{
+    throw FormatError(std::string(key) + ": " + std::string(problem));
+}
+
+QString toQString(const boost::json::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+boost::json::string toJson(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return boost::json::string(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+const boost::json::value *find(const boost::json::object &object, std::string_view key)
+{
+    const boost::json::value *value = object.if_contains(key);
+    return value && !value->is_null() ? value : nullptr;
+}
+
+namespace {
+
+const boost::json::value &require(const boost::json::object &object, std::string_view key)
+{
+    const boost::json::value *value = find(object, key);
+    if (!value)
+        fail(key, "required value is missing");
+    return *value;
+}
+
+QString stringOf(const boost::json::value &value, std::string_view key)
+{
+    if (!value.is_string())
+        fail(key, "expected a string");
+    return toQString(value.get_string());
+}
+
+qint64 int64Of(const boost::json::value &value, std::string_view key)
+{
+    if (value.is_int64())
+        return value.get_int64();
+    if (value.is_uint64() && value.get_uint64() <= uint64_t(std::numeric_limits<qint64>::max()))
+        return qint64(value.get_uint64());
+    fail(key, "expected an integer");
+}
+
+} // namespace
+
+int toInt(const boost::json::value &value, std::string_view key)
+{
+    const qint64 wide = int64Of(value, key);
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        fail(key, "integer out of range");
+    return int(wide);
+}
+
+QString requireString(const boost::json::object &object, std::string_view key)
+{
+    return stringOf(require(object, key), key);
+}
+
+std::optional<QString> optionalString(const boost::json::object &object, std::string_view key)
+{
+    if (const boost::json::value *value = find(object, key))
+        return stringOf(*value, key);
+    return std::nullopt;
+}
+
+qint64 requireInt64(const boost::json::object &object, std::string_view key)
+{
+    return int64Of(require(object, key), key);
+}
+
+std::optional<qint64> optionalInt64(const boost::json::object &object, std::string_view key)
+{
+    if (const boost::json::value *value = find(object, key))
+        return int64Of(*value, key);
+    return std::nullopt;
+}
+
+int requireInt(const boost::json::object &object, std::string_view key)
+{
+    return toInt(require(object, key), key);
+}
+
+std::optional<int> optionalInt(const boost::json::object &object, std::string_view key)
+{
+    if (const boost::json::value *value = find(object, key))
+        return toInt(*value, key);
+    return std::nullopt;
+}
+
+std::optional<bool> optionalBool(const boost::json::object &object, std::string_view key)
+{
+    if (const boost::json::value *value = find(object, key)) {
+        if (!value->is_bool())
+            fail(key, "expected a boolean");
+        return value->get_bool();
+    }
+    return std::nullopt;
+}
+
+LocalDateTime parseDateTime(const boost::json::value &value, std::string_view key)
+{
+    if (!value.is_string())
+        fail(key, "expected a string");
+    const boost::json::string &text = value.get_string();
+    const std::optional<LocalDateTime> parsed = LocalDateTime::parseIso(std::string_view(text));
+    if (!parsed)
+        fail(key, "invalid date: " + std::string(text));
+    return *parsed;
+}
+
+LocalDateTime requireDateTime(const boost::json::object &object, std::string_view key)
+{
+    return parseDateTime(require(object, key), key);
+}
+
+std::optional<LocalDateTime> optionalDateTime(const boost::json::object &object,
+                                              std::string_view key)
+{
+    if (const boost::json::value *value = find(object, key))
+        return parseDateTime(*value, key);
+    return std::nullopt;
+}
+
+QStringList stringList(const boost::json::object &object, std::string_view key)
+{
+    QStringList list;
+    if (const boost::json::value *value = find(object, key)) {
+        if (!value->is_array())
+            fail(key, "expected an array");
+        const boost::json::array &array = value->get_array();
+        list.reserve(qsizetype(array.size()));
+        for (const boost::json::value &element : array)
+            list.append(stringOf(element, key));
+    }
+    return list;
+}
+
+boost::json::array toJson(const QStringList &list)
+{
+    boost::json::array array;
+    array.reserve(size_t(list.size()));
+    for (const QString &text : list)
+        array.emplace_back(toJson(text));
+    return array;
+}
+
+} // namespace json_fields

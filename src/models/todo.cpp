@@ -1,0 +1,111 @@
+#include "todo.h"
+
+std::optional<QString> CompletionTimestamps::value(const QString &key) const
+{
+    for (const Entry &entry : m_entries) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return std::nullopt;
+}
+
+void CompletionTimestamps::insert(const QString &key, const QString &value)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    m_entries.append({key, value});
+}
+
+void CompletionTimestamps::remove(const QString &key)
+{
+    m_entries.removeIf([&key](const Entry &entry) { return entry.first == key; });
+}
+
+bool Todo::isCompletedForDate(const LocalDateTime &date) const
+{
+    if (repeatRule == RepeatRule::none)
+        return isCompleted;
+    return completedDates.contains(date.dateKey());
+}
+
+Todo Todo::toggleCompletionForDate(const LocalDateTime &date, const LocalDateTime &now) const
+{
+    if (repeatRule == RepeatRule::none) {
+        if (isCompleted)
+            return copyWith(*this, {.isCompleted = false, .clearCompletedAt = true});
+        return copyWith(*this, {.isCompleted = true, .completedAt = now});
+    }
+    const QString key = date.dateKey();
+    QStringList dates = completedDates;
+    CompletionTimestamps timestamps = completedTimestamps;
+    if (const qsizetype index = dates.indexOf(key); index >= 0) {
+        dates.removeAt(index);
+        timestamps.remove(key);
+    } else {
+        dates.append(key);
+        timestamps.insert(key, now.toIsoString());
+    }
+    return copyWith(*this, {.completedDates = dates, .completedTimestamps = timestamps});
+}
+
+bool isTodoOnDate(const Todo &todo, QDate date)
+{
+    const QDate taskDay = todo.taskDate.date();
+    if (taskDay == date)
+        return true;
+    if (todo.repeatRule == RepeatRule::none || date <= taskDay)
+        return false;
+    switch (todo.repeatRule) {
+    case RepeatRule::daily:
+        return true;
+    case RepeatRule::weekly:
+        if (todo.repeatWeekdays.isEmpty())
+            return date.dayOfWeek() == taskDay.dayOfWeek();
+        return todo.repeatWeekdays.contains(date.dayOfWeek());
+    case RepeatRule::monthly:
+        return todo.repeatMonthDay == date.day();
+    case RepeatRule::yearly:
+        return todo.repeatYearMonth == date.month() && todo.repeatYearDay == date.day();
+    case RepeatRule::none:
+        break;
+    }
+    return false;
+}
+
+Todo copyWith(const Todo &todo, const TodoChanges &c)
+{
+    Todo copy = todo;
+    auto apply = [](auto &field, const auto &given) {
+        if (given)
+            field = *given;
+    };
+    apply(copy.title, c.title);
+    apply(copy.notes, c.notes);
+    apply(copy.colorValue, c.colorValue);
+    apply(copy.taskDate, c.taskDate);
+    apply(copy.deadlineType, c.deadlineType);
+    if (c.deadlineDate)
+        copy.deadlineDate = c.deadlineDate;
+    if (c.reminderTime)
+        copy.reminderTime = c.reminderTime;
+    apply(copy.repeatRule, c.repeatRule);
+    apply(copy.repeatWeekdays, c.repeatWeekdays);
+    apply(copy.repeatMonthDay, c.repeatMonthDay);
+    apply(copy.repeatYearMonth, c.repeatYearMonth);
+    apply(copy.repeatYearDay, c.repeatYearDay);
+    apply(copy.isCompleted, c.isCompleted);
+    apply(copy.focusMinutes, c.focusMinutes);
+    apply(copy.totalFocusedSeconds, c.totalFocusedSeconds);
+    apply(copy.tags, c.tags);
+    apply(copy.completedDates, c.completedDates);
+    apply(copy.completedTimestamps, c.completedTimestamps);
+    if (c.clearCompletedAt)
+        copy.completedAt.reset();
+    else if (c.completedAt)
+        copy.completedAt = c.completedAt;
+    return copy;
+}

@@ -1,0 +1,53 @@
+#include "todo_files.h"
+
+#include "format_error.h"
+#include "json_text.h"
+#include "json_fields.h"
+
+namespace todo_files {
+
+QByteArray encodeTodos(const QList<Todo> &todos)
+{
+    boost::json::array array;
+    array.reserve(size_t(todos.size()));
+    for (const Todo &todo : todos)
+        todo.toJson(array.emplace_back(boost::json::object()).as_object());
+    return json_text::serialize(array);
+}
+
+QList<Todo> decodeTodos(const QByteArray &bytes)
+{
+    boost::json::monotonic_resource arena;
+    const boost::json::value root = json_text::parse(bytes, &arena);
+    if (!root.is_array())
+        throw FormatError("todos: expected an array");
+    QList<Todo> todos;
+    todos.reserve(qsizetype(root.get_array().size()));
+    for (const boost::json::value &element : root.get_array())
+        todos.append(Todo::fromJson(element));
+    return todos;
+}
+
+QByteArray encodeTags(const QStringList &tags)
+{
+    return json_text::serialize(json_fields::toJson(tags));
+}
+
+QStringList decodeTags(const QByteArray &bytes)
+{
+    boost::json::monotonic_resource arena;
+    const boost::json::value root = json_text::parse(bytes, &arena);
+    if (!root.is_array())
+        throw FormatError("tags: expected an array");
+    QStringList tags;
+    for (const boost::json::value &element : root.get_array()) {
+        if (!element.is_string())
+            throw FormatError("tags: expected strings");
+        const QString tag = json_fields::toQString(element.get_string());
+        if (!tags.contains(tag))
+            tags.append(tag);
+    }
+    return tags;
+}
+
+} // namespace todo_files

@@ -1,0 +1,235 @@
+#include "todo_provider.h"
+
+#include "day_todo_model.h"
+#include "models/format_error.h"
+#include "models/text_trim.h"
+#include "models/todo_files.h"
+#include "platform/clock.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    return file.readAll();
+}
+
+void logError(const char *prefix, const QString &error)
+{
+    qWarning().noquote() << QString::fromUtf8(prefix) + error;
+}
+
+} // namespace
+
+TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
+    : QObject(parent),
+      m_clock(clock),
+      m_dataFolder(std::move(dataFolder)),
+      m_selectedDate(clock.now().day()),
+      m_todosWriter([this] { return todosPath(); },
+                    [](const QString &error) { logError("Error saving todos: ", error); }),
+      m_tagsWriter([this] { return tagsPath(); },
+                   [](const QString &error) { logError("Error saving tags: ", error); }),
+      m_dayTodos(new DayTodoModel(*this, this))
+{
+}
+
+TodoProvider::~TodoProvider() = default;
+
+QString TodoProvider::todosPath() const
+{
+    return m_dataFolder.filePath(QStringLiteral("todos.json"));
+}
+
+QString TodoProvider::tagsPath() const
+{
+    return m_dataFolder.filePath(QStringLiteral("tags.json"));
+}
+
+void TodoProvider::loadTodos()
+{
+    // A save still on its way must land before the file is read back.
+    waitForWrites();
+    try {
+        const QString path = todosPath();
+        if (QFile::exists(path)) {
+            try {
+                m_todos = todo_files::decodeTodos(readWholeFile(path));
+            } catch (...) {
+                m_todosWriter.keepAsideBeforeNextWrite();
+                // The tag list is not read after a failed load, so a later tag save
+                // must not replace the saved one either.
+                if (QFile::exists(tagsPath()))
+                    m_tagsWriter.keepAsideBeforeNextWrite();
+                throw;
+            }
+        }
+        loadTags();
+        Q_EMIT changed();
+    } catch (const std::exception &error) {
+        logError("Error loading todos: ", QString::fromStdString(error.what()));
+    }
+}
+
+void TodoProvider::loadTags()
+{
+    try {
+        const QString path = tagsPath();
+        if (QFile::exists(path)) {
+            try {
+                m_savedTags = todo_files::decodeTags(readWholeFile(path));
+            } catch (...) {
+                m_tagsWriter.keepAsideBeforeNextWrite();
+                throw;
+            }
+        }
+    } catch (const std::exception &error) {
+        logError("Error loading tags: ", QString::fromStdString(error.what()));
+    }
+}
+
+void TodoProvider::saveTodos()
+{
+    m_todosWriter.save([snapshot = m_todos] { return todo_files::encodeTodos(snapshot); });
+}
+
+void TodoProvider::saveTags()
+{
+    m_tagsWriter.save([snapshot = m_savedTags] { return todo_files::encodeTags(snapshot); });
+}
+
+void TodoProvider::waitForWrites()
+{
+    m_todosWriter.waitForIdle();
+    m_tagsWriter.waitForIdle();
+}
+
+void TodoProvider::addTodo(const Todo &todo)
+{
+    m_todos.append(todo);
+    if (!todo.tags.isEmpty())
+        addTags(todo.tags);
+    Q_EMIT changed();
+    saveTodos();
+}
+
+void TodoProvider::updateTodo(const Todo &todo)
+{
+    const qsizetype index = indexOf(todo.id);
+    if (index < 0)
+        return;
+    m_todos[index] = todo;
+    if (!todo.tags.isEmpty())
+        addTags(todo.tags);
+    Q_EMIT changed();
+    saveTodos();
+}
+
+void TodoProvider::deleteTodo(const QString &id)
+{
+    m_todos.removeIf([&id](const Todo &todo) { return todo.id == id; });
+    Q_EMIT changed();
+    saveTodos();
+}
+
+void TodoProvider::toggleTodoStatus(const QString &id, const LocalDateTime &date)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    m_todos[index] = m_todos.at(index).toggleCompletionForDate(date, m_clock.now());
+    Q_EMIT changed();
+    saveTodos();
+}
+
+void TodoProvider::toggleTodoStatus(const QString &id, QDate date)
+{
+    toggleTodoStatus(id, LocalDateTime(date));
+}
+
+void TodoProvider::setSelectedDate(const LocalDateTime &date)
+{
+    m_selectedDate = date.day();
+    Q_EMIT changed();
+}
+
+void TodoProvider::setSelectedDate(QDate date)
+{
+    setSelectedDate(LocalDateTime(date));
+}
+
+void TodoProvider::addTags(const QStringList &tags)
+{
+    bool added = false;
+    for (const QString &tag : tags) {
+        const QString trimmed = trimWhitespace(tag);
+        if (trimmed.isEmpty() || m_savedTags.contains(trimmed))
+            continue;
+        m_savedTags.append(trimmed);
+        added = true;
+    }
+    if (added) {
+        saveTags();
+        Q_EMIT changed();
+    }
+}
+
+QList<Todo> TodoProvider::filteredTodos() const
+{
+    QList<Todo> result;
+    const QDate day = m_selectedDate.date();
+    for (const Todo &todo : m_todos) {
+        if (isTodoOnDate(todo, day))
+            result.append(todo);
+    }
+    return result;
+}
+
+QList<Todo> TodoProvider::getTodosByTag(const QString &tag) const
+{
+    QList<Todo> result;
+    for (const Todo &todo : m_todos) {
+        if (todo.tags.contains(tag))
+            result.append(todo);
+    }
+    return result;
+}
+
+QStringList TodoProvider::allTags() const
+{
+    QStringList tags = m_savedTags;
+    QSet<QString> seen(tags.cbegin(), tags.cend());
+    for (const Todo &todo : m_todos) {
+        for (const QString &tag : todo.tags) {
+            if (!seen.contains(tag)) {
+                seen.insert(tag);
+                tags.append(tag);
+            }
+        }
+    }
+    // QString's operator< compares UTF-16 code units, the order the tag list is shown in.
+    std::sort(tags.begin(), tags.end());
+    return tags;
+}
+
+qsizetype TodoProvider::indexOf(const QString &id) const
+{
+    for (qsizetype i = 0; i < m_todos.size(); ++i) {
+        if (m_todos.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+const Todo *TodoProvider::find(const QString &id) const
+{
+    const qsizetype index = indexOf(id);
+    return index < 0 ? nullptr : &m_todos.at(index);
+}

@@ -1,0 +1,13 @@
+#include "qml_stores.h"
+
+#include "providers/day_todo_model.h"
+#include "providers/todo_provider.h"
+
+#include <QQmlEngine>
+
+void registerStores(TodoProvider &todoProvider)
+{
+    qmlRegisterSingletonInstance("Orvella", 1, 0, "TodoProvider", &todoProvider);
+    qmlRegisterUncreatableType<DayTodoModel>("Orvella", 1, 0, "DayTodoModel",
+                                             QStringLiteral("owned by TodoProvider"));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TodoProvider;
+
+// Hands the stores that main (or a test) created to QML as singletons of the Orvella module.
+void registerStores(TodoProvider &todoProvider);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "fake_clock.h"
+#include "providers/todo_provider.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A temporary documents folder; the data folder lives at documents() + "/Mivora".
+class TempDocuments
+{
+public:
+    QString documents() const { return m_dir.path(); }
+    QString dataPath(const QString &fileName) const
+    {
+        return m_dir.path() + QStringLiteral("/Mivora/") + fileName;
+    }
+    DataFolder folder() const
+    {
+        return DataFolder([path = m_dir.path()] { return path; });
+    }
+    void write(const QString &fileName, const QByteArray &bytes) const;
+    QByteArray read(const QString &fileName) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A minimal valid to-do for tests; callers change what their case needs.
+Todo makeTodo(const QString &id, const QString &title = QStringLiteral("任务"),
+              QDate taskDay = QDate(2025, 3, 7), RepeatRule rule = RepeatRule::none);
