@@ -39,6 +39,8 @@ public:
     // Replaces the value of an existing key in place, otherwise appends.
     void insert(const QString &key, const QString &value);
     void remove(const QString &key);
+    // For readers whose keys are already known to be new.
+    void appendNew(const QString &key, const QString &value) { m_entries.append({key, value}); }
     void reserve(qsizetype n) { m_entries.reserve(n); }
 
     friend bool operator==(const CompletionTimestamps &, const CompletionTimestamps &) = default;

@@ -38,7 +38,22 @@ QList<int> readWeekdays(const boost::json::object &object)
     return weekdays;
 }
 
-CompletionTimestamps readTimestamps(const boost::json::object &object)
+bool equalsAscii(const QString &text, std::string_view bytes)
+{
+    if (text.size() != qsizetype(bytes.size()))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[size_t(i)]);
+        if (byte >= 0x80 || text.at(i).unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
+// The keys repeat completedDates, usually in the same order; reusing those strings saves an
+// allocation per entry on large histories.
+CompletionTimestamps readTimestamps(const boost::json::object &object,
+                                    const QStringList &completedDates)
 {
     CompletionTimestamps timestamps;
     if (const boost::json::value *value = find(object, "completedTimestamps")) {
@@ -46,12 +61,19 @@ CompletionTimestamps readTimestamps(const boost::json::object &object)
             fail("completedTimestamps", "expected an object");
         const boost::json::object &map = value->get_object();
         timestamps.reserve(qsizetype(map.size()));
+        qsizetype position = 0;
         for (const boost::json::key_value_pair &entry : map) {
             if (!entry.value().is_string())
                 fail("completedTimestamps", "expected string values");
             const std::string_view key = entry.key();
-            timestamps.insert(QString::fromUtf8(key.data(), qsizetype(key.size())),
-                              toQString(entry.value().get_string()));
+            const bool sameAsDate =
+                position < completedDates.size() && equalsAscii(completedDates.at(position), key);
+            const QString keyText = sameAsDate
+                ? completedDates.at(position)
+                : QString::fromUtf8(key.data(), qsizetype(key.size()));
+            // A parsed JSON object holds each key once.
+            timestamps.appendNew(keyText, toQString(entry.value().get_string()));
+            ++position;
         }
     }
     return timestamps;
@@ -91,7 +113,7 @@ Todo Todo::fromJson(const boost::json::value &json)
     todo.totalFocusedSeconds = optionalInt64(object, "totalFocusedSeconds").value_or(0);
     todo.tags = stringList(object, "tags");
     todo.completedDates = stringList(object, "completedDates");
-    todo.completedTimestamps = readTimestamps(object);
+    todo.completedTimestamps = readTimestamps(object, todo.completedDates);
     todo.completedAt = optionalDateTime(object, "completedAt");
     return todo;
 }

@@ -53,6 +53,9 @@ void FileWriter::run()
         m_busy = true;
         lock.unlock();
         writeOnce(producer);
+        // Drop the snapshot before reporting idle: while it lives, the store's next change
+        // has to copy the whole list instead of changing it in place.
+        producer = nullptr;
         lock.lock();
         m_busy = false;
         m_idle.notify_all();

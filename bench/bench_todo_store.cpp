@@ -1,0 +1,125 @@
+#include "figures.h"
+#include "todo_fixtures.h"
+
+#include "models/todo_files.h"
+#include "platform/clock.h"
+#include "providers/todo_provider.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <boost/json.hpp>
+
+namespace {
+
+constexpr int kTodoCount = 10'000;
+
+class StandingClock final : public Clock
+{
+public:
+    LocalDateTime now() const override { return LocalDateTime(2026, 6, 15, 10, 0); }
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        QDir().mkpath(documents.path() + QStringLiteral("/Mivora"));
+        QFile file(documents.path() + QStringLiteral("/Mivora/todos.json"));
+        file.open(QIODevice::WriteOnly);
+        bytes = todo_files::encodeTodos(bench::makeRealisticTodos(kTodoCount, clock.today()));
+        file.write(bytes);
+    }
+    DataFolder folder() const
+    {
+        return DataFolder([path = documents.path()] { return path; });
+    }
+
+    QTemporaryDir documents;
+    StandingClock clock;
+    QByteArray bytes;
+};
+
+Fixture &fixture()
+{
+    static Fixture instance;
+    return instance;
+}
+
+void BM_ParseOnly(benchmark::State &state)
+{
+    const QByteArray &bytes = fixture().bytes;
+    for (auto _ : state) {
+        QFile file(fixture().documents.path() + QStringLiteral("/Mivora/todos.json"));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray read = file.readAll();
+        benchmark::DoNotOptimize(
+            boost::json::parse(boost::json::string_view(read.constData(), size_t(read.size()))));
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
+void BM_Load(benchmark::State &state)
+{
+    TodoProvider store(fixture().clock, fixture().folder());
+    for (auto _ : state)
+        store.loadTodos();
+    if (store.todos().size() != kTodoCount)
+        state.SkipWithError("load failed");
+}
+
+void BM_ToggleOnUiThread(benchmark::State &state)
+{
+    TodoProvider store(fixture().clock, fixture().folder());
+    store.loadTodos();
+    const QString id = store.todos().at(kTodoCount / 2).id;
+    const LocalDateTime day = fixture().clock.now().day();
+    for (auto _ : state) {
+        store.toggleTodoStatus(id, day);
+        state.PauseTiming();
+        store.waitForWrites();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FilteredTodos(benchmark::State &state)
+{
+    TodoProvider store(fixture().clock, fixture().folder());
+    store.loadTodos();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.filteredTodos());
+}
+
+void BM_SaveWholeFile(benchmark::State &state)
+{
+    TodoProvider store(fixture().clock, fixture().folder());
+    store.loadTodos();
+    for (auto _ : state) {
+        store.saveTodos();
+        store.waitForWrites();
+    }
+}
+
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToggleOnUiThread)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilteredTodos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
+        bench::printFigure("load_10k_ms", t.at("BM_Load") * 1e3, "ms");
+        bench::printFigure("load_vs_parse_ratio", t.at("BM_Load") / t.at("BM_ParseOnly"), "x");
+        bench::printFigure("change_ui_ms_10k", t.at("BM_ToggleOnUiThread") * 1e3, "ms");
+        bench::printFigure("filtered_todos_10k_us", t.at("BM_FilteredTodos") * 1e6, "us");
+        bench::printFigure("save_10k_ms", t.at("BM_SaveWholeFile") * 1e3, "ms");
+    });
+}
