@@ -1,0 +1,191 @@
+#include "models/format_error.h"
+#include "models/json_text.h"
+#include "models/todo_files.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(ORVELLA_TEST_DATA "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+// The smallest object an older file may hold: only the required keys.
+boost::json::object minimalObject()
+{
+    return boost::json::parse(R"({"id":"a","title":"t","colorValue":4280391411,"deadlineType":0,)"
+                              R"("repeatRule":0,"createdAt":"2025-03-06T20:15:01.250"})")
+        .as_object();
+}
+
+} // namespace
+
+class TodoJsonTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileRoundTripsByteForByte()
+    {
+        const QByteArray original = fixture("todos_microseconds.json");
+        const QList<Todo> todos = todo_files::decodeTodos(original);
+        QCOMPARE(todos.size(), 2);
+        QCOMPARE(todo_files::encodeTodos(todos), original);
+        QCOMPARE(todo_files::decodeTodos(todo_files::encodeTodos(todos)), todos);
+
+        const Todo &first = todos.at(0);
+        QCOMPARE(first.title, QStringLiteral("写周报"));
+        QCOMPARE(first.color(), 0xFF2196F3u);
+        QCOMPARE(first.completedAt->microsecondOfSecond(), 518734);
+        QCOMPARE(first.reminderTime, (TimeOfDay{9, 30}));
+        QCOMPARE(todos.at(1).completedTimestamps.value(QStringLiteral("2025-03-03")),
+                 QStringLiteral("2025-03-03T07:12:09.000001"));
+    }
+
+    void writesExactKeyOrderAndForms()
+    {
+        Todo todo;
+        todo.id = QStringLiteral("x");
+        todo.title = QStringLiteral("标题");
+        todo.colorValue = 0xFF2196F3;
+        todo.taskDate = LocalDateTime(2025, 3, 7);
+        todo.createdAt = LocalDateTime(2025, 3, 7, 14, 3, 22, 518, 734);
+        todo.completedTimestamps.insert(QStringLiteral("2025-03-09"), QStringLiteral("b"));
+        todo.completedTimestamps.insert(QStringLiteral("2025-03-08"), QStringLiteral("a"));
+        QCOMPARE(todo_files::encodeTodos({todo}),
+                 QByteArray(R"([{"id":"x","title":"标题","notes":"","colorValue":4280391411,)"
+                            R"("taskDate":"2025-03-07T00:00:00.000","deadlineType":0,)"
+                            R"("deadlineDate":null,"reminderTime":null,"repeatRule":0,)"
+                            R"("repeatWeekdays":[],"repeatMonthDay":1,"repeatYearMonth":1,)"
+                            R"("repeatYearDay":1,"isCompleted":false,"focusMinutes":25,)"
+                            R"("totalFocusedSeconds":0,"tags":[],"completedDates":[],)"
+                            R"("completedTimestamps":{"2025-03-09":"b","2025-03-08":"a"},)"
+                            R"("completedAt":null,"createdAt":"2025-03-07T14:03:22.518734"}])"));
+        QCOMPARE(todo_files::encodeTodos({}), QByteArray("[]"));
+    }
+
+    void olderObjectGetsDefaults()
+    {
+        const Todo todo = Todo::fromJson(minimalObject());
+        QCOMPARE(todo.notes, QString());
+        QVERIFY(todo.repeatWeekdays.isEmpty());
+        QCOMPARE(todo.repeatMonthDay, 1);
+        QCOMPARE(todo.repeatYearMonth, 1);
+        QCOMPARE(todo.repeatYearDay, 1);
+        QCOMPARE(todo.isCompleted, false);
+        QCOMPARE(todo.focusMinutes, 25);
+        QCOMPARE(todo.totalFocusedSeconds, 0);
+        QVERIFY(todo.tags.isEmpty() && todo.completedDates.isEmpty());
+        QVERIFY(todo.completedTimestamps.isEmpty());
+        QVERIFY(!todo.completedAt && !todo.deadlineDate && !todo.reminderTime);
+        // Without a task date the creation moment stands in, time of day included.
+        QCOMPARE(todo.taskDate, LocalDateTime(2025, 3, 6, 20, 15, 1, 250));
+    }
+
+    void rejectsBadObjects_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("id missing") << QByteArray("id") << QByteArray();
+        QTest::newRow("title missing") << QByteArray("title") << QByteArray();
+        QTest::newRow("colorValue missing") << QByteArray("colorValue") << QByteArray();
+        QTest::newRow("createdAt missing") << QByteArray("createdAt") << QByteArray();
+        QTest::newRow("deadlineType missing") << QByteArray("deadlineType") << QByteArray();
+        QTest::newRow("repeatRule null") << QByteArray("repeatRule") << QByteArray("null");
+        QTest::newRow("repeatRule 5") << QByteArray("repeatRule") << QByteArray("5");
+        QTest::newRow("deadlineType 2") << QByteArray("deadlineType") << QByteArray("2");
+        QTest::newRow("deadlineType -1") << QByteArray("deadlineType") << QByteArray("-1");
+        QTest::newRow("colorValue decimal") << QByteArray("colorValue") << QByteArray("1.5");
+        QTest::newRow("title number") << QByteArray("title") << QByteArray("7");
+        QTest::newRow("focusMinutes string") << QByteArray("focusMinutes") << QByteArray("\"25\"");
+        QTest::newRow("isCompleted 0") << QByteArray("isCompleted") << QByteArray("0");
+        QTest::newRow("tags with number") << QByteArray("tags") << QByteArray("[\"a\",1]");
+        QTest::newRow("weekday string") << QByteArray("repeatWeekdays") << QByteArray("[\"1\"]");
+        QTest::newRow("timestamp number")
+            << QByteArray("completedTimestamps") << QByteArray("{\"2025-03-07\":1}");
+        QTest::newRow("reminder without minute")
+            << QByteArray("reminderTime") << QByteArray("{\"hour\":9}");
+        QTest::newRow("unparsable date") << QByteArray("taskDate") << QByteArray("\"7 March\"");
+        QTest::newRow("completedAt number") << QByteArray("completedAt") << QByteArray("3");
+    }
+
+    void rejectsBadObjects()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        boost::json::object object = minimalObject();
+        if (value.isEmpty())
+            object.erase(key.toStdString());
+        else
+            object[key.toStdString()] = boost::json::parse(value.toStdString());
+        QVERIFY_THROWS_EXCEPTION(FormatError, Todo::fromJson(object));
+    }
+
+    void acceptsUncheckedRangesAndIgnoresUnknownKeys()
+    {
+        boost::json::object object = minimalObject();
+        object["repeatWeekdays"] = boost::json::array{9};
+        object["repeatMonthDay"] = 40;
+        object["totalFocusedSeconds"] = -5;
+        object["extra"] = "ignored";
+        const Todo todo = Todo::fromJson(object);
+        QCOMPARE(todo.repeatWeekdays, QList<int>{9});
+        QCOMPARE(todo.repeatMonthDay, 40);
+        QCOMPARE(todo.totalFocusedSeconds, -5);
+    }
+
+    void oneBadElementFailsTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("object instead of array") << QByteArray("{}");
+        QTest::newRow("element not an object") << QByteArray("[1]");
+        QTest::newRow("truncated") << fixture("todos_microseconds.json").chopped(5);
+        QByteArray badSecond = fixture("todos_microseconds.json");
+        badSecond.replace("\"repeatRule\":2", "\"repeatRule\":5");
+        QTest::newRow("second element bad") << badSecond;
+    }
+
+    void oneBadElementFailsTheWholeFile()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY_THROWS_EXCEPTION(FormatError, todo_files::decodeTodos(text));
+    }
+
+    void tagFile()
+    {
+        QCOMPARE(todo_files::decodeTags(R"(["工作","a","工作"])"),
+                 (QStringList{QStringLiteral("工作"), QStringLiteral("a")}));
+        QCOMPARE(todo_files::encodeTags({QStringLiteral("工作"), QStringLiteral("a b")}),
+                 QByteArray(R"(["工作","a b"])"));
+        QCOMPARE(todo_files::encodeTags({}), QByteArray("[]"));
+        QVERIFY_THROWS_EXCEPTION(FormatError, todo_files::decodeTags(R"(["a",1])"));
+    }
+
+    void copyWithRules()
+    {
+        Todo todo = Todo::fromJson(minimalObject());
+        todo.reminderTime = TimeOfDay{8, 0};
+        todo.deadlineDate = LocalDateTime(2025, 4, 1);
+        const LocalDateTime moment(2025, 3, 7, 10, 0);
+
+        const Todo cleared = copyWith(todo, {.completedAt = moment, .clearCompletedAt = true});
+        QVERIFY(!cleared.completedAt);
+
+        const Todo kept = copyWith(todo, {.title = QStringLiteral("新"), .reminderTime = std::nullopt});
+        QCOMPARE(kept.reminderTime, (TimeOfDay{8, 0}));
+        QCOMPARE(kept.deadlineDate, LocalDateTime(2025, 4, 1));
+        QCOMPARE(kept.title, QStringLiteral("新"));
+        QCOMPARE(kept.id, todo.id);
+        QCOMPARE(kept.createdAt, todo.createdAt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TodoJsonTest)
+#include "tst_todo_json.moc"
