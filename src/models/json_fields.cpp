@@ -1,6 +1,7 @@
 #include "json_fields.h"
 
 #include "format_error.h"
+#include "text_pool.h"
 
 #include <limits>
 
@@ -134,7 +135,7 @@ std::optional<LocalDateTime> optionalDateTime(const boost::json::object &object,
     return std::nullopt;
 }
 
-QStringList stringList(const boost::json::object &object, std::string_view key)
+QStringList stringList(const boost::json::object &object, std::string_view key, TextPool *pool)
 {
     QStringList list;
     if (const boost::json::value *value = find(object, key)) {
@@ -142,8 +143,12 @@ QStringList stringList(const boost::json::object &object, std::string_view key)
             fail(key, "expected an array");
         const boost::json::array &array = value->get_array();
         list.reserve(qsizetype(array.size()));
-        for (const boost::json::value &element : array)
-            list.append(stringOf(element, key));
+        for (const boost::json::value &element : array) {
+            if (pool && element.is_string())
+                list.append(pool->intern(element.get_string()));
+            else
+                list.append(stringOf(element, key));
+        }
     }
     return list;
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class TextPool;
+
 // Typed access to the members of a stored JSON object. Every reader throws FormatError
 // naming the key when the value is missing where required or of the wrong JSON type;
 // "missing" and null are the same.
@@ -36,7 +38,8 @@ std::optional<LocalDateTime> optionalDateTime(const boost::json::object &object,
 LocalDateTime parseDateTime(const boost::json::value &value, std::string_view key);
 
 // An array whose elements must all be strings; missing gives an empty list.
-QStringList stringList(const boost::json::object &object, std::string_view key);
+QStringList stringList(const boost::json::object &object, std::string_view key,
+                       TextPool *pool = nullptr);
 boost::json::array toJson(const QStringList &list);
 
 int toInt(const boost::json::value &value, std::string_view key);

@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+class TextPool;
+
 namespace boost::json {
 class object;
 class value;
@@ -83,7 +85,8 @@ struct Todo
     Todo toggleCompletionForDate(const LocalDateTime &date, const LocalDateTime &now) const;
 
     // Throws FormatError when a required value is missing or of the wrong kind.
-    static Todo fromJson(const boost::json::value &json);
+    // `pool`, when given, shares recurring texts (date keys, tags) between records.
+    static Todo fromJson(const boost::json::value &json, TextPool *pool = nullptr);
     void toJson(boost::json::object &out) const;
 
     friend bool operator==(const Todo &, const Todo &) = default;

@@ -3,6 +3,7 @@
 #include "format_error.h"
 #include "json_text.h"
 #include "json_fields.h"
+#include "text_pool.h"
 
 namespace todo_files {
 
@@ -17,14 +18,14 @@ QByteArray encodeTodos(const QList<Todo> &todos)
 
 QList<Todo> decodeTodos(const QByteArray &bytes)
 {
-    boost::json::monotonic_resource arena;
-    const boost::json::value root = json_text::parse(bytes, &arena);
+    const boost::json::value root = json_text::parse(bytes);
     if (!root.is_array())
         throw FormatError("todos: expected an array");
     QList<Todo> todos;
     todos.reserve(qsizetype(root.get_array().size()));
+    TextPool pool;
     for (const boost::json::value &element : root.get_array())
-        todos.append(Todo::fromJson(element));
+        todos.append(Todo::fromJson(element, &pool));
     return todos;
 }
 

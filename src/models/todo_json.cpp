@@ -1,6 +1,7 @@
 #include "todo.h"
 
 #include "json_fields.h"
+#include "text_pool.h"
 
 using namespace json_fields;
 
@@ -88,7 +89,7 @@ boost::json::value optionalDateTimeJson(const std::optional<LocalDateTime> &valu
 
 } // namespace
 
-Todo Todo::fromJson(const boost::json::value &json)
+Todo Todo::fromJson(const boost::json::value &json, TextPool *pool)
 {
     if (!json.is_object())
         fail("todo", "expected an object");
@@ -111,8 +112,8 @@ Todo Todo::fromJson(const boost::json::value &json)
     todo.isCompleted = optionalBool(object, "isCompleted").value_or(false);
     todo.focusMinutes = optionalInt(object, "focusMinutes").value_or(25);
     todo.totalFocusedSeconds = optionalInt64(object, "totalFocusedSeconds").value_or(0);
-    todo.tags = stringList(object, "tags");
-    todo.completedDates = stringList(object, "completedDates");
+    todo.tags = stringList(object, "tags", pool);
+    todo.completedDates = stringList(object, "completedDates", pool);
     todo.completedTimestamps = readTimestamps(object, todo.completedDates);
     todo.completedAt = optionalDateTime(object, "completedAt");
     return todo;
