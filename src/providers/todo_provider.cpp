@@ -5,6 +5,8 @@
 #include "models/text_trim.h"
 #include "models/todo_files.h"
 #include "platform/clock.h"
+#include "platform/window_controller.h"
+#include "store_log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -21,11 +23,6 @@ QByteArray readWholeFile(const QString &path)
     return file.readAll();
 }
 
-void logError(const char *prefix, const QString &error)
-{
-    qWarning().noquote() << QString::fromUtf8(prefix) + error;
-}
-
 } // namespace
 
 TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
@@ -34,11 +31,31 @@ TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *p
       m_dataFolder(std::move(dataFolder)),
       m_selectedDate(clock.now().day()),
       m_todosWriter([this] { return todosPath(); },
-                    [](const QString &error) { logError("Error saving todos: ", error); }),
+                    [](const QString &error) { logStoreError("Error saving todos: ", error); }),
       m_tagsWriter([this] { return tagsPath(); },
-                   [](const QString &error) { logError("Error saving tags: ", error); }),
+                   [](const QString &error) { logStoreError("Error saving tags: ", error); }),
       m_dayTodos(new DayTodoModel(*this, this))
 {
+    m_reminderTimer.setObjectName(QStringLiteral("reminderTimer"));
+    m_reminderTimer.setInterval(30'000);
+    connect(&m_reminderTimer, &QTimer::timeout, this, &TodoProvider::checkReminders);
+    m_reminderTimer.start();
+
+    m_focusTimer.setObjectName(QStringLiteral("focusTimer"));
+    m_focusTimer.setInterval(1'000);
+    connect(&m_focusTimer, &QTimer::timeout, this, &TodoProvider::focusTick);
+
+    m_releaseOnTopTimer.setObjectName(QStringLiteral("releaseOnTopTimer"));
+    m_releaseOnTopTimer.setInterval(500);
+    m_releaseOnTopTimer.setSingleShot(true);
+    connect(&m_releaseOnTopTimer, &QTimer::timeout, this, [this] {
+        try {
+            if (m_window)
+                m_window->setAlwaysOnTop(false);
+        } catch (const std::exception &error) {
+            logStoreError("Error bringing window to front: ", QString::fromStdString(error.what()));
+        }
+    });
 }
 
 TodoProvider::~TodoProvider() = default;
@@ -74,7 +91,7 @@ void TodoProvider::loadTodos()
         loadTags();
         Q_EMIT changed();
     } catch (const std::exception &error) {
-        logError("Error loading todos: ", QString::fromStdString(error.what()));
+        logStoreError("Error loading todos: ", QString::fromStdString(error.what()));
     }
 }
 
@@ -91,7 +108,7 @@ void TodoProvider::loadTags()
             }
         }
     } catch (const std::exception &error) {
-        logError("Error loading tags: ", QString::fromStdString(error.what()));
+        logStoreError("Error loading tags: ", QString::fromStdString(error.what()));
     }
 }
 

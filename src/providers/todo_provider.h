@@ -5,10 +5,16 @@
 #include "storage/file_writer.h"
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
+#include <QTimer>
+
+#include <functional>
 
 class Clock;
 class DayTodoModel;
+class Notifier;
+class WindowController;
 
 // The to-do store: owns every to-do, the saved tag list and the selected day, reads and
 // writes todos.json and tags.json, and announces each change through changed().
@@ -17,10 +23,22 @@ class TodoProvider : public QObject
     Q_OBJECT
     Q_PROPERTY(QDate selectedDate READ selectedDay NOTIFY changed)
     Q_PROPERTY(DayTodoModel *dayTodos READ dayTodos CONSTANT)
+    Q_PROPERTY(QString focusingTodoId READ focusingTodoId NOTIFY changed)
+    Q_PROPERTY(int focusTotalSeconds READ focusTotalSeconds NOTIFY changed)
+    Q_PROPERTY(int focusRemainingSeconds READ focusRemainingSeconds NOTIFY changed)
+    Q_PROPERTY(int focusElapsedSeconds READ focusElapsedSeconds NOTIFY changed)
+    Q_PROPERTY(bool isFocusRunning READ isFocusRunning NOTIFY changed)
+    Q_PROPERTY(bool isFocusActive READ isFocusActive NOTIFY changed)
 
 public:
+    using FocusCompleteListener = std::function<void(const QString &todoId, int minutes)>;
+
     TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *parent = nullptr);
     ~TodoProvider() override;
+
+    // Where reminders and finished focus sessions are announced; both may stay unset.
+    void setNotifier(Notifier *notifier) { m_notifier = notifier; }
+    void setWindowController(WindowController *window) { m_window = window; }
 
     const QList<Todo> &todos() const { return m_todos; }
     const QStringList &savedTags() const { return m_savedTags; }
@@ -50,6 +68,31 @@ public:
     QList<Todo> getTodosByTag(const QString &tag) const;
     Q_INVOKABLE QStringList allTags() const;
 
+    // Reminders: every 30 seconds from construction, each to-do at most once per run.
+    void checkReminders();
+
+    // Focus session: at most one in the program, counted down once a second.
+    QString focusingTodoId() const { return m_focusingTodoId; }
+    int focusTotalSeconds() const { return m_focusTotalSeconds; }
+    int focusRemainingSeconds() const { return m_focusRemainingSeconds; }
+    int focusElapsedSeconds() const { return m_focusElapsedSeconds; }
+    bool isFocusRunning() const { return m_isFocusRunning; }
+    bool isFocusActive() const { return m_isFocusActive; }
+    // Called with the finished to-do and the session's whole minutes when a countdown runs
+    // out; the focus page sets it each time it opens.
+    void setOnFocusComplete(FocusCompleteListener listener) { m_onFocusComplete = std::move(listener); }
+
+    Q_INVOKABLE void initFocusSession(const QString &id, int minutes);
+    Q_INVOKABLE void startFocusTimer();
+    Q_INVOKABLE void pauseFocusTimer();
+    Q_INVOKABLE void resetFocusTimer();
+    Q_INVOKABLE void updateFocusDuration(int minutes);
+    Q_INVOKABLE void endFocusEarly();
+    Q_INVOKABLE bool isTodoFocusing(const QString &id) const { return m_focusingTodoId == id; }
+    void addFocusedTime(const QString &id, qint64 seconds);
+    // One second of the countdown; the focus timer calls it.
+    void focusTick();
+
     // Position of the first to-do with this id, or -1.
     qsizetype indexOf(const QString &id) const;
     const Todo *find(const QString &id) const;
@@ -60,6 +103,11 @@ Q_SIGNALS:
 
 private:
     void loadTags();
+    void saveFocusedTimeInternal();
+    void stopFocusTimer();
+    void completeFocusSession();
+    void sendFocusCompleteNotification();
+    void bringWindowToFront();
     void saveTags();
     QString todosPath() const;
     QString tagsPath() const;
@@ -72,4 +120,19 @@ private:
     FileWriter m_todosWriter;
     FileWriter m_tagsWriter;
     DayTodoModel *m_dayTodos = nullptr;
+    Notifier *m_notifier = nullptr;
+    WindowController *m_window = nullptr;
+
+    QTimer m_reminderTimer{this};
+    QSet<QString> m_notifiedTodoIds;
+
+    QTimer m_focusTimer{this};
+    QTimer m_releaseOnTopTimer{this};
+    QString m_focusingTodoId;
+    int m_focusTotalSeconds = 0;
+    int m_focusRemainingSeconds = 0;
+    int m_focusElapsedSeconds = 0;
+    bool m_isFocusRunning = false;
+    bool m_isFocusActive = false;
+    FocusCompleteListener m_onFocusComplete;
 };
