@@ -236,6 +236,16 @@ QStringList TodoProvider::allTags() const
     return tags;
 }
 
+QList<TagStatistics> TodoProvider::getTagStatistics() const
+{
+    return statistics::getTagStatistics(m_todos, allTags());
+}
+
+qint64 TodoProvider::getTotalFocusedSecondsByTag(const QString &tag) const
+{
+    return statistics::getTotalFocusedSecondsByTag(m_todos, tag);
+}
+
 qsizetype TodoProvider::indexOf(const QString &id) const
 {
     for (qsizetype i = 0; i < m_todos.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/todo.h"
+#include "providers/statistics.h"
 #include "storage/data_folder.h"
 #include "storage/file_writer.h"
 
@@ -67,6 +68,9 @@ public:
     QList<Todo> filteredTodos() const;
     QList<Todo> getTodosByTag(const QString &tag) const;
     Q_INVOKABLE QStringList allTags() const;
+    // Totals of every tag of allTags(), in that order.
+    QList<TagStatistics> getTagStatistics() const;
+    qint64 getTotalFocusedSecondsByTag(const QString &tag) const;
 
     // Reminders: every 30 seconds from construction, each to-do at most once per run.
     void checkReminders();

@@ -1,0 +1,219 @@
+#include "statistics.h"
+
+#include "statistics_dates.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace statistics {
+
+namespace {
+
+template<typename Count>
+QMap<QString, Count> byMonthKey(const QHash<QDate, Count> &byMonth)
+{
+    QMap<QString, Count> result;
+    for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it)
+        result.insert(monthKeyOf(it.key()), it.value());
+    return result;
+}
+
+QDate monthOf(QDate date)
+{
+    int year = 0;
+    int month = 0;
+    date.getDate(&year, &month, nullptr);
+    return QDate(year, month, 1);
+}
+
+// The moment by which the completed list is ordered: the latest recorded tick of a repeating
+// to-do, else the tick of a one-off.
+std::optional<LocalDateTime> completionSortKey(const Todo &todo)
+{
+    if (!todo.completedTimestamps.isEmpty()) {
+        if (auto moment = momentOfText(todo.completedTimestamps.entries().last().second))
+            return moment;
+    }
+    return todo.completedAt;
+}
+
+bool hasCompletion(const Todo &todo)
+{
+    return todo.completedAt.has_value() || !todo.completedDates.isEmpty();
+}
+
+} // namespace
+
+QString monthKeyOf(QDate date)
+{
+    return dateKeyOf(monthOf(date)).chopped(3);
+}
+
+RangeStats getStatsForRange(const QList<Todo> &todos, const RangeState &range, QDate today)
+{
+    const RangeBounds bounds = rangeBounds(range, today);
+    RangeStats stats;
+    for (const Todo &todo : todos) {
+        // A repeating to-do's focus time counts once, through its task date.
+        if (bounds.contains(todo.taskDate.date()))
+            stats.focusedSeconds += todo.totalFocusedSeconds;
+        if (todo.completedAt && bounds.contains(*todo.completedAt))
+            ++stats.completedCount;
+        for (const QString &entry : todo.completedDates) {
+            if (const auto day = dayOfText(entry); day && bounds.contains(*day))
+                ++stats.completedCount;
+        }
+        if (bounds.contains(todo.createdAt))
+            ++stats.createdCount;
+    }
+    return stats;
+}
+
+int getCompletedCountForDate(const QList<Todo> &todos, QDate date)
+{
+    const QString key = dateKeyOf(date);
+    int count = 0;
+    for (const Todo &todo : todos) {
+        if (todo.completedDates.contains(key))
+            ++count;
+        if (todo.completedAt && todo.completedAt->date() == date)
+            ++count;
+    }
+    return count;
+}
+
+QMap<QString, int> getMonthlyCompletedCount(const QList<Todo> &todos)
+{
+    QHash<QDate, int> byMonth;
+    for (const Todo &todo : todos) {
+        // The month in which a completion was ticked, which for a day ticked late is not
+        // the month of the day it was ticked for.
+        for (const auto &[key, timestamp] : todo.completedTimestamps.entries()) {
+            std::optional<QDate> day = dayOfText(timestamp);
+            if (!day)
+                day = dayOfText(key);
+            if (day)
+                ++byMonth[monthOf(*day)];
+        }
+        if (todo.completedAt)
+            ++byMonth[monthOf(todo.completedAt->date())];
+    }
+    return byMonthKey(byMonth);
+}
+
+qint64 getFocusedSecondsForDate(const QList<Todo> &todos, QDate date)
+{
+    const QString key = dateKeyOf(date);
+    qint64 seconds = 0;
+    for (const Todo &todo : todos) {
+        if (todo.taskDate.date() == date) {
+            seconds += todo.totalFocusedSeconds;
+        } else if (todo.repeatRule != RepeatRule::none) {
+            // completedDates holds the key, so the share's divisor is at least 1.
+            if (todo.totalFocusedSeconds > 0 && todo.completedDates.contains(key))
+                seconds += todo.totalFocusedSeconds / todo.completedDates.size();
+        } else if (todo.completedAt && todo.completedAt->date() == date) {
+            seconds += todo.totalFocusedSeconds;
+        }
+    }
+    return seconds;
+}
+
+QMap<QString, qint64> getMonthlyFocusedSeconds(const QList<Todo> &todos)
+{
+    QHash<QDate, qint64> byMonth;
+    for (const Todo &todo : todos) {
+        if (todo.totalFocusedSeconds > 0)
+            byMonth[monthOf(todo.taskDate.date())] += todo.totalFocusedSeconds;
+    }
+    return byMonthKey(byMonth);
+}
+
+QList<Todo> getCompletedTodos(const QList<Todo> &todos)
+{
+    struct Ranked
+    {
+        std::optional<LocalDateTime> key;
+        qsizetype index;
+    };
+    QList<Ranked> ranked;
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        if (hasCompletion(todos.at(i)))
+            ranked.append({completionSortKey(todos.at(i)), i});
+    }
+    // Stable, so to-dos with equal moments keep their list order.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        if (a.key && b.key)
+            return *a.key > *b.key;
+        return a.key.has_value() && !b.key.has_value();
+    });
+    QList<Todo> completed;
+    completed.reserve(ranked.size());
+    for (const Ranked &entry : ranked)
+        completed.append(todos.at(entry.index));
+    return completed;
+}
+
+OverallTotals overallTotals(const QList<Todo> &todos)
+{
+    OverallTotals totals;
+    totals.totalCount = int(todos.size());
+    for (const Todo &todo : todos) {
+        // Entries are counted, not read: one that is not a date still counts here.
+        totals.completedCount += int(todo.isCompleted) + int(todo.completedDates.size());
+        totals.focusedSeconds += todo.totalFocusedSeconds;
+    }
+    return totals;
+}
+
+UntaggedGroup untaggedGroup(const QList<Todo> &todos)
+{
+    UntaggedGroup group;
+    for (const Todo &todo : todos) {
+        if (todo.tags.isEmpty()) {
+            group.todos.append(todo);
+            group.focusedSeconds += todo.totalFocusedSeconds;
+        }
+    }
+    return group;
+}
+
+QList<TagStatistics> getTagStatistics(const QList<Todo> &todos, const QStringList &allTags)
+{
+    QHash<QString, TagStatistics> byTag;
+    for (const QString &tag : allTags)
+        byTag.insert(tag, {tag});
+    for (const Todo &todo : todos) {
+        for (qsizetype i = 0; i < todo.tags.size(); ++i) {
+            const QString &tag = todo.tags.at(i);
+            // A tag given twice on one to-do still makes it one of the tag's to-dos.
+            if (todo.tags.indexOf(tag) != i)
+                continue;
+            const auto it = byTag.find(tag);
+            if (it == byTag.end())
+                continue;
+            ++it->totalTasks;
+            // A repeating to-do counts as completed only through its flag, never per day.
+            it->completedTasks += int(todo.isCompleted);
+            it->totalFocusedSeconds += todo.totalFocusedSeconds;
+        }
+    }
+    QList<TagStatistics> result;
+    result.reserve(allTags.size());
+    for (const QString &tag : allTags)
+        result.append(byTag.value(tag));
+    return result;
+}
+
+qint64 getTotalFocusedSecondsByTag(const QList<Todo> &todos, const QString &tag)
+{
+    qint64 seconds = 0;
+    for (const Todo &todo : todos) {
+        if (todo.tags.contains(tag))
+            seconds += todo.totalFocusedSeconds;
+    }
+    return seconds;
+}
+
+} // namespace statistics
