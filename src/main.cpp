@@ -1,4 +1,5 @@
 #include "platform/clock.h"
+#include "providers/kanban_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
 
@@ -19,7 +20,12 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &todoProvider,
                      &TodoProvider::waitForWrites);
 
-    registerStores(todoProvider);
+    KanbanProvider kanbanProvider(clock, DataFolder());
+    kanbanProvider.loadBoard();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &kanbanProvider,
+                     &KanbanProvider::waitForWrites);
+
+    registerStores(todoProvider, kanbanProvider);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));

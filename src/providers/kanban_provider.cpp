@@ -1,0 +1,390 @@
+#include "kanban_provider.h"
+
+#include "models/kanban_file.h"
+#include "models/kanban_moves.h"
+#include "platform/clock.h"
+#include "store_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+KanbanProvider::KanbanProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
+    : QObject(parent),
+      m_clock(clock),
+      m_dataFolder(std::move(dataFolder)),
+      m_writer([this] { return boardPath(); },
+               [](const QString &error) { logStoreError("Error saving kanban: ", error); })
+{
+}
+
+KanbanProvider::~KanbanProvider() = default;
+
+QString KanbanProvider::boardPath() const
+{
+    return m_dataFolder.filePath(QStringLiteral("kanban.json"));
+}
+
+QList<KanbanColumn> KanbanProvider::columns() const
+{
+    if (!m_board)
+        return {};
+    QList<KanbanColumn> sorted = m_board->columns;
+    const auto byOrder = [](const KanbanColumn &a, const KanbanColumn &b) {
+        return a.order < b.order;
+    };
+    std::stable_sort(sorted.begin(), sorted.end(), byOrder);
+    return sorted;
+}
+
+QList<TaskLabel> KanbanProvider::labels() const
+{
+    return m_board ? m_board->labels : QList<TaskLabel>();
+}
+
+QList<KanbanTask> KanbanProvider::archivedTasks() const
+{
+    return m_board ? m_board->archivedTasks() : QList<KanbanTask>();
+}
+
+QList<KanbanTask> KanbanProvider::getTasksForColumn(const QString &columnId) const
+{
+    return m_board ? m_board->getTasksForColumn(columnId) : QList<KanbanTask>();
+}
+
+std::optional<TaskLabel> KanbanProvider::getLabelById(const QString &labelId) const
+{
+    return m_board ? m_board->getLabelById(labelId) : std::nullopt;
+}
+
+std::optional<QString> KanbanProvider::getColumnName(const QString &columnId) const
+{
+    const qsizetype index = indexOfColumn(columnId);
+    if (index < 0)
+        return std::nullopt;
+    return m_board->columns.at(index).name;
+}
+
+void KanbanProvider::loadBoard()
+{
+    // A change still on its way to disk must land before the file is read back, or the
+    // reload would undo it.
+    waitForWrites();
+    try {
+        const QString path = boardPath();
+        if (!QFileInfo(QFileInfo(path).path()).isDir())
+            throw std::runtime_error("cannot create the data folder " + path.toStdString());
+        if (QFile::exists(path)) {
+            try {
+                m_board = kanban_file::decodeBoard(readWholeFile(path));
+            } catch (...) {
+                // A board already in memory goes on being saved; the unreadable file is
+                // kept beside it rather than overwritten.
+                if (m_board)
+                    m_writer.keepAsideBeforeNextWrite();
+                throw;
+            }
+        } else {
+            m_board = makeDefaultBoard();
+            saveBoard();
+            waitForWrites();
+        }
+        Q_EMIT changed();
+    } catch (const std::exception &error) {
+        logStoreError("Error loading kanban: ", QString::fromStdString(error.what()));
+    }
+}
+
+KanbanBoard KanbanProvider::makeDefaultBoard() const
+{
+    KanbanBoard board;
+    board.id = newId();
+    board.name = QStringLiteral("我的看板");
+    board.createdAt = m_clock.now();
+    const QString columnNames[] = {QStringLiteral("待办"), QStringLiteral("进行中"),
+                                   QStringLiteral("已完成")};
+    int order = 0;
+    for (const QString &name : columnNames)
+        board.columns.append({.id = newId(), .name = name, .order = order++});
+    board.labels = {
+        {.id = newId(), .name = QStringLiteral("功能"), .colorValue = 0xFF3B82F6},
+        {.id = newId(), .name = QStringLiteral("Bug"), .colorValue = 0xFFEF4444},
+        {.id = newId(), .name = QStringLiteral("优化"), .colorValue = 0xFF10B981},
+    };
+    return board;
+}
+
+void KanbanProvider::saveBoard()
+{
+    if (!m_board)
+        return;
+    m_writer.save([snapshot = *m_board] { return kanban_file::encodeBoard(snapshot); });
+}
+
+void KanbanProvider::waitForWrites()
+{
+    m_writer.waitForIdle();
+}
+
+void KanbanProvider::commitChange()
+{
+    Q_EMIT changed();
+    saveBoard();
+}
+
+qsizetype KanbanProvider::indexOfColumn(const QString &columnId) const
+{
+    if (!m_board)
+        return -1;
+    const auto &columns = m_board->columns;
+    const auto found = std::find_if(columns.cbegin(), columns.cend(),
+                                    [&](const KanbanColumn &c) { return c.id == columnId; });
+    return found == columns.cend() ? -1 : found - columns.cbegin();
+}
+
+qsizetype KanbanProvider::indexOfTask(const QString &taskId) const
+{
+    if (!m_board)
+        return -1;
+    const auto &tasks = m_board->tasks;
+    const auto found = std::find_if(tasks.cbegin(), tasks.cend(),
+                                    [&](const KanbanTask &t) { return t.id == taskId; });
+    return found == tasks.cend() ? -1 : found - tasks.cbegin();
+}
+
+qsizetype KanbanProvider::indexOfLabel(const QString &labelId) const
+{
+    if (!m_board)
+        return -1;
+    const auto &labels = m_board->labels;
+    const auto found = std::find_if(labels.cbegin(), labels.cend(),
+                                    [&](const TaskLabel &l) { return l.id == labelId; });
+    return found == labels.cend() ? -1 : found - labels.cbegin();
+}
+
+void KanbanProvider::addColumn(const QString &name)
+{
+    if (!m_board)
+        return;
+    int order = 0;
+    if (!m_board->columns.isEmpty()) {
+        const auto &columns = m_board->columns;
+        order = std::max_element(columns.cbegin(), columns.cend(),
+                                 [](const KanbanColumn &a, const KanbanColumn &b) {
+                                     return a.order < b.order;
+                                 })->order
+            + 1;
+    }
+    m_board->columns.append({.id = newId(), .name = name, .order = order});
+    commitChange();
+}
+
+void KanbanProvider::updateColumn(const QString &columnId, const QString &name,
+                                  std::optional<ColorValue> color)
+{
+    const qsizetype index = indexOfColumn(columnId);
+    if (index < 0)
+        return;
+    KanbanColumn &column = m_board->columns[index];
+    column = {.id = column.id, .name = name, .order = column.order, .backgroundColor = color};
+    commitChange();
+}
+
+void KanbanProvider::deleteColumn(const QString &columnId)
+{
+    if (!m_board)
+        return;
+    m_board->columns.removeIf([&](const KanbanColumn &column) { return column.id == columnId; });
+    m_board->tasks.removeIf([&](const KanbanTask &task) { return task.columnId == columnId; });
+    commitChange();
+}
+
+void KanbanProvider::moveColumn(const QString &columnId, int newOrder)
+{
+    const qsizetype index = indexOfColumn(columnId);
+    if (index < 0 || !kanban_moves::moveColumn(m_board->columns, index, newOrder))
+        return;
+    commitChange();
+}
+
+void KanbanProvider::addTask(const QString &columnId, const QString &title,
+                             const QString &description, TaskPriority priority,
+                             const QStringList &labelIds, std::optional<ColorValue> color,
+                             std::optional<LocalDateTime> dueDate)
+{
+    if (!m_board)
+        return;
+    const LocalDateTime now = m_clock.now();
+    QList<KanbanTask> &tasks = m_board->tasks;
+    // The new task goes on top; the column's archived tasks keep their numbers.
+    for (KanbanTask &task : tasks) {
+        if (task.columnId == columnId && !task.isArchived)
+            task = copyWith(task, {.order = task.order + 1}, now);
+    }
+    tasks.append({.id = newId(),
+                  .columnId = columnId,
+                  .title = title,
+                  .description = description,
+                  .priority = priority,
+                  .labelIds = labelIds,
+                  .order = 0,
+                  .createdAt = now,
+                  .updatedAt = now,
+                  .backgroundColor = color,
+                  .dueDate = dueDate});
+    commitChange();
+}
+
+void KanbanProvider::updateTask(const KanbanTask &task)
+{
+    const qsizetype index = indexOfTask(task.id);
+    if (index < 0)
+        return;
+    m_board->tasks[index] = copyWith(task, {}, m_clock.now());
+    commitChange();
+}
+
+void KanbanProvider::deleteTask(const QString &taskId)
+{
+    if (!m_board)
+        return;
+    m_board->tasks.removeIf([&](const KanbanTask &task) { return task.id == taskId; });
+    commitChange();
+}
+
+void KanbanProvider::moveTask(const QString &taskId, const QString &targetColumnId, int newIndex)
+{
+    const qsizetype index = indexOfTask(taskId);
+    if (index < 0)
+        return;
+    kanban_moves::moveTask(m_board->tasks, index, targetColumnId, newIndex, m_clock.now());
+    commitChange();
+}
+
+void KanbanProvider::archiveTask(const QString &taskId)
+{
+    const qsizetype index = indexOfTask(taskId);
+    if (index < 0)
+        return;
+    KanbanTask &task = m_board->tasks[index];
+    const LocalDateTime now = m_clock.now();
+    task = copyWith(task,
+                    {.isArchived = true, .archivedAt = now, .archivedFromColumnId = task.columnId},
+                    now);
+    commitChange();
+}
+
+void KanbanProvider::unarchiveTask(const QString &taskId)
+{
+    const qsizetype index = indexOfTask(taskId);
+    if (index < 0)
+        return;
+    const KanbanTask &task = m_board->tasks.at(index);
+    QString targetColumnId = task.archivedFromColumnId.value_or(task.columnId);
+    // The column it came from may be gone; the oldest remaining column takes the task.
+    if (indexOfColumn(targetColumnId) < 0) {
+        if (m_board->columns.isEmpty())
+            return;
+        targetColumnId = m_board->columns.first().id;
+    }
+    int order = 0;
+    for (const KanbanTask &other : std::as_const(m_board->tasks)) {
+        if (other.columnId == targetColumnId && !other.isArchived)
+            order = std::max(order, other.order + 1);
+    }
+    m_board->tasks[index] = copyWith(
+        task, {.columnId = targetColumnId, .order = order, .clearArchive = true}, m_clock.now());
+    commitChange();
+}
+
+void KanbanProvider::deleteArchivedTask(const QString &taskId)
+{
+    if (!m_board)
+        return;
+    m_board->tasks.removeIf(
+        [&](const KanbanTask &task) { return task.id == taskId && task.isArchived; });
+    commitChange();
+}
+
+void KanbanProvider::clearAllArchivedTasks()
+{
+    if (!m_board)
+        return;
+    m_board->tasks.removeIf([](const KanbanTask &task) { return task.isArchived; });
+    commitChange();
+}
+
+void KanbanProvider::addLabel(const QString &name, ColorValue color)
+{
+    if (!m_board)
+        return;
+    m_board->labels.append({.id = newId(), .name = name, .colorValue = color});
+    commitChange();
+}
+
+void KanbanProvider::updateLabel(const QString &labelId, const QString &name, ColorValue color)
+{
+    const qsizetype index = indexOfLabel(labelId);
+    if (index < 0)
+        return;
+    m_board->labels[index] = {.id = labelId, .name = name, .colorValue = color};
+    commitChange();
+}
+
+void KanbanProvider::deleteLabel(const QString &labelId)
+{
+    if (!m_board)
+        return;
+    m_board->labels.removeIf([&](const TaskLabel &label) { return label.id == labelId; });
+    const LocalDateTime now = m_clock.now();
+    for (KanbanTask &task : m_board->tasks) {
+        if (!task.labelIds.contains(labelId))
+            continue;
+        QStringList kept = task.labelIds;
+        kept.removeAll(labelId);
+        task = copyWith(task, {.labelIds = kept}, now);
+    }
+    commitChange();
+}
+
+void KanbanProvider::setBackgroundColor(ColorValue color)
+{
+    if (!m_board)
+        return;
+    m_board = copyWith(*m_board, color);
+    commitChange();
+}
+
+void KanbanProvider::clearBackgroundColor()
+{
+    if (!m_board)
+        return;
+    // copyWith keeps a colour it is not given, so the board is rebuilt without one.
+    m_board = KanbanBoard{.id = m_board->id,
+                          .name = m_board->name,
+                          .columns = m_board->columns,
+                          .tasks = m_board->tasks,
+                          .labels = m_board->labels,
+                          .createdAt = m_board->createdAt};
+    commitChange();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "models/kanban.h"
+#include "storage/data_folder.h"
+#include "storage/file_writer.h"
+
+#include <QObject>
+
+#include <optional>
+
+class Clock;
+
+// The Kanban store: owns the one board, answers the views' questions about it and carries
+// out every change to it. A change is made in memory, announced through changed(), and then
+// handed to the writer of kanban.json. Until a board has been loaded or made there is
+// nothing to change, so a board file that could not be read is never written over.
+class KanbanProvider : public QObject
+{
+    Q_OBJECT
+
+public:
+    KanbanProvider(const Clock &clock, DataFolder dataFolder, QObject *parent = nullptr);
+    ~KanbanProvider() override;
+
+    const std::optional<KanbanBoard> &board() const { return m_board; }
+    // By `order`, smallest first.
+    QList<KanbanColumn> columns() const;
+    QList<TaskLabel> labels() const;
+    QList<KanbanTask> archivedTasks() const;
+    QList<KanbanTask> getTasksForColumn(const QString &columnId) const;
+    std::optional<TaskLabel> getLabelById(const QString &labelId) const;
+    std::optional<QString> getColumnName(const QString &columnId) const;
+
+    // Reads kanban.json after pending writes have finished, or makes and writes the default
+    // board when there is no file. Returns once the board is in memory and on disk.
+    Q_INVOKABLE void loadBoard();
+    // Blocks until every write handed over so far is on disk.
+    void waitForWrites();
+
+    Q_INVOKABLE void addColumn(const QString &name);
+    void updateColumn(const QString &columnId, const QString &name,
+                      std::optional<ColorValue> color);
+    Q_INVOKABLE void deleteColumn(const QString &columnId);
+    Q_INVOKABLE void moveColumn(const QString &columnId, int newOrder);
+
+    void addTask(const QString &columnId, const QString &title, const QString &description,
+                 TaskPriority priority, const QStringList &labelIds,
+                 std::optional<ColorValue> color, std::optional<LocalDateTime> dueDate);
+    void updateTask(const KanbanTask &task);
+    Q_INVOKABLE void deleteTask(const QString &taskId);
+    Q_INVOKABLE void moveTask(const QString &taskId, const QString &targetColumnId, int newIndex);
+    Q_INVOKABLE void archiveTask(const QString &taskId);
+    Q_INVOKABLE void unarchiveTask(const QString &taskId);
+    Q_INVOKABLE void deleteArchivedTask(const QString &taskId);
+    Q_INVOKABLE void clearAllArchivedTasks();
+
+    void addLabel(const QString &name, ColorValue color);
+    void updateLabel(const QString &labelId, const QString &name, ColorValue color);
+    Q_INVOKABLE void deleteLabel(const QString &labelId);
+
+    void setBackgroundColor(ColorValue color);
+    Q_INVOKABLE void clearBackgroundColor();
+
+Q_SIGNALS:
+    // Every announcement of the store.
+    void changed();
+
+private:
+    QString boardPath() const;
+    KanbanBoard makeDefaultBoard() const;
+    // Announces the change just made, then hands the board to the writer.
+    void commitChange();
+    void saveBoard();
+    qsizetype indexOfColumn(const QString &columnId) const;
+    qsizetype indexOfTask(const QString &taskId) const;
+    qsizetype indexOfLabel(const QString &labelId) const;
+
+    const Clock &m_clock;
+    DataFolder m_dataFolder;
+    std::optional<KanbanBoard> m_board;
+    FileWriter m_writer;
+};
