@@ -2,32 +2,46 @@ import QtQuick
 import QtQuick.Controls.Material
 import Orvella
 
+// The application root: one window whose pages stack over the home screen.
 ApplicationWindow {
     id: window
+
+    function openPage(name) {
+        const pages = {
+            "settings": settingsPage
+        }
+        if (pages[name])
+            stack.push(pages[name])
+    }
 
     width: 400
     height: 600
     minimumWidth: 400
     minimumHeight: 600
-    visible: true
     title: "Orvella"
+    font.family: Theme.fontFamily
+    color: Theme.pageBackground
+    Material.theme: Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.foreground: Theme.textPrimary
+    Material.background: Theme.pageBackground
 
-    ListView {
-        id: todayList
+    StackView {
+        id: stack
 
-        objectName: "todayList"
+        objectName: "pageStack"
         anchors.fill: parent
-        model: TodoProvider.dayTodos
+        initialItem: HomeScreen {
+            onOpenPage: name => window.openPage(name)
+        }
+    }
 
-        delegate: ItemDelegate {
-            required property string title
-            required property string color
-            required property bool done
+    Component {
+        id: settingsPage
 
-            width: ListView.view.width
-            text: title
-            font.strikeout: done
-            icon.color: color
+        SettingsScreen {
+            onBack: stack.pop()
         }
     }
 }

@@ -1,35 +1,114 @@
+#include "app_setup.h"
+#include "models/window_state.h"
 #include "platform/clock.h"
+#include "platform/desktop/desktop_notifier.h"
+#include "platform/desktop/my_app_state.h"
+#include "platform/desktop/quick_window_controller.h"
+#include "platform/desktop/window_state_manager.h"
+#include "platform/notifier.h"
+#include "platform/preferences.h"
+#include "platform/windows_run_key.h"
+#include "platform/xdg_autostart.h"
 #include "providers/kanban_provider.h"
+#include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace {
+
+std::unique_ptr<LaunchAtStartup> createLaunchAtStartup()
+{
+#if defined(Q_OS_WIN)
+    return std::make_unique<WindowsRunKey>();
+#else
+    return std::make_unique<XdgAutostart>();
+#endif
+}
+
+void showWithOptions(QWindow &window, const WindowOptions &options)
+{
+    window.setTitle(options.title);
+    window.setMinimumSize(options.minimumSize);
+    window.resize(options.size);
+    if (options.centered) {
+        const QRect screen = window.screen()->availableGeometry();
+        window.setPosition(screen.center() - QPoint(options.size.width(), options.size.height()) / 2);
+    }
+    window.show();
+}
+
+void onWindowReady(QWindow &window, const std::optional<SavedWindowState> &saved,
+                   const QString &iconPath)
+{
+    window.show();
+    window.requestActivate();
+    if (saved && saved->maximized)
+        window.showMaximized();
+    else if (saved && saved->bounds)
+        window.setGeometry(saved->bounds->toRect());
+    window.setIcon(QIcon(iconPath));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // Closing the window hides it to the tray; only the tray's "退出" ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    setUpLookAndFeel(app);
+
+    const std::unique_ptr<Notifier> notifier = createDesktopNotifier();
+    QuickWindowController windowController;
+    Preferences preferences;
+    const std::optional<SavedWindowState> savedState = window_state::load(preferences);
+    const WindowOptions options = window_state::optionsFor(savedState);
+    const QString iconPath =
+        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("assets/app_icon.ico"));
 
     SystemClock clock;
     TodoProvider todoProvider(clock, DataFolder());
+    todoProvider.setNotifier(notifier.get());
+    todoProvider.setWindowController(&windowController);
     todoProvider.loadTodos();
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &todoProvider,
-                     &TodoProvider::waitForWrites);
+
+    const std::unique_ptr<LaunchAtStartup> launchAtStartup = createLaunchAtStartup();
+    SettingsProvider settingsProvider(
+        preferences, *launchAtStartup, &windowController,
+        {QApplication::applicationName(), QApplication::applicationFilePath()});
 
     KanbanProvider kanbanProvider(clock, DataFolder());
     kanbanProvider.loadBoard();
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &kanbanProvider,
-                     &KanbanProvider::waitForWrites);
 
-    registerStores(todoProvider, kanbanProvider);
+    registerStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    addModuleImportPath(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    windowController.setWindow(window);
+    showWithOptions(*window, options);
+    onWindowReady(*window, savedState, iconPath);
+    WindowStateManager windowStateManager(*window, preferences);
+
+    MyAppState appState(*window, iconPath, [&] {
+        todoProvider.waitForWrites();
+        kanbanProvider.waitForWrites();
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
+        todoProvider.waitForWrites();
+        kanbanProvider.waitForWrites();
+    });
     return QApplication::exec();
 }

@@ -1,0 +1,105 @@
+#include "window_state.h"
+
+#include "format_error.h"
+#include "json_text.h"
+#include "platform/preferences.h"
+
+#include <QDebug>
+#include <QLocale>
+
+#include <cmath>
+
+namespace window_state {
+namespace {
+
+// Numbers are always written with a decimal point (120.0), as readers of the stored text
+// expect a floating-point value.
+QString decimal(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(value, 'f', 1);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> number(const boost::json::object &object, std::string_view key)
+{
+    const boost::json::value *value = object.if_contains(key);
+    if (!value)
+        return std::nullopt;
+    if (value->is_double())
+        return value->get_double();
+    if (value->is_int64())
+        return double(value->get_int64());
+    if (value->is_uint64())
+        return double(value->get_uint64());
+    return std::nullopt;
+}
+
+} // namespace
+
+QString encode(const QRectF &bounds, bool maximized)
+{
+    return QStringLiteral(R"({"window_bounds":{"x":%1,"y":%2,"width":%3,"height":%4},)"
+                          R"("window_maximized":%5})")
+        .arg(decimal(bounds.x()), decimal(bounds.y()), decimal(bounds.width()),
+             decimal(bounds.height()), maximized ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+SavedWindowState decode(const QString &text)
+{
+    const boost::json::value root = json_text::parse(text.toUtf8());
+    if (!root.is_object())
+        throw FormatError("window state: expected an object");
+    const boost::json::object &object = root.get_object();
+    SavedWindowState state;
+    if (const boost::json::value *maximized = object.if_contains("window_maximized");
+        maximized && maximized->is_bool())
+        state.maximized = maximized->get_bool();
+    if (const boost::json::value *bounds = object.if_contains("window_bounds");
+        bounds && bounds->is_object()) {
+        const boost::json::object &rect = bounds->get_object();
+        const auto x = number(rect, "x");
+        const auto y = number(rect, "y");
+        const auto width = number(rect, "width");
+        const auto height = number(rect, "height");
+        if (x && y && width && height)
+            state.bounds = QRectF(*x, *y, *width, *height);
+    }
+    return state;
+}
+
+std::optional<SavedWindowState> load(const Preferences &preferences)
+{
+    try {
+        const std::optional<QString> text = preferences.textValue(kPreferenceKey);
+        if (!text)
+            return std::nullopt;
+        return decode(*text);
+    } catch (const std::exception &error) {
+        qWarning().noquote() << QStringLiteral("Error loading window state: ")
+                + QString::fromStdString(error.what());
+        return std::nullopt;
+    }
+}
+
+void save(Preferences &preferences, const QRectF &bounds, bool maximized)
+{
+    try {
+        preferences.setText(kPreferenceKey, encode(bounds, maximized));
+    } catch (const std::exception &error) {
+        qWarning().noquote() << QStringLiteral("Error saving window state: ")
+                + QString::fromStdString(error.what());
+    }
+}
+
+WindowOptions optionsFor(const std::optional<SavedWindowState> &saved)
+{
+    WindowOptions options;
+    if (saved && saved->bounds && !saved->maximized) {
+        options.size = saved->bounds->size().toSize();
+        options.centered = false;
+    }
+    return options;
+}
+
+} // namespace window_state

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWindow>
+
+#include <functional>
+
+// The desktop side of the application root: the tray icon with its menu, and the close
+// button hiding the window to the tray. The program ends only through the tray's "退出".
+class MyAppState : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `beforeExit` runs when the user chooses "退出", before the program ends.
+    MyAppState(QWindow &window, const QString &iconPath, std::function<void()> beforeExit,
+               QObject *parent = nullptr);
+    ~MyAppState() override;
+
+    void showFromTray();
+    void exitApp();
+    bool hasTray() const { return m_tray != nullptr; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void initSystemTray(const QString &iconPath);
+
+    QPointer<QWindow> m_window;
+    std::function<void()> m_beforeExit;
+    QMenu m_menu;
+    QSystemTrayIcon *m_tray = nullptr;
+    bool m_exiting = false;
+};

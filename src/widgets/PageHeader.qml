@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The title bar of a full-window page: a back arrow and the centred title.
+ToolBar {
+    id: header
+
+    property string title
+
+    signal back
+
+    Material.background: Theme.surface
+    Material.elevation: 0
+    height: Theme.titleBarHeight
+
+    IconButton {
+        objectName: "backButton"
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "arrow_back"
+        iconColor: Theme.textPrimary
+        tip: "返回"
+        onClicked: header.back()
+    }
+
+    Label {
+        anchors.centerIn: parent
+        text: header.title
+        color: Theme.textPrimary
+        font.pixelSize: 18
+        font.weight: Font.Medium
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.border
+    }
+}
