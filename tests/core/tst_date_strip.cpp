@@ -1,0 +1,165 @@
+#include "providers/date_strip.h"
+
+#include <QTest>
+
+using date_strip::CellState;
+
+class DateStripTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cellsRunFrom30DaysBackTo334DaysAhead()
+    {
+        const QDate today(2025, 3, 7);
+        QCOMPARE(date_strip::dayAt(today, 0), QDate(2025, 2, 5));
+        QCOMPARE(date_strip::dayAt(today, 30), today);
+        QCOMPARE(date_strip::dayAt(today, 364), QDate(2026, 2, 4));
+        QCOMPARE(date_strip::indexOf(today, QDate(2025, 2, 5)), 0);
+        QCOMPARE(date_strip::indexOf(today, QDate(2026, 2, 4)), 364);
+        QCOMPARE(date_strip::indexOf(today, QDate(2025, 2, 4)), std::nullopt);
+        QCOMPARE(date_strip::indexOf(today, QDate(2026, 2, 5)), std::nullopt);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("weekday");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("Monday") << QDate(2025, 3, 3) << "2025年3月"
+                                << "周一"
+                                << "3";
+        QTest::newRow("Tuesday") << QDate(2025, 3, 4) << "2025年3月"
+                                 << "周二"
+                                 << "4";
+        QTest::newRow("Wednesday") << QDate(2025, 3, 5) << "2025年3月"
+                                   << "周三"
+                                   << "5";
+        QTest::newRow("Thursday") << QDate(2025, 3, 6) << "2025年3月"
+                                  << "周四"
+                                  << "6";
+        QTest::newRow("Friday") << QDate(2025, 3, 7) << "2025年3月"
+                                << "周五"
+                                << "7";
+        QTest::newRow("Saturday") << QDate(2025, 3, 8) << "2025年3月"
+                                  << "周六"
+                                  << "8";
+        QTest::newRow("Sunday in December") << QDate(2025, 12, 28) << "2025年12月"
+                                            << "周日"
+                                            << "28";
+    }
+
+    void texts()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, header);
+        QFETCH(QString, weekday);
+        QFETCH(QString, number);
+        QCOMPARE(date_strip::headerText(day), header);
+        QCOMPARE(date_strip::weekdayText(day), weekday);
+        QCOMPARE(date_strip::dayNumberText(day), number);
+    }
+
+    void todayPill()
+    {
+        const QDate today(2025, 3, 7);
+        QVERIFY(date_strip::showsTodayPill(today, today));
+        QVERIFY(!date_strip::showsTodayPill(today.addDays(1), today));
+    }
+
+    void cellLook_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<quint32>("fill");
+        QTest::addColumn<quint32>("border");
+        QTest::addColumn<quint32>("weekdayColor");
+        QTest::addColumn<quint32>("numberColor");
+
+        const QDate friday(2025, 3, 7); // today
+        const QDate saturday(2025, 3, 8);
+        const QDate monday(2025, 3, 10);
+        QTest::newRow("today, selected") << friday << friday << int(CellState::selected)
+                                         << 0xFF5B8DEFu << 0u << 0xE6FFFFFFu << 0xFFFFFFFFu;
+        QTest::newRow("today, not selected")
+            << friday << monday << int(CellState::today) << 0x145B8DEFu << 0x665B8DEFu
+            << 0xFF94A3B8u << 0xFF1E293Bu;
+        QTest::newRow("weekend, not selected: red label")
+            << saturday << monday << int(CellState::other) << 0xFFF8FAFCu << 0u << 0xFFEF5350u
+            << 0xFF1E293Bu;
+        QTest::newRow("weekend, selected: white label")
+            << saturday << saturday << int(CellState::selected) << 0xFF5B8DEFu << 0u << 0xE6FFFFFFu
+            << 0xFFFFFFFFu;
+        QTest::newRow("weekday") << monday << saturday << int(CellState::other) << 0xFFF8FAFCu << 0u
+                                 << 0xFF94A3B8u << 0xFF1E293Bu;
+    }
+
+    void cellLook()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QDate, selected);
+        QFETCH(int, state);
+        QFETCH(quint32, fill);
+        QFETCH(quint32, border);
+        QFETCH(quint32, weekdayColor);
+        QFETCH(quint32, numberColor);
+        const auto look = date_strip::cellLook(day, selected, QDate(2025, 3, 7));
+        QCOMPARE(int(look.state), state);
+        QCOMPARE(look.fillTop, fill);
+        QCOMPARE(look.border, border);
+        QCOMPARE(look.weekdayColor, weekdayColor);
+        QCOMPARE(look.numberColor, numberColor);
+        QCOMPARE(look.shadow, state == int(CellState::selected));
+        if (state == int(CellState::selected))
+            QCOMPARE(look.fillBottom, 0xCC5B8DEFu);
+    }
+
+    void centredOffset_data()
+    {
+        QTest::addColumn<int>("daysFromToday");
+        QTest::addColumn<double>("offset");
+        // 1000 pixels wide: the strip can scroll 365 × 66 − 1000 = 23090 pixels.
+        QTest::newRow("today") << 0 << 1513.0;
+        QTest::newRow("tomorrow moves one cell") << 1 << 1579.0;
+        QTest::newRow("near the start clamps to 0") << -25 << 0.0;
+        QTest::newRow("first cell") << -30 << 0.0;
+        QTest::newRow("far before the strip") << -400 << 0.0;
+        QTest::newRow("last cell clamps to the end") << 334 << 23090.0;
+        QTest::newRow("far beyond the strip") << 2000 << 23090.0;
+    }
+
+    void centredOffset()
+    {
+        QFETCH(int, daysFromToday);
+        QFETCH(double, offset);
+        const QDate today(2025, 3, 7);
+        QCOMPARE(date_strip::centredOffset(today.addDays(daysFromToday), today, 1000, 23090),
+                 offset);
+    }
+
+    void scrollsOnlyWhenTheSelectedDayChanges()
+    {
+        const QDate today(2025, 3, 7);
+        date_strip::StripScroller scroller;
+        QCOMPARE(scroller.scrollToSelectedDate(today, today, 1000, std::nullopt), std::nullopt);
+
+        const auto first = scroller.scrollToSelectedDate(today, today, 1000, 23090);
+        QVERIFY(first);
+        QCOMPARE(first->offset, 1513.0);
+        QVERIFY(!first->animate);
+        QCOMPARE(scroller.scrollToSelectedDate(today, today, 1000, 23090), std::nullopt);
+
+        scroller.setUserScrolling(true);
+        QCOMPARE(scroller.scrollToSelectedDate(today.addDays(1), today, 1000, 23090), std::nullopt);
+        scroller.setUserScrolling(false);
+        const auto later = scroller.scrollToSelectedDate(today.addDays(1), today, 1000, 23090);
+        QVERIFY(later);
+        QCOMPARE(later->offset, 1579.0);
+        QVERIFY(later->animate);
+    }
+};
+
+QTEST_GUILESS_MAIN(DateStripTest)
+#include "tst_date_strip.moc"
