@@ -2,16 +2,22 @@ import QtQuick
 import QtQuick.Controls.Material
 import Orvella
 
-// The application root: one window whose pages stack over the home screen.
+// The application root: one window whose pages stack over the home screen. Every page
+// signals back() to return, and may ask for another page with openPage(name, properties).
 ApplicationWindow {
     id: window
 
-    function openPage(name) {
+    function openPage(name, properties) {
         const pages = {
-            "settings": settingsPage
+            "settings": settingsPage,
+            "statistics": statisticsPage,
+            "kanban": kanbanPage,
+            "calendar": calendarPage,
+            "todoForm": todoFormPage,
+            "focus": focusPage
         }
         if (pages[name])
-            stack.push(pages[name])
+            stack.push(pages[name], properties || {})
     }
 
     width: 400
@@ -33,7 +39,7 @@ ApplicationWindow {
         objectName: "pageStack"
         anchors.fill: parent
         initialItem: HomeScreen {
-            onOpenPage: name => window.openPage(name)
+            onOpenPage: (name, properties) => window.openPage(name, properties)
         }
     }
 
@@ -41,6 +47,46 @@ ApplicationWindow {
         id: settingsPage
 
         SettingsScreen {
+            onBack: stack.pop()
+        }
+    }
+
+    Component {
+        id: statisticsPage
+
+        StatisticsScreen {
+            onBack: stack.pop()
+        }
+    }
+
+    Component {
+        id: kanbanPage
+
+        KanbanScreen {
+            onBack: stack.pop()
+        }
+    }
+
+    Component {
+        id: calendarPage
+
+        CalendarScreen {
+            onBack: stack.pop()
+        }
+    }
+
+    Component {
+        id: todoFormPage
+
+        TodoFormScreen {
+            onBack: stack.pop()
+        }
+    }
+
+    Component {
+        id: focusPage
+
+        FocusScreen {
             onBack: stack.pop()
         }
     }

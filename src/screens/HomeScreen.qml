@@ -7,7 +7,7 @@ import Orvella
 Page {
     id: page
 
-    signal openPage(string name)
+    signal openPage(string name, var properties)
 
     objectName: "homeScreen"
     background: Rectangle { color: Theme.pageBackground }
@@ -33,7 +33,7 @@ Page {
                 objectName: "settingsButton"
                 iconName: "settings"
                 tip: "设置"
-                onClicked: page.openPage("settings")
+                onClicked: page.openPage("settings", {})
             }
         }
     }
