@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// Picks a time of day, an hour 0–23 and a minute 0–59. Set hour and minute before open();
+// they are updated to the picked values just before accepted() is emitted, and left alone
+// when the user cancels.
+Dialog {
+    id: dialog
+
+    property int hour: 0
+    property int minute: 0
+
+    objectName: "timeOfDayPickerDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    title: "选择时间"
+    Material.background: Theme.surface
+    Accessible.name: title
+
+    onAboutToShow: {
+        hourTumbler.currentIndex = dialog.hour
+        minuteTumbler.currentIndex = dialog.minute
+    }
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        TimeTumbler {
+            id: hourTumbler
+
+            objectName: "hourTumbler"
+            model: 24
+            Accessible.name: "小时"
+        }
+
+        Label {
+            text: ":"
+            color: Theme.textPrimary
+            font.pixelSize: 28
+            font.weight: Font.Medium
+        }
+
+        TimeTumbler {
+            id: minuteTumbler
+
+            objectName: "minuteTumbler"
+            model: 60
+            Accessible.name: "分钟"
+        }
+    }
+
+    footer: DialogButtonBox {
+        Material.background: "transparent"
+
+        Button {
+            objectName: "timePickerCancelButton"
+            text: "取消"
+            flat: true
+            Accessible.name: text
+            onClicked: dialog.reject()
+        }
+
+        Button {
+            objectName: "timePickerOkButton"
+            text: "确定"
+            flat: true
+            Accessible.name: text
+            onClicked: {
+                dialog.hour = hourTumbler.currentIndex
+                dialog.minute = minuteTumbler.currentIndex
+                dialog.accept()
+            }
+        }
+    }
+
+    component TimeTumbler: Tumbler {
+        id: tumbler
+
+        implicitWidth: 72
+        implicitHeight: 200
+        visibleItemCount: 5
+        Layout.alignment: Qt.AlignVCenter
+
+        background: Rectangle {
+            anchors.centerIn: tumbler
+            width: tumbler.width
+            height: tumbler.height / tumbler.visibleItemCount
+            radius: 8
+            color: Theme.selectedChip
+        }
+
+        delegate: Label {
+            required property int index
+            required property var modelData
+
+            text: String(modelData).padStart(2, "0")
+            color: Theme.textPrimary
+            font.pixelSize: 24
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2)
+        }
+    }
+}
