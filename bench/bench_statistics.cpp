@@ -1,8 +1,6 @@
 #include "figures.h"
-#include "todo_fixtures.h"
+#include "todo_file_fixture.h"
 
-#include "models/todo_files.h"
-#include "platform/clock.h"
 #include "providers/statistics.h"
 #include "providers/statistics_series.h"
 #include "providers/todo_provider.h"
@@ -10,36 +8,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr int kTodoCount = 10'000;
 
-class StandingClock final : public Clock
-{
-public:
-    LocalDateTime now() const override { return LocalDateTime(2026, 6, 15, 10, 0); }
-};
-
 // A store loaded from a file of realistic to-dos, as the statistics page finds it.
 struct Fixture
 {
-    Fixture()
-    {
-        QDir().mkpath(documents.path() + QStringLiteral("/Mivora"));
-        QFile file(documents.path() + QStringLiteral("/Mivora/todos.json"));
-        file.open(QIODevice::WriteOnly);
-        file.write(todo_files::encodeTodos(bench::makeRealisticTodos(kTodoCount, clock.today())));
-        file.close();
-        store.loadTodos();
-    }
+    Fixture() { store.loadTodos(); }
 
-    QTemporaryDir documents;
-    StandingClock clock;
-    TodoProvider store{clock, DataFolder([path = documents.path()] { return path; })};
+    bench::TodoFileFixture file{kTodoCount};
+    TodoProvider store{file.clock, file.folder()};
 };
 
 Fixture &fixture()

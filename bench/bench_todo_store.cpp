@@ -1,16 +1,12 @@
 #include "figures.h"
-#include "todo_fixtures.h"
+#include "todo_file_fixture.h"
 
-#include "models/todo_files.h"
-#include "platform/clock.h"
 #include "providers/todo_provider.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <boost/json.hpp>
 
@@ -18,35 +14,9 @@ namespace {
 
 constexpr int kTodoCount = 10'000;
 
-class StandingClock final : public Clock
+bench::TodoFileFixture &fixture()
 {
-public:
-    LocalDateTime now() const override { return LocalDateTime(2026, 6, 15, 10, 0); }
-};
-
-struct Fixture
-{
-    Fixture()
-    {
-        QDir().mkpath(documents.path() + QStringLiteral("/Mivora"));
-        QFile file(documents.path() + QStringLiteral("/Mivora/todos.json"));
-        file.open(QIODevice::WriteOnly);
-        bytes = todo_files::encodeTodos(bench::makeRealisticTodos(kTodoCount, clock.today()));
-        file.write(bytes);
-    }
-    DataFolder folder() const
-    {
-        return DataFolder([path = documents.path()] { return path; });
-    }
-
-    QTemporaryDir documents;
-    StandingClock clock;
-    QByteArray bytes;
-};
-
-Fixture &fixture()
-{
-    static Fixture instance;
+    static bench::TodoFileFixture instance(kTodoCount);
     return instance;
 }
 

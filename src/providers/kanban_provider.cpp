@@ -2,32 +2,16 @@
 
 #include "models/kanban_file.h"
 #include "models/kanban_moves.h"
+#include "models/new_id.h"
 #include "platform/clock.h"
 #include "store_log.h"
+#include "storage/read_whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <algorithm>
 #include <stdexcept>
-
-namespace {
-
-QString newId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-QByteArray readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
-    return file.readAll();
-}
-
-} // namespace
 
 KanbanProvider::KanbanProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
     : QObject(parent),

@@ -1,7 +1,7 @@
 #include "quick_add.h"
 
 #include "models/text_trim.h"
-#include "new_todo_id.h"
+#include "models/new_id.h"
 
 namespace quick_add {
 
@@ -71,7 +71,7 @@ std::optional<Todo> buildQuickAddTodo(const QString &title, const QString &notes
     if (trimmedTitle.isEmpty())
         return std::nullopt;
     Todo todo;
-    todo.id = newTodoId();
+    todo.id = newId();
     todo.title = trimmedTitle;
     todo.notes = trimWhitespace(notes);
     todo.colorValue = color;

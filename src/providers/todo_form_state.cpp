@@ -1,6 +1,6 @@
 #include "todo_form_state.h"
 
-#include "new_todo_id.h"
+#include "models/new_id.h"
 #include "todo_form_colors.h"
 #include "todo_form_rules.h"
 #include "whole_number.h"
@@ -82,7 +82,7 @@ SaveOutcome saveForm(const TodoFormState &form, const QString &titleText, const 
         return outcome;
     }
     Todo created;
-    created.id = newTodoId();
+    created.id = newId();
     created.createdAt = now;
     outcome.todo = copyWith(created, changes);
     return outcome;

@@ -7,23 +7,12 @@
 #include "platform/clock.h"
 #include "platform/window_controller.h"
 #include "store_log.h"
+#include "storage/read_whole_file.h"
 
 #include <QDebug>
 #include <QFile>
 
 #include <algorithm>
-
-namespace {
-
-QByteArray readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
-    return file.readAll();
-}
-
-} // namespace
 
 TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
     : QObject(parent),

@@ -1,8 +1,8 @@
-#include "new_todo_id.h"
+#include "new_id.h"
 
 #include <QUuid>
 
-QString newTodoId()
+QString newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
