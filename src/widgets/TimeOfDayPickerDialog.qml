@@ -91,16 +91,19 @@ Dialog {
             color: Theme.selectedChip
         }
 
-        delegate: Label {
-            required property int index
-            required property var modelData
+        // Written out as a Component: Qt 6.4 does not wrap a delegate declared inside an
+        // inline component by itself.
+        delegate: Component {
+            Label {
+                required property var modelData
 
-            text: String(modelData).padStart(2, "0")
-            color: Theme.textPrimary
-            font.pixelSize: 24
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2)
+                text: String(modelData).padStart(2, "0")
+                color: Theme.textPrimary
+                font.pixelSize: 24
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2)
+            }
         }
     }
 }
