@@ -1,13 +1,32 @@
 #include "day_todo_model.h"
 
+#include "focus_banner.h"
+#include "focus_session_state.h"
+#include "platform/clock.h"
+#include "todo_card_look.h"
 #include "todo_provider.h"
 
+#include <QSet>
+
+namespace {
+
+// #AARRGGBB, which QML reads as a colour.
+QString colorText(quint32 argb)
+{
+    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+// The store builds this model while it is still being constructed, before its focus session
+// exists; no session runs at that point, which the defaults of the focus members say.
 DayTodoModel::DayTodoModel(TodoProvider &store, QObject *parent)
     : QAbstractListModel(parent), m_store(store)
 {
     connect(&m_store, &TodoProvider::changed, this, &DayTodoModel::refresh);
     m_rows = m_store.filteredTodos();
     m_day = m_store.selectedDay();
+    m_today = m_store.clock().today();
 }
 
 int DayTodoModel::rowCount(const QModelIndex &parent) const
@@ -29,11 +48,63 @@ QVariant DayTodoModel::data(const QModelIndex &index, int role) const
     case NotesRole:
         return todo.notes;
     case ColorRole:
-        return QStringLiteral("#%1").arg(todo.color(), 8, 16, QLatin1Char('0'));
+        return colorText(todo.color());
     case DoneRole:
         return todo.isCompletedForDate(LocalDateTime(m_day));
     case TagsRole:
         return todo.tags;
+    case TagChipsRole: {
+        QStringList chips;
+        chips.reserve(todo.tags.size());
+        for (const QString &tag : todo.tags)
+            chips.append(todo_card::tagChipText(tag));
+        return chips;
+    }
+    case TagBackgroundRole:
+        return colorText(todo_card::tagChipBackground(todo.color()));
+    case ShowsFocusBannerRole: {
+        const FocusSessionState session{.focusingTodoId = m_focusingTodoId,
+                                        .isActive = m_focusActive};
+        return focus_banner::showsFocusBanner(todo.id, session);
+    }
+    case CountdownTextRole:
+    case CountdownColorRole: {
+        const auto countdown = todo_card::buildCountdown(todo, m_day, m_today);
+        if (!countdown)
+            return QString();
+        return role == CountdownTextRole ? countdown->text : colorText(countdown->color);
+    }
+    case ShowsReminderLineRole:
+        return todo_card::buildSubtitle(todo, m_day, m_today).showsReminderLine;
+    default:
+        break;
+    }
+    const todo_card::CardLook look = todo_card::cardLook(todo, m_day, m_focusingTodoId);
+    switch (role) {
+    case StripEndRole:
+        return colorText(look.stripEnd);
+    case CardBackgroundRole:
+        return colorText(look.background);
+    case CardBorderRole:
+        return colorText(look.border);
+    case CardBorderWidthRole:
+        return look.borderWidth;
+    case CardShadowRole:
+        return colorText(look.shadow);
+    case TitleColorRole:
+        return colorText(look.titleColor);
+    case FocusingRole:
+        return look.isFocusingTodo;
+    case FocusButtonTooltipRole:
+        return look.focusButtonTooltip;
+    case FocusButtonColorRole:
+        return colorText(look.focusButtonColor);
+    case ShowsReminderButtonRole:
+        return look.showsReminderButton;
+    case HasReminderRole:
+        return look.hasReminder;
+    case ReminderButtonColorRole:
+        return colorText(look.reminderButtonColor);
     default:
         return {};
     }
@@ -42,38 +113,112 @@ QVariant DayTodoModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> DayTodoModel::roleNames() const
 {
     return {
-        {IdRole, "todoId"}, {TitleRole, "title"}, {NotesRole, "notes"},
-        {ColorRole, "color"}, {DoneRole, "done"},  {TagsRole, "tags"},
+        {IdRole, "todoId"},
+        {TitleRole, "title"},
+        {NotesRole, "notes"},
+        {ColorRole, "color"},
+        {DoneRole, "done"},
+        {TagsRole, "tags"},
+        {TagChipsRole, "tagChips"},
+        {TagBackgroundRole, "tagBackground"},
+        {StripEndRole, "stripEnd"},
+        {CardBackgroundRole, "cardBackground"},
+        {CardBorderRole, "cardBorder"},
+        {CardBorderWidthRole, "cardBorderWidth"},
+        {CardShadowRole, "cardShadow"},
+        {TitleColorRole, "titleColor"},
+        {FocusingRole, "focusing"},
+        {ShowsFocusBannerRole, "showsFocusBanner"},
+        {FocusButtonTooltipRole, "focusButtonTooltip"},
+        {FocusButtonColorRole, "focusButtonColor"},
+        {ShowsReminderButtonRole, "showsReminderButton"},
+        {HasReminderRole, "hasReminder"},
+        {ReminderButtonColorRole, "reminderButtonColor"},
+        {ShowsReminderLineRole, "showsReminderLine"},
+        {CountdownTextRole, "countdownText"},
+        {CountdownColorRole, "countdownColor"},
     };
 }
 
-bool DayTodoModel::sameIds(const QList<Todo> &rows) const
+bool DayTodoModel::moveToIds(const QList<Todo> &rows)
 {
-    if (rows.size() != m_rows.size())
-        return false;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).id != m_rows.at(i).id)
+    QSet<QString> newIds;
+    for (const Todo &todo : rows)
+        newIds.insert(todo.id);
+    QSet<QString> oldIds;
+    for (const Todo &todo : std::as_const(m_rows))
+        oldIds.insert(todo.id);
+
+    qsizetype next = 0;
+    for (const Todo &todo : std::as_const(m_rows)) {
+        if (!newIds.contains(todo.id))
+            continue;
+        while (next < rows.size() && !oldIds.contains(rows.at(next).id))
+            ++next;
+        if (next == rows.size() || rows.at(next).id != todo.id)
             return false;
+        ++next;
     }
-    return true;
+
+    for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
+        if (newIds.contains(m_rows.at(i).id))
+            continue;
+        beginRemoveRows({}, int(i), int(i));
+        m_rows.removeAt(i);
+        endRemoveRows();
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (oldIds.contains(rows.at(i).id))
+            continue;
+        beginInsertRows({}, int(i), int(i));
+        m_rows.insert(i, rows.at(i));
+        endInsertRows();
+    }
+    // Only a file holding one id twice can leave the counts apart.
+    return m_rows.size() == rows.size();
 }
 
+void DayTodoModel::emitRowChanged(qsizetype row)
+{
+    const QModelIndex changedRow = index(int(row));
+    Q_EMIT dataChanged(changedRow, changedRow);
+}
+
+// Another day shows other to-dos, so its rows are replaced whole. On the same day, added and
+// removed to-dos become inserted and removed rows and changed ones are updated in place, so
+// the list keeps its scroll position and the cards of the other to-dos.
 void DayTodoModel::refresh()
 {
     QList<Todo> rows = m_store.filteredTodos();
     const QDate day = m_store.selectedDay();
-    if (day != m_day || !sameIds(rows)) {
+    const QDate today = m_store.clock().today();
+    const QString focusingTodoId = m_store.focusingTodoId();
+    const bool focusActive = m_store.isFocusActive();
+    if (day != m_day || !moveToIds(rows)) {
         beginResetModel();
         m_rows = std::move(rows);
         m_day = day;
+        m_today = today;
+        m_focusingTodoId = focusingTodoId;
+        m_focusActive = focusActive;
         endResetModel();
         return;
     }
+    // The countdown lines count from today, so a new day restyles every card.
+    const bool allChanged = today != m_today;
+    const bool focusChanged = focusingTodoId != m_focusingTodoId || focusActive != m_focusActive;
+    const QString previousFocusingTodoId = m_focusingTodoId;
+    m_today = today;
+    m_focusingTodoId = focusingTodoId;
+    m_focusActive = focusActive;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows.at(i) == m_rows.at(i))
-            continue;
-        m_rows[i] = rows.at(i);
-        const QModelIndex changedRow = index(int(i));
-        Q_EMIT dataChanged(changedRow, changedRow);
+        const bool recordChanged = rows.at(i) != m_rows.at(i);
+        if (recordChanged)
+            m_rows[i] = rows.at(i);
+        const QString &id = m_rows.at(i).id;
+        const bool lookChanged =
+            focusChanged && (id == focusingTodoId || id == previousFocusingTodoId);
+        if (recordChanged || lookChanged || allChanged)
+            emitRowChanged(i);
     }
 }

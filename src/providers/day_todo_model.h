@@ -6,8 +6,9 @@
 
 class TodoProvider;
 
-// The to-dos of the store's selected day, as a list model. Rows are updated in place by id
-// when only their content changed, so views keep their delegates across store changes.
+// The to-dos of the store's selected day, as a list model, with how each card looks. Rows
+// are updated in place by id when only their content changed, so views keep their delegates
+// across store changes, including the focus countdown's announcement every second.
 class DayTodoModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -20,6 +21,24 @@ public:
         ColorRole,
         DoneRole,
         TagsRole,
+        TagChipsRole,
+        TagBackgroundRole,
+        StripEndRole,
+        CardBackgroundRole,
+        CardBorderRole,
+        CardBorderWidthRole,
+        CardShadowRole,
+        TitleColorRole,
+        FocusingRole,
+        ShowsFocusBannerRole,
+        FocusButtonTooltipRole,
+        FocusButtonColorRole,
+        ShowsReminderButtonRole,
+        HasReminderRole,
+        ReminderButtonColorRole,
+        ShowsReminderLineRole,
+        CountdownTextRole,
+        CountdownColorRole,
     };
     Q_ENUM(Role)
 
@@ -31,9 +50,16 @@ public:
 
 private:
     void refresh();
-    bool sameIds(const QList<Todo> &rows) const;
+    // Removes and inserts rows so that the ids follow `rows`; false when the to-dos kept
+    // changed their order, which only a reset can show.
+    bool moveToIds(const QList<Todo> &rows);
+    void emitRowChanged(qsizetype row);
 
     TodoProvider &m_store;
     QList<Todo> m_rows;
     QDate m_day;
+    // What the cards' looks depend on besides their records.
+    QDate m_today;
+    QString m_focusingTodoId;
+    bool m_focusActive = false;
 };

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
@@ -17,7 +18,6 @@ Dialog {
     modal: true
     title: "选择时间"
     Material.background: Theme.surface
-    Accessible.name: title
 
     onAboutToShow: {
         hourTumbler.currentIndex = dialog.hour
@@ -95,6 +95,7 @@ Dialog {
         // inline component by itself.
         delegate: Component {
             Label {
+                required property int index
                 required property var modelData
 
                 text: String(modelData).padStart(2, "0")

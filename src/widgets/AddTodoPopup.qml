@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvella
+
+// A quick way to add a to-do to the selected day: a title, optional notes and a colour.
+// It lies over the whole window; the opener destroys it once it has closed, so every opening
+// starts empty with the first colour selected.
+Popup {
+    id: popup
+
+    property int selectedColorIndex: 0
+
+    signal moreOptionsRequested
+
+    function save() {
+        if (QuickAddForm.save(titleField.text, notesField.text, selectedColorIndex))
+            close()
+    }
+
+    objectName: "addTodoPopup"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    // A narrow window still leaves a margin around the card.
+    width: Math.min(420, parent.width - 24)
+    height: Math.min(implicitHeight, parent.height * 0.7)
+    modal: true
+    dim: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    onOpened: titleField.forceActiveFocus()
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.3)
+
+        Behavior on opacity {
+            NumberAnimation { duration: 200 }
+        }
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
+        NumberAnimation {
+            property: "scale"; from: 0.8; to: 1; duration: 200; easing.type: Easing.OutBack
+        }
+    }
+
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 }
+        NumberAnimation {
+            property: "scale"; from: 1; to: 0.8; duration: 200; easing.type: Easing.InBack
+        }
+    }
+
+    background: Rectangle {
+        radius: 16
+        color: Theme.surface
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        RowLayout {
+            spacing: 8
+            Layout.margins: 16
+            Layout.bottomMargin: 8
+
+            Icon {
+                name: "add_task"
+                color: Theme.primary
+            }
+
+            Label {
+                text: QuickAddForm.heading
+                color: Theme.textPrimary
+                font.pixelSize: 18
+                font.weight: Font.Medium
+                Layout.fillWidth: true
+            }
+
+            IconButton {
+                objectName: "addTodoCloseButton"
+                iconName: "close"
+                tip: QuickAddForm.cancelText
+                onClicked: popup.close()
+            }
+        }
+
+        Flickable {
+            id: fields
+
+            contentHeight: fieldColumn.implicitHeight
+            implicitHeight: fieldColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: fieldColumn
+
+                width: fields.width
+                spacing: 8
+
+                FieldLabel {
+                    text: QuickAddForm.titleLabel
+                }
+
+                TextField {
+                    id: titleField
+
+                    objectName: "addTodoTitleField"
+                    placeholderText: QuickAddForm.titleHint
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Accessible.name: QuickAddForm.titleLabel
+                    onAccepted: popup.save()
+                }
+
+                FieldLabel {
+                    text: QuickAddForm.notesLabel
+                }
+
+                TextArea {
+                    id: notesField
+
+                    objectName: "addTodoNotesField"
+                    placeholderText: QuickAddForm.notesHint
+                    wrapMode: TextEdit.Wrap
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.minimumHeight: 2 * notesMetrics.height + topPadding + bottomPadding
+                    Accessible.name: QuickAddForm.notesLabel
+
+                    FontMetrics {
+                        id: notesMetrics
+
+                        font: notesField.font
+                    }
+                }
+
+                FieldLabel {
+                    text: QuickAddForm.colorHeading
+                }
+
+                Flow {
+                    spacing: 12
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.bottomMargin: 8
+
+                    Repeater {
+                        model: QuickAddForm.colorChoices
+
+                        delegate: ColorSwatch {
+                            required property int index
+                            required property color modelData
+
+                            objectName: "colorSwatch" + index
+                            swatchColor: modelData
+                            selected: popup.selectedColorIndex === index
+                            onChosen: popup.selectedColorIndex = index
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            spacing: 4
+            Layout.margins: 12
+
+            Button {
+                objectName: "addTodoMoreOptionsButton"
+                text: QuickAddForm.moreOptionsText
+                flat: true
+                Accessible.name: text
+                onClicked: {
+                    popup.close()
+                    popup.moreOptionsRequested()
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Button {
+                objectName: "addTodoCancelButton"
+                text: QuickAddForm.cancelText
+                flat: true
+                Accessible.name: text
+                onClicked: popup.close()
+            }
+
+            Button {
+                objectName: "addTodoSaveButton"
+                text: QuickAddForm.addText
+                highlighted: true
+                Accessible.name: text
+                onClicked: popup.save()
+            }
+        }
+    }
+
+    component FieldLabel: Label {
+        color: Theme.textBody
+        font.pixelSize: 13
+        font.weight: Font.Medium
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.topMargin: 4
+    }
+}

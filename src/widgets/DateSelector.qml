@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvella
+
+// The strip of days under the title bar: the selected day's month, and 365 days around today
+// to pick from, kept centred on the selected day.
+Rectangle {
+    id: selector
+
+    function scrollToSelectedDate() {
+        // Every cell has the same width, so the strip's extent is known before the view has
+        // made the cells far away.
+        const laidOut = strip.width > 0 && strip.count > 0
+        const maxOffset = laidOut ? Math.max(0, strip.count * days.cellExtent - strip.width) : -1
+        const target = days.scrollTarget(strip.width, maxOffset)
+        if (!target)
+            return
+        scrollAnimation.stop()
+        if (target.animate) {
+            scrollAnimation.to = target.offset
+            scrollAnimation.start()
+        } else {
+            strip.contentX = target.offset
+        }
+    }
+
+    function selectToday() {
+        days.selectToday()
+    }
+
+    implicitHeight: column.implicitHeight + 16
+    color: Theme.surface
+
+    DateStripModel {
+        id: days
+
+        onSelectionChanged: Qt.callLater(selector.scrollToSelectedDate)
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 8
+
+        Item {
+            implicitHeight: monthHeader.implicitHeight
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+
+            Label {
+                id: monthHeader
+
+                objectName: "monthHeader"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: days.headerText
+                color: Theme.primary
+                font.pixelSize: 16
+                font.weight: Font.Medium
+            }
+
+            // Anchored rather than laid out: Qt 6.4's RowLayout left it on top of the month
+            // when it appeared after the first layout.
+            Rectangle {
+                objectName: "todayPill"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: days.showsTodayPill
+                implicitWidth: pillText.implicitWidth + 20
+                implicitHeight: pillText.implicitHeight + 6
+                radius: height / 2
+                color: Qt.alpha(Theme.primary, 0.12)
+
+                Label {
+                    id: pillText
+
+                    anchors.centerIn: parent
+                    text: days.todayPillText
+                    color: Theme.primary
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                }
+            }
+        }
+
+        ListView {
+            id: strip
+
+            objectName: "dateStrip"
+            orientation: ListView.Horizontal
+            model: days
+            implicitHeight: 72
+            clip: true
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            cacheBuffer: 660
+            Layout.fillWidth: true
+            Accessible.name: "日期"
+
+            delegate: DateCell {
+                width: days.cellExtent
+                onTapped: days.select(index)
+            }
+
+            onMovementStarted: days.setUserScrolling(true)
+            onMovementEnded: days.setUserScrolling(false)
+            onWidthChanged: Qt.callLater(selector.scrollToSelectedDate)
+
+            NumberAnimation {
+                id: scrollAnimation
+
+                target: strip
+                property: "contentX"
+                duration: 300
+                easing.type: Easing.InOutQuad
+            }
+
+            // Wheel turns scroll the days sideways, as a drag does.
+            WheelHandler {
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                onWheel: (event) => {
+                    const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
+                    const maxOffset = Math.max(0, strip.count * days.cellExtent - strip.width)
+                    strip.contentX = Math.max(0, Math.min(maxOffset, strip.contentX - delta))
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.border
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvella
+
+// The panel that slides up from the bottom to set or clear a card's reminder time. Every
+// choice closes the panel first and then reports what was chosen.
+Drawer {
+    id: sheet
+
+    property bool offersClear
+
+    signal pickTimeChosen
+    signal presetChosen(int minutes)
+    signal clearChosen
+
+    function choose(action) {
+        close()
+        action()
+    }
+
+    objectName: "reminderSheet"
+    parent: Overlay.overlay
+    edge: Qt.BottomEdge
+    width: parent.width
+    height: Math.min(choices.implicitHeight + 24, parent.height * 0.8)
+    dragMargin: 0
+    Material.background: Theme.surface
+
+    Flickable {
+        anchors.fill: parent
+        anchors.topMargin: 12
+        contentHeight: choices.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: choices
+
+            width: parent.width
+            spacing: 0
+
+            Label {
+                text: TodoCardTexts.reminderSheetTitle
+                color: Theme.textPrimary
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                Layout.margins: 16
+                Layout.topMargin: 4
+            }
+
+            SheetChoice {
+                objectName: "pickReminderTimeButton"
+                iconName: "schedule"
+                text: TodoCardTexts.pickReminderTimeText
+                onClicked: sheet.choose(() => sheet.pickTimeChosen())
+            }
+
+            SheetSeparator {}
+
+            Repeater {
+                model: TodoCardTexts.reminderPresets
+
+                delegate: SheetChoice {
+                    required property var modelData
+
+                    objectName: "reminderPreset" + modelData.minutes
+                    iconName: "timer"
+                    text: modelData.label
+                    onClicked: sheet.choose(() => sheet.presetChosen(modelData.minutes))
+                }
+            }
+
+            SheetSeparator {
+                visible: sheet.offersClear
+            }
+
+            SheetChoice {
+                objectName: "clearReminderButton"
+                visible: sheet.offersClear
+                iconName: "alarm_off"
+                text: TodoCardTexts.clearReminderText
+                onClicked: sheet.choose(() => sheet.clearChosen())
+            }
+        }
+    }
+
+    component SheetChoice: ItemDelegate {
+        id: choice
+
+        property string iconName
+
+        Layout.fillWidth: true
+        Accessible.name: text
+
+        contentItem: RowLayout {
+            spacing: 16
+
+            Icon {
+                name: choice.iconName
+                color: Theme.textSecondary
+            }
+
+            Label {
+                text: choice.text
+                color: Theme.textPrimary
+                font.pixelSize: 15
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    component SheetSeparator: Rectangle {
+        color: Theme.border
+        implicitHeight: 1
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        Layout.bottomMargin: 4
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvella
+
+// The selected day's to-dos, one card each in the store's order, or a note that there are
+// none.
+Item {
+    id: todoList
+
+    signal openPage(string name, var properties)
+
+    ListView {
+        id: list
+
+        objectName: "todoListView"
+        anchors.fill: parent
+        visible: count > 0
+        model: TodoProvider.dayTodos
+        spacing: 12
+        topMargin: 12
+        bottomMargin: 12
+        leftMargin: 16
+        rightMargin: 16
+        boundsBehavior: Flickable.StopAtBounds
+        Accessible.role: Accessible.List
+
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: TodoCard {
+            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            onOpenPage: (name, properties) => todoList.openPage(name, properties)
+        }
+    }
+
+    ColumnLayout {
+        objectName: "emptyState"
+        anchors.centerIn: parent
+        visible: list.count === 0
+        spacing: 8
+
+        Icon {
+            name: "check_circle_outline"
+            size: 80
+            color: Qt.alpha(Theme.primary, 0.3)
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Label {
+            objectName: "emptyTitle"
+            text: TodoCardTexts.emptyListTitle
+            color: Theme.textSecondary
+            font.pixelSize: 17
+            font.weight: Font.Medium
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Label {
+            objectName: "emptyHint"
+            text: TodoCardTexts.emptyListHint
+            color: Theme.textHint
+            font.pixelSize: 13
+            Layout.alignment: Qt.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,137 @@
+#include "test_store.h"
+
+#include "providers/day_todo_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+// The home list must keep its cards while the focus countdown announces a change every
+// second, and show added and removed to-dos as rows, not as a rebuilt list.
+class DayTodoModelTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Day
+    {
+        Day()
+        {
+            store.loadTodos();
+            for (const char *id : {"a", "b", "c"})
+                store.addTodo(makeTodo(QString::fromLatin1(id), QString::fromLatin1(id)));
+        }
+
+        QString idAt(int row) const
+        {
+            return model.data(model.index(row), DayTodoModel::IdRole).toString();
+        }
+        QVariant role(int row, DayTodoModel::Role role) const
+        {
+            return model.data(model.index(row), role);
+        }
+
+        TempDocuments documents;
+        FakeClock clock{LocalDateTime(2025, 3, 7, 9, 0)};
+        TodoProvider store{clock, documents.folder()};
+        DayTodoModel &model = *store.dayTodos();
+        QAbstractItemModelTester tester{&model};
+        QSignalSpy resets{&model, &QAbstractItemModel::modelReset};
+        QSignalSpy changedRows{&model, &QAbstractItemModel::dataChanged};
+        QSignalSpy inserted{&model, &QAbstractItemModel::rowsInserted};
+        QSignalSpy removed{&model, &QAbstractItemModel::rowsRemoved};
+
+        void clearSpies()
+        {
+            resets.clear();
+            changedRows.clear();
+            inserted.clear();
+            removed.clear();
+        }
+    };
+
+private Q_SLOTS:
+    void focusTicksLeaveRowsAlone()
+    {
+        Day day;
+        day.store.initFocusSession(QStringLiteral("b"), 25);
+        day.store.startFocusTimer();
+        QCOMPARE(day.role(1, DayTodoModel::ShowsFocusBannerRole).toBool(), true);
+        QCOMPARE(day.role(1, DayTodoModel::FocusButtonTooltipRole).toString(), QStringLiteral("返回专注"));
+        QCOMPARE(day.role(0, DayTodoModel::FocusingRole).toBool(), false);
+        day.clearSpies();
+
+        for (int i = 0; i < 5; ++i)
+            day.store.focusTick();
+        QCOMPARE(day.resets.count(), 0);
+        QCOMPARE(day.changedRows.count(), 0);
+
+        // Ending the session saves the focused time and restyles the focusing card only.
+        day.store.endFocusEarly();
+        QCOMPARE(day.resets.count(), 0);
+        QVERIFY(!day.changedRows.isEmpty());
+        for (const QList<QVariant> &change : std::as_const(day.changedRows))
+            QCOMPARE(change.first().toModelIndex().row(), 1);
+        QCOMPARE(day.role(1, DayTodoModel::ShowsFocusBannerRole).toBool(), false);
+        QCOMPARE(day.role(1, DayTodoModel::CardBorderRole).toString(), QStringLiteral("#80ff9800"));
+    }
+
+    void toggleUpdatesOneRow()
+    {
+        Day day;
+        day.clearSpies();
+        day.store.toggleTodoStatus(QStringLiteral("c"), QDate(2025, 3, 7));
+        QCOMPARE(day.resets.count(), 0);
+        QCOMPARE(day.changedRows.count(), 1);
+        QCOMPARE(day.changedRows.first().first().toModelIndex().row(), 2);
+        QCOMPARE(day.role(2, DayTodoModel::DoneRole).toBool(), true);
+        QCOMPARE(day.role(2, DayTodoModel::TitleColorRole).toString(), QStringLiteral("#ff94a3b8"));
+        QCOMPARE(day.role(2, DayTodoModel::ShowsReminderButtonRole).toBool(), false);
+    }
+
+    void addAndDeleteAreRows()
+    {
+        Day day;
+        day.clearSpies();
+        day.store.deleteTodo(QStringLiteral("b"));
+        day.store.addTodo(makeTodo(QStringLiteral("d")));
+        day.store.addTodo(makeTodo(QStringLiteral("e"), QStringLiteral("e"), QDate(2025, 3, 8)));
+        QCOMPARE(day.resets.count(), 0);
+        QCOMPARE(day.removed.count(), 1);
+        QCOMPARE(day.inserted.count(), 1);
+        QCOMPARE(day.model.rowCount(), 3);
+        QCOMPARE(day.idAt(1), QStringLiteral("c"));
+        QCOMPARE(day.idAt(2), QStringLiteral("d"));
+
+        // Another day is another list.
+        day.store.setSelectedDate(QDate(2025, 3, 8));
+        QCOMPARE(day.resets.count(), 1);
+        QCOMPARE(day.model.rowCount(), 1);
+    }
+
+    void cardRolesComeFromTheRecord()
+    {
+        Day day;
+        Todo todo = makeTodo(QStringLiteral("t"));
+        todo.colorValue = 0xFF4CAF50;
+        todo.tags = {QStringLiteral("工作"), QStringLiteral("家")};
+        todo.deadlineType = DeadlineType::specificDate;
+        todo.deadlineDate = LocalDateTime(2025, 3, 4);
+        todo.reminderTime = TimeOfDay{10, 0};
+        day.store.addTodo(todo);
+        QCOMPARE(day.role(3, DayTodoModel::TagChipsRole).toStringList(),
+                 (QStringList{QStringLiteral("#工作"), QStringLiteral("#家")}));
+        QCOMPARE(day.role(3, DayTodoModel::TagBackgroundRole).toString(), QStringLiteral("#1a4caf50"));
+        QCOMPARE(day.role(3, DayTodoModel::StripEndRole).toString(), QStringLiteral("#994caf50"));
+        QCOMPARE(day.role(3, DayTodoModel::CountdownTextRole).toString(), QStringLiteral("已逾期 3 天"));
+        QCOMPARE(day.role(3, DayTodoModel::CountdownColorRole).toString(), QStringLiteral("#fff44336"));
+        QCOMPARE(day.role(3, DayTodoModel::HasReminderRole).toBool(), true);
+        QCOMPARE(day.role(3, DayTodoModel::ShowsReminderLineRole).toBool(), true);
+        QCOMPARE(day.role(3, DayTodoModel::ReminderButtonColorRole).toString(), QStringLiteral("#ff10b981"));
+        QCOMPARE(day.role(0, DayTodoModel::CountdownTextRole).toString(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(DayTodoModelTest)
+
+#include "tst_day_todo_model.moc"

@@ -1,0 +1,202 @@
+import QtQuick
+import QtTest
+import Orvella
+import OrvellaTest
+
+Item {
+    id: root
+
+    width: 400
+    height: 600
+
+    Component {
+        id: screenComponent
+
+        HomeScreen {
+            width: 400
+            height: 600
+        }
+    }
+
+    Component {
+        id: signalSpy
+
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "HomeScreen"
+        when: windowShown
+
+        property var screen
+
+        function init() {
+            Harness.setNow("2025-03-07T09:00:00")
+            TodoProvider.setSelectedDate(new Date(2025, 2, 7))
+            Harness.clearTodos()
+            screen = createTemporaryObject(screenComponent, root)
+            waitForRendering(screen)
+        }
+
+        function openPopup() {
+            mouseClick(findChild(screen, "addTodoButton"))
+            const popup = findChild(screen, "addTodoPopup")
+            verify(popup)
+            tryCompare(popup, "opened", true)
+            return popup
+        }
+
+        function storedTodos() {
+            return JSON.parse(Harness.readDataFile("todos.json"))
+        }
+
+        function cardCount() {
+            return findChild(screen, "todoListView").count
+        }
+
+        function test_emptyDayExplainsItself() {
+            TodoProvider.setSelectedDate(new Date(2025, 2, 20))
+            const empty = findChild(screen, "emptyState")
+            verify(empty.visible)
+            compare(findChild(screen, "emptyTitle").text, "今天没有待办事项")
+            compare(findChild(screen, "emptyHint").text, "点击下方按钮添加新任务")
+        }
+
+        function test_blankTitleAddsNothing() {
+            const popup = openPopup()
+            const title = findChild(popup, "addTodoTitleField")
+            verify(title.activeFocus)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            mouseClick(findChild(popup, "addTodoSaveButton"))
+            verify(popup.opened)
+            compare(cardCount(), 0)
+        }
+
+        function test_enterAddsToSelectedDayWithChosenColour() {
+            TodoProvider.setSelectedDate(new Date(2025, 2, 10))
+            const popup = openPopup()
+            findChild(popup, "addTodoTitleField").text = "  买菜  "
+            findChild(popup, "addTodoNotesField").text = "牛奶"
+            mouseClick(findChild(popup.contentItem, "colorSwatch2"))
+            findChild(popup, "addTodoTitleField").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !findChild(screen, "addTodoPopup"))
+
+            compare(cardCount(), 1)
+            const todo = storedTodos()[0]
+            compare(todo.title, "买菜")
+            compare(todo.notes, "牛奶")
+            compare(todo.taskDate, "2025-03-10T00:00:00.000")
+            compare(todo.colorValue, 0xFF4CAF50)
+            compare(todo.id.length, 36)
+        }
+
+        function test_addButtonUsesBlueUnlessAnotherIsChosen() {
+            const popup = openPopup()
+            findChild(popup, "addTodoTitleField").text = "跑步"
+            mouseClick(findChild(popup, "addTodoSaveButton"))
+            tryVerify(() => !findChild(screen, "addTodoPopup"))
+            compare(storedTodos()[0].colorValue, 0xFF2196F3)
+
+            // A new opening starts empty again.
+            const again = openPopup()
+            compare(findChild(again, "addTodoTitleField").text, "")
+            compare(again.selectedColorIndex, 0)
+        }
+
+        function test_moreOptionsHandsOverToTheForm() {
+            const opened = createTemporaryObject(signalSpy, root, { target: screen, signalName: "openPage" })
+            const popup = openPopup()
+            findChild(popup, "addTodoTitleField").text = "不会带过去"
+            mouseClick(findChild(popup, "addTodoMoreOptionsButton"))
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], "todoForm")
+            compare(Object.keys(opened.signalArguments[0][1]).length, 0)
+            tryVerify(() => !findChild(screen, "addTodoPopup"))
+            compare(cardCount(), 0)
+        }
+
+        function test_titleBarOpensPages_data() {
+            return [
+                { tag: "statistics", button: "statisticsButton", page: "statistics" },
+                { tag: "kanban", button: "kanbanButton", page: "kanban" },
+                { tag: "calendar", button: "calendarButton", page: "calendar" },
+                { tag: "settings", button: "settingsButton", page: "settings" },
+            ]
+        }
+
+        function test_titleBarOpensPages(data) {
+            const opened = createTemporaryObject(signalSpy, root, { target: screen, signalName: "openPage" })
+            mouseClick(findChild(screen, data.button))
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], data.page)
+        }
+
+        function test_pinFollowsTheSwitch() {
+            const pin = findChild(screen, "pinButton")
+            SettingsProvider.setAlwaysOnTop(false)
+            compare(pin.tip, "窗口置顶")
+            mouseClick(pin)
+            compare(SettingsProvider.alwaysOnTop, true)
+            compare(pin.tip, "取消置顶")
+            SettingsProvider.setAlwaysOnTop(false)
+            compare(pin.tip, "窗口置顶")
+        }
+
+        function test_stripHeaderAndBackToToday() {
+            const strip = findChild(screen, "dateStrip")
+            // First render: today's cell (index 30) centred without animation.
+            compare(strip.contentX, 30 * 66 - 400 / 2 + 33)
+            compare(findChild(screen, "monthHeader").text, "2025年3月")
+            verify(findChild(screen, "todayPill").visible)
+
+            mouseClick(findChild(screen, "dateCell32"))
+            compare(TodoProvider.selectedDate.getDate(), 9)
+            TodoProvider.setSelectedDate(new Date(2025, 4, 2))
+            compare(findChild(screen, "monthHeader").text, "2025年5月")
+            verify(!findChild(screen, "todayPill").visible)
+            tryCompare(strip, "contentX", (30 + 56) * 66 - 400 / 2 + 33)
+
+            mouseClick(findChild(screen, "todayButton"))
+            compare(TodoProvider.selectedDate.getMonth(), 2)
+            compare(TodoProvider.selectedDate.getDate(), 7)
+            verify(findChild(screen, "todayPill").visible)
+            tryCompare(strip, "contentX", 30 * 66 - 400 / 2 + 33)
+        }
+
+        function test_stripLooks() {
+            const strip = findChild(screen, "dateStrip")
+            // 2025-03-08 is a Saturday, index 31; 2025-03-07 (today, a Friday) is selected.
+            const saturday = strip.itemAtIndex(31)
+            compare(saturday.weekdayText, "周六")
+            compare(saturday.dayNumberText, "8")
+            verify(Qt.colorEqual(saturday.weekdayColor, "#EF5350"))
+            const today = strip.itemAtIndex(30)
+            compare(today.weekdayText, "周五")
+            verify(today.selected)
+            verify(Qt.colorEqual(today.numberColor, "white"))
+
+            mouseClick(saturday)
+            verify(saturday.selected)
+            verify(!today.selected)
+            verify(Qt.colorEqual(saturday.weekdayColor, "#e6ffffff"))
+            verify(Qt.colorEqual(today.borderColor, "#665b8def"))
+        }
+
+        function test_screenshotWithAFewTodos() {
+            for (const title of ["写周报", "买菜", "健身 30 分钟"])
+                verify(QuickAddForm.save(title, title === "买菜" ? "牛奶、鸡蛋" : "", 0))
+            waitForRendering(screen)
+            const list = findChild(screen, "todoListView")
+            TodoCardActions.toggleForSelectedDay(list.itemAtIndex(1).todoId)
+            TodoCardActions.setReminderTime(list.itemAtIndex(0).todoId, 10, 30)
+            // A fresh page, so no check-box animation is caught half-way.
+            const fresh = createTemporaryObject(screenComponent, root)
+            waitForRendering(fresh)
+            // Kept beside the test run for people to look at; nothing compares it.
+            grabImage(fresh).save("home_screen.png")
+        }
+    }
+}

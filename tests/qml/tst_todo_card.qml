@@ -1,0 +1,250 @@
+import QtQuick
+import QtTest
+import Orvella
+import OrvellaTest
+
+Item {
+    id: root
+
+    width: 400
+    height: 600
+
+    Component {
+        id: screenComponent
+
+        HomeScreen {
+            width: 400
+            height: 600
+        }
+    }
+
+    Component {
+        id: signalSpy
+
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "TodoCard"
+        when: windowShown
+
+        property var screen
+        property var opened
+
+        function init() {
+            TodoProvider.endFocusEarly()
+            Harness.setNow("2025-03-07T09:00:00")
+            TodoProvider.setSelectedDate(new Date(2025, 2, 7))
+            Harness.clearTodos()
+            screen = createTemporaryObject(screenComponent, root)
+            opened = createTemporaryObject(signalSpy, root, { target: screen, signalName: "openPage" })
+            waitForRendering(screen)
+        }
+
+        function cleanup() {
+            TodoProvider.endFocusEarly()
+        }
+
+        function addTodos(titles) {
+            for (const title of titles)
+                verify(QuickAddForm.save(title, "", 0))
+            waitForRendering(screen)
+        }
+
+        function card(row) {
+            return findChild(screen, "todoListView").itemAtIndex(row)
+        }
+
+        function stored(row) {
+            return JSON.parse(Harness.readDataFile("todos.json"))[row]
+        }
+
+        // Opens the popup behind `button` of the card and returns it once it is fully shown.
+        function openFrom(cardItem, button, objectName) {
+            mouseClick(findChild(cardItem, button))
+            const popup = findChild(cardItem, objectName)
+            verify(popup, objectName)
+            tryCompare(popup, "opened", true)
+            return popup
+        }
+
+        function test_tickAndUntickForTheSelectedDay() {
+            addTodos(["写周报"])
+            const first = card(0)
+            const title = findChild(first, "todoTitle")
+            verify(findChild(first, "reminderButton").visible)
+
+            mouseClick(findChild(first, "todoCheckBox"))
+            compare(stored(0).isCompleted, true)
+            compare(card(0), first, "the row is updated in place")
+            verify(first.done)
+            verify(title.font.strikeout)
+            verify(Qt.colorEqual(title.color, "#94A3B8"))
+            verify(!findChild(first, "reminderButton").visible)
+
+            mouseClick(findChild(first, "todoCheckBox"))
+            compare(stored(0).isCompleted, false)
+            verify(!findChild(first, "todoCheckBox").checked)
+            verify(!title.font.strikeout)
+        }
+
+        function test_deleteAsksFirst() {
+            addTodos(["旧任务"])
+            let dialog = openDeleteDialog()
+            compare(dialog.title, "确认删除")
+            compare(findChild(dialog.contentItem, "dialogLine0").text, "确定要删除 \"旧任务\" 吗？")
+            mouseClick(findChild(dialog, "dialogCancelButton"))
+            tryVerify(() => !findChild(card(0), "deleteConfirmDialog"))
+            compare(findChild(screen, "todoListView").count, 1)
+
+            dialog = openDeleteDialog()
+            mouseClick(findChild(dialog, "dialogConfirmButton"))
+            tryCompare(findChild(screen, "todoListView"), "count", 0)
+            compare(Harness.readDataFile("todos.json"), "[]")
+        }
+
+        function openDeleteDialog() {
+            const menu = openFrom(card(0), "moreButton", "moreMenu")
+            mouseClick(findChild(menu, "deleteMenuItem"))
+            const dialog = findChild(card(0), "deleteConfirmDialog")
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+
+        function test_editOpensTheForm() {
+            addTodos(["改我"])
+            const menu = openFrom(card(0), "moreButton", "moreMenu")
+            mouseClick(findChild(menu, "editMenuItem"))
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], "todoForm")
+            compare(opened.signalArguments[0][1].todoId, card(0).todoId)
+        }
+
+        function test_presetLandsAfterMidnight() {
+            addTodos(["睡前吃药"])
+            Harness.setNow("2025-03-07T23:50:00")
+            const sheet = openFrom(card(0), "reminderButton", "reminderSheet")
+            verify(!findChild(sheet, "clearReminderButton").visible)
+            mouseClick(findChild(sheet.contentItem, "reminderPreset30"))
+            compare(JSON.stringify(stored(0).reminderTime), JSON.stringify({ hour: 0, minute: 20 }))
+            verify(Qt.colorEqual(findChild(card(0), "reminderButton").iconColor, "#10B981"))
+            compare(findChild(card(0), "reminderLineText").text, "提醒时间已过")
+        }
+
+        function test_pickedTimeCountsDownAndClearingKeepsTheRest() {
+            addTodos(["开会"])
+            let sheet = openFrom(card(0), "reminderButton", "reminderSheet")
+            mouseClick(findChild(sheet, "pickReminderTimeButton"))
+            const picker = findChild(card(0), "timeOfDayPickerDialog")
+            tryCompare(picker, "opened", true)
+            compare(findChild(picker, "hourTumbler").currentIndex, 9)
+            compare(findChild(picker, "minuteTumbler").currentIndex, 0)
+            findChild(picker, "hourTumbler").currentIndex = 10
+            mouseClick(findChild(picker, "timePickerOkButton"))
+            compare(JSON.stringify(stored(0).reminderTime), JSON.stringify({ hour: 10, minute: 0 }))
+            tryVerify(() => !findChild(card(0), "timeOfDayPickerDialog"))
+
+            // The line re-reads its text on every tick of its timer.
+            Harness.setNow("2025-03-07T09:58:30")
+            const line = findChild(card(0), "reminderLine")
+            line.refresh()
+            compare(findChild(line, "reminderLineText").text, "提醒倒计时: 1分30秒")
+            verify(Qt.colorEqual(findChild(line, "reminderLineText").color, "#F44336"))
+
+            const before = stored(0)
+            sheet = openFrom(card(0), "reminderButton", "reminderSheet")
+            mouseClick(findChild(sheet, "clearReminderButton"))
+            const after = stored(0)
+            compare(after.reminderTime, null)
+            before.reminderTime = null
+            compare(JSON.stringify(after), JSON.stringify(before))
+            verify(!findChild(card(0), "reminderLineLoader").active)
+        }
+
+        function test_cancelledPickerChangesNothing() {
+            addTodos(["不变"])
+            const sheet = openFrom(card(0), "reminderButton", "reminderSheet")
+            mouseClick(findChild(sheet, "pickReminderTimeButton"))
+            const picker = findChild(card(0), "timeOfDayPickerDialog")
+            tryCompare(picker, "opened", true)
+            findChild(picker, "hourTumbler").currentIndex = 15
+            mouseClick(findChild(picker, "timePickerCancelButton"))
+            compare(stored(0).reminderTime, null)
+        }
+
+        function test_switchingFromARunningSession() {
+            addTodos(["任务A", "任务B"])
+            const cardA = card(0)
+            TodoProvider.initFocusSession(cardA.todoId, 25)
+            TodoProvider.startFocusTimer()
+            Harness.focusTicks(65)
+            const banner = findChild(cardA, "focusBanner")
+            verify(banner)
+            compare(findChild(banner, "focusBannerState").text, "专注中")
+            compare(findChild(banner, "focusBannerRemaining").text, "23:55")
+            compare(findChild(banner, "focusBannerElapsed").text, "已专注 01:05")
+            compare(findChild(cardA, "focusButton").tip, "返回专注")
+            Harness.focusTicks(1)
+            compare(card(0), cardA, "ticks keep the card")
+            compare(findChild(cardA, "focusBanner"), banner, "ticks keep the banner")
+            compare(findChild(banner, "focusBannerRemaining").text, "23:54")
+
+            mouseClick(findChild(card(1), "focusButton"))
+            const elapsed = TodoProvider.focusElapsedSeconds
+            const dialog = findChild(card(1), "focusSwitchDialog")
+            tryCompare(dialog, "opened", true)
+            compare(opened.count, 0)
+            compare(dialog.title, "切换专注任务")
+            compare(findChild(dialog.contentItem, "dialogLine0").text, "当前正在专注: \"任务A\"")
+            compare(findChild(dialog.contentItem, "dialogLine1").text,
+                    "已专注: 01:" + String(elapsed - 60).padStart(2, "0"))
+            compare(findChild(dialog.contentItem, "dialogLine2").text, "切换任务将保存当前专注时间并开始新任务的专注。")
+
+            const idB = card(1).todoId
+            mouseClick(findChild(dialog, "dialogConfirmButton"))
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], "focus")
+            compare(opened.signalArguments[0][1].todoId, idB)
+            verify(!TodoProvider.isFocusActive)
+            compare(stored(0).totalFocusedSeconds, elapsed)
+            tryVerify(() => !findChild(cardA, "focusBanner"))
+        }
+
+        function test_pausedSessionStillAsks() {
+            addTodos(["任务A", "任务B"])
+            TodoProvider.initFocusSession(card(0).todoId, 25)
+            TodoProvider.startFocusTimer()
+            Harness.focusTicks(10)
+            TodoProvider.pauseFocusTimer()
+            const banner = findChild(card(0), "focusBanner")
+            compare(findChild(banner, "focusBannerState").text, "已暂停")
+            verify(Qt.colorEqual(banner.color, "#FFB74D"))
+            compare(findChild(banner, "focusBannerElapsed").text, "已专注 00:00")
+
+            mouseClick(findChild(card(1), "focusButton"))
+            const dialog = findChild(card(1), "focusSwitchDialog")
+            tryCompare(dialog, "opened", true)
+            compare(findChild(dialog.contentItem, "dialogLine1").text, "已专注: 00:00")
+            mouseClick(findChild(dialog, "dialogCancelButton"))
+            tryVerify(() => !findChild(card(1), "focusSwitchDialog"))
+            compare(opened.count, 0)
+            verify(TodoProvider.isFocusActive)
+        }
+
+        function test_preparedSessionOpensAtOnce() {
+            addTodos(["任务A", "任务B"])
+            const cardA = card(0)
+            TodoProvider.initFocusSession(cardA.todoId, 25)
+            verify(cardA.focusing)
+            verify(!findChild(cardA, "focusBanner"))
+            compare(findChild(cardA, "focusButton").tip, "返回专注")
+            compare(findChild(card(1), "focusButton").tip, "专注模式")
+
+            mouseClick(findChild(card(1), "focusButton"))
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], "focus")
+            compare(opened.signalArguments[0][1].todoId, card(1).todoId)
+            verify(!findChild(card(1), "focusSwitchDialog"))
+        }
+    }
+}
