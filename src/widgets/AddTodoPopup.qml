@@ -151,7 +151,7 @@ Popup {
                 }
 
                 Flow {
-                    spacing: 12
+                    spacing: 10
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16

@@ -9,8 +9,8 @@ Item {
 
     signal chosen
 
-    implicitWidth: 36
-    implicitHeight: 36
+    implicitWidth: 32
+    implicitHeight: 32
     Accessible.role: Accessible.RadioButton
     Accessible.name: swatchColor.toString()
     Accessible.checked: selected
@@ -36,7 +36,7 @@ Item {
             visible: swatch.selected
             anchors.centerIn: parent
             name: "check"
-            size: 20
+            size: 18
             color: "white"
         }
     }

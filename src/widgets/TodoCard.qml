@@ -70,7 +70,8 @@ Item {
     }
 
     function showMoreMenu() {
-        moreMenuComponent.createObject(card).popup(moreButton, 0, moreButton.height)
+        const menu = moreMenuComponent.createObject(card)
+        menu.popup(moreButton, moreButton.width - menu.width, moreButton.height)
     }
 
     function showDeleteConfirmDialog() {
