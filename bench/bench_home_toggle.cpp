@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-
 namespace {
 
 constexpr int kTodoCount = 10'000;
@@ -38,9 +37,9 @@ public:
 class NoRegistration final : public LaunchAtStartup
 {
 public:
-    void setup(const QString &, const QString &) override {}
-    void enable() override {}
-    void disable() override {}
+    void setup(const QString &, const QString &) override { }
+    void enable() override { }
+    void disable() override { }
 };
 
 // Realistic to-dos, moved about so that exactly kTodosOnSelectedDay of them show on `day`:
@@ -83,8 +82,8 @@ struct HomeFixture
         todos->loadTodos();
         preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
             documents.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat));
-        settings = std::make_unique<SettingsProvider>(*preferences, registration, nullptr,
-                                                      SettingsProvider::Application{});
+        settings = std::make_unique<SettingsProvider>(
+            *preferences, registration, nullptr, SettingsProvider::Application {});
         kanban = std::make_unique<KanbanProvider>(clock, folder);
         registerStores(*todos, *settings, *kanban);
 

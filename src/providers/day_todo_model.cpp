@@ -21,7 +21,8 @@ QString colorText(quint32 argb)
 // The store builds this model while it is still being constructed, before its focus session
 // exists; no session runs at that point, which the defaults of the focus members say.
 DayTodoModel::DayTodoModel(TodoProvider &store, QObject *parent)
-    : QAbstractListModel(parent), m_store(store)
+    : QAbstractListModel(parent)
+    , m_store(store)
 {
     connect(&m_store, &TodoProvider::changed, this, &DayTodoModel::refresh);
     m_rows = m_store.filteredTodos();
@@ -63,8 +64,8 @@ QVariant DayTodoModel::data(const QModelIndex &index, int role) const
     case TagBackgroundRole:
         return colorText(todo_card::tagChipBackground(todo.color()));
     case ShowsFocusBannerRole: {
-        const FocusSessionState session{.focusingTodoId = m_focusingTodoId,
-                                        .isActive = m_focusActive};
+        const FocusSessionState session { .focusingTodoId = m_focusingTodoId,
+            .isActive = m_focusActive };
         return focus_banner::showsFocusBanner(todo.id, session);
     }
     case CountdownTextRole:
@@ -113,30 +114,30 @@ QVariant DayTodoModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> DayTodoModel::roleNames() const
 {
     return {
-        {IdRole, "todoId"},
-        {TitleRole, "title"},
-        {NotesRole, "notes"},
-        {ColorRole, "color"},
-        {DoneRole, "done"},
-        {TagsRole, "tags"},
-        {TagChipsRole, "tagChips"},
-        {TagBackgroundRole, "tagBackground"},
-        {StripEndRole, "stripEnd"},
-        {CardBackgroundRole, "cardBackground"},
-        {CardBorderRole, "cardBorder"},
-        {CardBorderWidthRole, "cardBorderWidth"},
-        {CardShadowRole, "cardShadow"},
-        {TitleColorRole, "titleColor"},
-        {FocusingRole, "focusing"},
-        {ShowsFocusBannerRole, "showsFocusBanner"},
-        {FocusButtonTooltipRole, "focusButtonTooltip"},
-        {FocusButtonColorRole, "focusButtonColor"},
-        {ShowsReminderButtonRole, "showsReminderButton"},
-        {HasReminderRole, "hasReminder"},
-        {ReminderButtonColorRole, "reminderButtonColor"},
-        {ShowsReminderLineRole, "showsReminderLine"},
-        {CountdownTextRole, "countdownText"},
-        {CountdownColorRole, "countdownColor"},
+        { IdRole, "todoId" },
+        { TitleRole, "title" },
+        { NotesRole, "notes" },
+        { ColorRole, "color" },
+        { DoneRole, "done" },
+        { TagsRole, "tags" },
+        { TagChipsRole, "tagChips" },
+        { TagBackgroundRole, "tagBackground" },
+        { StripEndRole, "stripEnd" },
+        { CardBackgroundRole, "cardBackground" },
+        { CardBorderRole, "cardBorder" },
+        { CardBorderWidthRole, "cardBorderWidth" },
+        { CardShadowRole, "cardShadow" },
+        { TitleColorRole, "titleColor" },
+        { FocusingRole, "focusing" },
+        { ShowsFocusBannerRole, "showsFocusBanner" },
+        { FocusButtonTooltipRole, "focusButtonTooltip" },
+        { FocusButtonColorRole, "focusButtonColor" },
+        { ShowsReminderButtonRole, "showsReminderButton" },
+        { HasReminderRole, "hasReminder" },
+        { ReminderButtonColorRole, "reminderButtonColor" },
+        { ShowsReminderLineRole, "showsReminderLine" },
+        { CountdownTextRole, "countdownText" },
+        { CountdownColorRole, "countdownColor" },
     };
 }
 
@@ -216,8 +217,8 @@ void DayTodoModel::refresh()
         if (recordChanged)
             m_rows[i] = rows.at(i);
         const QString &id = m_rows.at(i).id;
-        const bool lookChanged =
-            focusChanged && (id == focusingTodoId || id == previousFocusingTodoId);
+        const bool lookChanged
+            = focusChanged && (id == focusingTodoId || id == previousFocusingTodoId);
         if (recordChanged || lookChanged || allChanged)
             emitRowChanged(i);
     }

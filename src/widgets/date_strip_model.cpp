@@ -8,7 +8,10 @@
 
 using namespace date_strip;
 
-DateStripModel::DateStripModel(QObject *parent) : QAbstractListModel(parent) {}
+DateStripModel::DateStripModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
 
 void DateStripModel::componentComplete()
 {
@@ -66,11 +69,16 @@ QVariant DateStripModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> DateStripModel::roleNames() const
 {
     return {
-        {WeekdayTextRole, "weekdayText"},   {DayNumberTextRole, "dayNumberText"},
-        {SelectedRole, "selected"},         {FillTopRole, "fillTop"},
-        {FillBottomRole, "fillBottom"},     {BorderColorRole, "borderColor"},
-        {BorderWidthRole, "borderWidth"},   {ShadowRole, "hasShadow"},
-        {WeekdayColorRole, "weekdayColor"}, {NumberColorRole, "numberColor"},
+        { WeekdayTextRole, "weekdayText" },
+        { DayNumberTextRole, "dayNumberText" },
+        { SelectedRole, "selected" },
+        { FillTopRole, "fillTop" },
+        { FillBottomRole, "fillBottom" },
+        { BorderColorRole, "borderColor" },
+        { BorderWidthRole, "borderWidth" },
+        { ShadowRole, "hasShadow" },
+        { WeekdayColorRole, "weekdayColor" },
+        { NumberColorRole, "numberColor" },
     };
 }
 
@@ -105,13 +113,13 @@ QVariant DateStripModel::scrollTarget(double windowWidth, double maxScrollOffset
 {
     if (!m_store)
         return {};
-    const std::optional<double> laidOut =
-        maxScrollOffset < 0 ? std::nullopt : std::optional<double>(maxScrollOffset);
+    const std::optional<double> laidOut
+        = maxScrollOffset < 0 ? std::nullopt : std::optional<double>(maxScrollOffset);
     const auto scroll = m_scroller.scrollToSelectedDate(m_selected, m_today, windowWidth, laidOut);
     if (!scroll)
         return {};
-    return QVariantMap{{QStringLiteral("offset"), scroll->offset},
-                       {QStringLiteral("animate"), scroll->animate}};
+    return QVariantMap { { QStringLiteral("offset"), scroll->offset },
+        { QStringLiteral("animate"), scroll->animate } };
 }
 
 void DateStripModel::emitLookChanged(QDate day)

@@ -41,7 +41,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
     QString headerText() const;

@@ -7,7 +7,9 @@
 
 #include <QColor>
 
-QuickAddForm::QuickAddForm(TodoProvider &store, QObject *parent) : QObject(parent), m_store(store)
+QuickAddForm::QuickAddForm(TodoProvider &store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
 {
 }
 
@@ -79,8 +81,8 @@ bool QuickAddForm::save(const QString &title, const QString &notes, int colorInd
     const QList<quint32> &choices = quick_add::colorChoices();
     const quint32 color = colorIndex >= 0 && colorIndex < choices.size() ? choices.at(colorIndex)
                                                                          : quick_add::kDefaultColor;
-    const auto todo = quick_add::buildQuickAddTodo(title, notes, color, m_store.selectedDay(),
-                                                   m_store.clock().now());
+    const auto todo = quick_add::buildQuickAddTodo(
+        title, notes, color, m_store.selectedDay(), m_store.clock().now());
     if (!todo)
         return false;
     m_store.addTodo(*todo);

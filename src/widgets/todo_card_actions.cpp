@@ -7,7 +7,8 @@
 #include "providers/todo_provider.h"
 
 TodoCardActions::TodoCardActions(TodoProvider &store, QObject *parent)
-    : QObject(parent), m_store(store)
+    : QObject(parent)
+    , m_store(store)
 {
 }
 
@@ -37,15 +38,15 @@ QVariantMap TodoCardActions::reminderPickerStart(const QString &todoId) const
 {
     const Todo *todo = m_store.find(todoId);
     const LocalDateTime now = m_store.clock().now();
-    const TimeOfDay start =
-        todo ? todo_card::reminderPickerStart(*todo, now) : TimeOfDay{now.hour(), now.minute()};
-    return {{QStringLiteral("hour"), start.hour}, {QStringLiteral("minute"), start.minute}};
+    const TimeOfDay start = todo ? todo_card::reminderPickerStart(*todo, now)
+                                 : TimeOfDay { now.hour(), now.minute() };
+    return { { QStringLiteral("hour"), start.hour }, { QStringLiteral("minute"), start.minute } };
 }
 
 void TodoCardActions::setReminderTime(const QString &todoId, int hour, int minute)
 {
     if (const Todo *todo = m_store.find(todoId))
-        m_store.updateTodo(todo_card::withReminderTime(*todo, {hour, minute}));
+        m_store.updateTodo(todo_card::withReminderTime(*todo, { hour, minute }));
 }
 
 void TodoCardActions::setReminderFromNow(const QString &todoId, int minutes)

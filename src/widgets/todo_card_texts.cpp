@@ -12,7 +12,8 @@
 #include <QColor>
 
 TodoCardTexts::TodoCardTexts(TodoProvider &store, QObject *parent)
-    : QObject(parent), m_store(store)
+    : QObject(parent)
+    , m_store(store)
 {
 }
 
@@ -85,8 +86,8 @@ QVariantList TodoCardTexts::reminderPresets() const
 {
     QVariantList presets;
     for (const todo_card::ReminderPreset &preset : todo_card::reminderPresets()) {
-        presets.append(QVariantMap{{QStringLiteral("label"), preset.label},
-                                   {QStringLiteral("minutes"), preset.minutes}});
+        presets.append(QVariantMap { { QStringLiteral("label"), preset.label },
+            { QStringLiteral("minutes"), preset.minutes } });
     }
     return presets;
 }
@@ -104,20 +105,20 @@ QVariantMap TodoCardTexts::reminderLine(const QString &todoId) const
     const auto line = reminder_line::buildReminderLine(*todo, m_store.clock().now());
     if (!line)
         return {};
-    return {{QStringLiteral("text"), line->text},
-            {QStringLiteral("color"), QColor::fromRgba(line->color)}};
+    return { { QStringLiteral("text"), line->text },
+        { QStringLiteral("color"), QColor::fromRgba(line->color) } };
 }
 
 QVariantMap TodoCardTexts::focusBanner() const
 {
     const auto banner = focus_banner::buildFocusBanner(FocusSessionState::of(m_store));
-    return {{QStringLiteral("running"), banner.running},
-            {QStringLiteral("stateText"), banner.stateText},
-            {QStringLiteral("background"), QColor::fromRgba(banner.background)},
-            {QStringLiteral("remainingText"), banner.remainingText},
-            {QStringLiteral("elapsedText"), banner.elapsedText},
-            {QStringLiteral("pillColor"), QColor::fromRgba(focus_banner::kTimePillBackground)},
-            {QStringLiteral("elapsedColor"), QColor::fromRgba(focus_banner::kElapsedTextColor)}};
+    return { { QStringLiteral("running"), banner.running },
+        { QStringLiteral("stateText"), banner.stateText },
+        { QStringLiteral("background"), QColor::fromRgba(banner.background) },
+        { QStringLiteral("remainingText"), banner.remainingText },
+        { QStringLiteral("elapsedText"), banner.elapsedText },
+        { QStringLiteral("pillColor"), QColor::fromRgba(focus_banner::kTimePillBackground) },
+        { QStringLiteral("elapsedColor"), QColor::fromRgba(focus_banner::kElapsedTextColor) } };
 }
 
 QVariantMap TodoCardTexts::focusSwitchDialog(const QString &cardTodoId) const
@@ -125,13 +126,13 @@ QVariantMap TodoCardTexts::focusSwitchDialog(const QString &cardTodoId) const
     const Todo *cardTodo = m_store.find(cardTodoId);
     if (!cardTodo)
         return {};
-    const auto dialog =
-        todo_card::focusSwitchDialog(*cardTodo, m_store.todos(), FocusSessionState::of(m_store));
-    return {{QStringLiteral("title"), dialog.title},
-            {QStringLiteral("currentTaskLine"), dialog.currentTaskLine},
-            {QStringLiteral("elapsedLine"), dialog.elapsedLine},
-            {QStringLiteral("explanation"), dialog.explanation},
-            {QStringLiteral("cancelText"), dialog.cancelText},
-            {QStringLiteral("confirmText"), dialog.confirmText},
-            {QStringLiteral("confirmColor"), QColor::fromRgba(dialog.confirmColor)}};
+    const auto dialog
+        = todo_card::focusSwitchDialog(*cardTodo, m_store.todos(), FocusSessionState::of(m_store));
+    return { { QStringLiteral("title"), dialog.title },
+        { QStringLiteral("currentTaskLine"), dialog.currentTaskLine },
+        { QStringLiteral("elapsedLine"), dialog.elapsedLine },
+        { QStringLiteral("explanation"), dialog.explanation },
+        { QStringLiteral("cancelText"), dialog.cancelText },
+        { QStringLiteral("confirmText"), dialog.confirmText },
+        { QStringLiteral("confirmColor"), QColor::fromRgba(dialog.confirmColor) } };
 }

@@ -18,7 +18,7 @@ private:
         Day()
         {
             store.loadTodos();
-            for (const char *id : {"a", "b", "c"})
+            for (const char *id : { "a", "b", "c" })
                 store.addTodo(makeTodo(QString::fromLatin1(id), QString::fromLatin1(id)));
         }
 
@@ -32,14 +32,14 @@ private:
         }
 
         TempDocuments documents;
-        FakeClock clock{LocalDateTime(2025, 3, 7, 9, 0)};
-        TodoProvider store{clock, documents.folder()};
+        FakeClock clock { LocalDateTime(2025, 3, 7, 9, 0) };
+        TodoProvider store { clock, documents.folder() };
         DayTodoModel &model = *store.dayTodos();
-        QAbstractItemModelTester tester{&model};
-        QSignalSpy resets{&model, &QAbstractItemModel::modelReset};
-        QSignalSpy changedRows{&model, &QAbstractItemModel::dataChanged};
-        QSignalSpy inserted{&model, &QAbstractItemModel::rowsInserted};
-        QSignalSpy removed{&model, &QAbstractItemModel::rowsRemoved};
+        QAbstractItemModelTester tester { &model };
+        QSignalSpy resets { &model, &QAbstractItemModel::modelReset };
+        QSignalSpy changedRows { &model, &QAbstractItemModel::dataChanged };
+        QSignalSpy inserted { &model, &QAbstractItemModel::rowsInserted };
+        QSignalSpy removed { &model, &QAbstractItemModel::rowsRemoved };
 
         void clearSpies()
         {
@@ -57,7 +57,8 @@ private Q_SLOTS:
         day.store.initFocusSession(QStringLiteral("b"), 25);
         day.store.startFocusTimer();
         QCOMPARE(day.role(1, DayTodoModel::ShowsFocusBannerRole).toBool(), true);
-        QCOMPARE(day.role(1, DayTodoModel::FocusButtonTooltipRole).toString(), QStringLiteral("返回专注"));
+        QCOMPARE(day.role(1, DayTodoModel::FocusButtonTooltipRole).toString(),
+            QStringLiteral("返回专注"));
         QCOMPARE(day.role(0, DayTodoModel::FocusingRole).toBool(), false);
         day.clearSpies();
 
@@ -114,20 +115,24 @@ private Q_SLOTS:
         Day day;
         Todo todo = makeTodo(QStringLiteral("t"));
         todo.colorValue = 0xFF4CAF50;
-        todo.tags = {QStringLiteral("工作"), QStringLiteral("家")};
+        todo.tags = { QStringLiteral("工作"), QStringLiteral("家") };
         todo.deadlineType = DeadlineType::specificDate;
         todo.deadlineDate = LocalDateTime(2025, 3, 4);
-        todo.reminderTime = TimeOfDay{10, 0};
+        todo.reminderTime = TimeOfDay { 10, 0 };
         day.store.addTodo(todo);
         QCOMPARE(day.role(3, DayTodoModel::TagChipsRole).toStringList(),
-                 (QStringList{QStringLiteral("#工作"), QStringLiteral("#家")}));
-        QCOMPARE(day.role(3, DayTodoModel::TagBackgroundRole).toString(), QStringLiteral("#1a4caf50"));
+            (QStringList { QStringLiteral("#工作"), QStringLiteral("#家") }));
+        QCOMPARE(
+            day.role(3, DayTodoModel::TagBackgroundRole).toString(), QStringLiteral("#1a4caf50"));
         QCOMPARE(day.role(3, DayTodoModel::StripEndRole).toString(), QStringLiteral("#994caf50"));
-        QCOMPARE(day.role(3, DayTodoModel::CountdownTextRole).toString(), QStringLiteral("已逾期 3 天"));
-        QCOMPARE(day.role(3, DayTodoModel::CountdownColorRole).toString(), QStringLiteral("#fff44336"));
+        QCOMPARE(
+            day.role(3, DayTodoModel::CountdownTextRole).toString(), QStringLiteral("已逾期 3 天"));
+        QCOMPARE(
+            day.role(3, DayTodoModel::CountdownColorRole).toString(), QStringLiteral("#fff44336"));
         QCOMPARE(day.role(3, DayTodoModel::HasReminderRole).toBool(), true);
         QCOMPARE(day.role(3, DayTodoModel::ShowsReminderLineRole).toBool(), true);
-        QCOMPARE(day.role(3, DayTodoModel::ReminderButtonColorRole).toString(), QStringLiteral("#ff10b981"));
+        QCOMPARE(day.role(3, DayTodoModel::ReminderButtonColorRole).toString(),
+            QStringLiteral("#ff10b981"));
         QCOMPARE(day.role(0, DayTodoModel::CountdownTextRole).toString(), QString());
     }
 };
