@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// The heading of one section of a form.
+Label {
+    color: Theme.textPrimary
+    font.pixelSize: 14
+    font.weight: Font.Medium
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// A rounded chip that shows whether it is chosen: filled and, when showsCheck, with a check
+// mark. Clicking only signals; the owner decides what the click changes.
+AbstractButton {
+    id: chip
+
+    property bool selected
+    property bool showsCheck: true
+    property color selectedColor: Theme.selectedChip
+    property color selectedTextColor: Theme.primary
+
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: 32
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+
+    background: Rectangle {
+        radius: 16
+        color: chip.selected ? chip.selectedColor : Theme.surface
+        border.width: chip.selected ? 0 : 1
+        border.color: Theme.border
+    }
+
+    contentItem: Item {
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: 4
+
+            Icon {
+                name: "check"
+                size: 16
+                color: chip.selectedTextColor
+                visible: chip.selected && chip.showsCheck
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            Text {
+                text: chip.text
+                color: chip.selected ? chip.selectedTextColor : Theme.textBody
+                font.pixelSize: 13
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+}

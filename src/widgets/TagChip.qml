@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// A light blue chip of one tag of the form, with a close mark that asks to remove it.
+Rectangle {
+    id: chip
+
+    property string tag
+
+    signal removeClicked
+
+    implicitWidth: row.implicitWidth + 16
+    implicitHeight: 32
+    radius: 16
+    color: "#E3F2FD"
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 2
+
+        Text {
+            text: chip.tag
+            color: Theme.textPrimary
+            font.pixelSize: 13
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        ToolButton {
+            objectName: "removeTag_" + chip.tag
+            width: 24
+            height: 24
+            padding: 0
+            Accessible.name: "删除标签 " + chip.tag
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: chip.removeClicked()
+
+            contentItem: Icon {
+                name: "close"
+                size: 16
+            }
+        }
+    }
+}

@@ -1,0 +1,244 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Orvella
+import OrvellaTest
+
+Item {
+    id: root
+
+    width: 400
+    height: 800
+
+    Component {
+        id: focusComponent
+
+        FocusScreen {
+            width: root.width
+            height: root.height
+        }
+    }
+
+    Component {
+        id: todoMaker
+
+        TodoForm {
+            store: TodoProvider
+        }
+    }
+
+    Component {
+        id: signalSpy
+
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "FocusScreen"
+        when: windowShown
+
+        property string todoId
+
+        function init() {
+            TodoProvider.resetFocusTimer()
+            Harness.clearTodos()
+            const maker = createTemporaryObject(todoMaker, root)
+            maker.addTag("study")
+            verify(maker.saveForm("Deep work", "", "25"))
+            todoId = JSON.parse(Harness.readDataFile("todos.json"))[0].id
+        }
+
+        // A popup is no item: search the item that holds its header, content and footer.
+        function inPopup(popup, objectName) {
+            return findChild(popup.contentItem.parent, objectName)
+        }
+
+        function openPage() {
+            const page = createTemporaryObject(focusComponent, root, { todoId: todoId })
+            waitForRendering(page)
+            return page
+        }
+
+        function closePage(page) {
+            page.destroy()
+            wait(0)
+        }
+
+        function textOf(page, name) {
+            return findChild(page, name).text
+        }
+
+        function storedFocusedSeconds() {
+            return JSON.parse(Harness.readDataFile("todos.json"))[0].totalFocusedSeconds
+        }
+
+        function test_firstOpenPreparesThePlannedLength() {
+            const page = openPage()
+            compare(TodoProvider.focusingTodoId, todoId)
+            compare(page.header.title, "专注模式")
+            compare(textOf(page, "todoTitle"), "Deep work")
+            compare(textOf(page, "accumulatedLabel"), "累计专注: 0分钟")
+            compare(textOf(page, "minutesFrame"), "25 分钟")
+            verify(findChild(page, "preset_25").selected)
+            verify(!findChild(page, "preset_15").selected)
+            compare(findChild(page, "progressRing").progress, 1)
+            compare(textOf(page, "remainingLabel"), "25:00")
+            verify(!findChild(page, "elapsedLabel").visible)
+            compare(textOf(page, "mainButton"), "开始")
+            verify(!findChild(page, "endEarlyButton").visible)
+        }
+
+        function test_durationControlsStayWithinLimits_data() {
+            return [
+                { tag: "-5 from 3", start: 3, control: "minusFiveButton", expected: 1 },
+                { tag: "-1 from 1", start: 1, control: "minusOneButton", expected: 1 },
+                { tag: "+1 from 25", start: 25, control: "plusOneButton", expected: 26 },
+                { tag: "+5 from 178", start: 178, control: "plusFiveButton", expected: 180 },
+                { tag: "preset 90", start: 25, control: "preset_90", expected: 90 },
+                { tag: "custom 500", start: 25, entry: "500", expected: 180 },
+                { tag: "custom 0", start: 25, entry: "0", expected: 25 },
+                { tag: "custom letters", start: 25, entry: "abc", expected: 25 },
+                { tag: "custom 7", start: 25, entry: " 7 ", expected: 7 },
+            ]
+        }
+
+        function test_durationControlsStayWithinLimits(data) {
+            const page = openPage()
+            TodoProvider.updateFocusDuration(data.start)
+            if (data.control) {
+                mouseClick(findChild(page, data.control))
+            } else {
+                mouseClick(findChild(page, "minutesFrame"))
+                const dialog = findChild(page, "customMinutesDialog")
+                tryCompare(dialog, "opened", true)
+                const field = inPopup(dialog, "customMinutesField")
+                compare(field.text, String(data.start))
+                verify(field.activeFocus)
+                field.text = data.entry
+                mouseClick(inPopup(dialog, "customMinutesOkButton"))
+                tryCompare(dialog, "visible", false)
+            }
+            compare(TodoProvider.focusTotalSeconds, data.expected * 60)
+            compare(textOf(page, "minutesFrame"), data.expected + " 分钟")
+        }
+
+        function test_threeHourSessionReadsInMinutes() {
+            const page = openPage()
+            TodoProvider.updateFocusDuration(180)
+            compare(textOf(page, "remainingLabel"), "180:00")
+        }
+
+        function test_startPauseAndEndEarly() {
+            const page = openPage()
+            mouseClick(findChild(page, "mainButton"))
+            compare(page.header.title, "专注中...")
+            compare(textOf(page, "mainButton"), "暂停")
+            verify(!findChild(page, "minutesFrame").visible)
+            verify(findChild(page, "endEarlyButton").visible)
+
+            Harness.focusTicks(90)
+            compare(textOf(page, "remainingLabel"), "23:30")
+            compare(textOf(page, "elapsedLabel"), "已专注: 01:30")
+            verify(findChild(page, "progressRing").progress < 1)
+            mouseClick(findChild(page, "mainButton"))
+            compare(page.header.title, "专注模式")
+            compare(textOf(page, "mainButton"), "继续")
+            compare(textOf(page, "elapsedLabel"), "已专注: 00:00")
+            compare(textOf(page, "accumulatedLabel"), "累计专注: 1分钟")
+            compare(storedFocusedSeconds(), 90)
+
+            mouseClick(findChild(page, "mainButton"))
+            Harness.focusTicks(59)
+            const dialog = findChild(page, "endEarlyDialog")
+            mouseClick(findChild(page, "endEarlyButton"))
+            tryCompare(dialog, "opened", true)
+            compare(inPopup(dialog, "endEarlyElapsedLine").text, "本次已专注时间: 59 秒")
+            mouseClick(inPopup(dialog, "continueFocusButton"))
+            tryCompare(dialog, "visible", false)
+            verify(TodoProvider.isFocusRunning)
+
+            Harness.focusTicks(2)
+            mouseClick(findChild(page, "endEarlyButton"))
+            tryCompare(dialog, "opened", true)
+            compare(inPopup(dialog, "endEarlyElapsedLine").text, "本次已专注时间: 1 分 1 秒")
+            Harness.focusTicks(3)
+            mouseClick(inPopup(dialog, "endAndSaveButton"))
+            tryCompare(dialog, "visible", false)
+
+            const message = findChild(page, "transientMessage")
+            verify(message.visible)
+            compare(message.text, "已保存专注时间: 1 分 1 秒")
+            compare(storedFocusedSeconds(), 90 + 64)
+            compare(textOf(page, "mainButton"), "开始")
+            compare(textOf(page, "remainingLabel"), "25:00")
+            verify(findChild(page, "minutesFrame").visible)
+            verify(!findChild(page, "endEarlyButton").visible)
+            compare(textOf(page, "accumulatedLabel"), "累计专注: 2分钟")
+        }
+
+        function test_resetKeepsTheFocusedTime() {
+            const page = openPage()
+            mouseClick(findChild(page, "mainButton"))
+            Harness.focusTicks(30)
+            mouseClick(findChild(page, "resetButton"))
+            compare(textOf(page, "mainButton"), "开始")
+            compare(textOf(page, "remainingLabel"), "25:00")
+            compare(storedFocusedSeconds(), 30)
+        }
+
+        function test_reopeningShowsTheRunningSession() {
+            const first = openPage()
+            mouseClick(findChild(first, "mainButton"))
+            Harness.focusTicks(10)
+            closePage(first)
+            Harness.focusTicks(5)
+            const second = openPage()
+            compare(second.header.title, "专注中...")
+            compare(textOf(second, "remainingLabel"), "24:45")
+            compare(textOf(second, "elapsedLabel"), "已专注: 00:15")
+        }
+
+        function test_finishedDialogWhileShown() {
+            const page = openPage()
+            const back = createTemporaryObject(signalSpy, root, { target: page, signalName: "back" })
+            TodoProvider.updateFocusDuration(1)
+            mouseClick(findChild(page, "mainButton"))
+            Harness.focusTicks(60)
+            const dialog = findChild(page, "finishedDialog")
+            verify(!dialog.visible)
+            Harness.focusTicks(1)
+            verify(dialog.visible)
+            tryCompare(dialog, "opened", true)
+            compare(inPopup(dialog, "finishedText").text, "你已经完成了对 \"Deep work\" 的一次专注。")
+            compare(dialog.closePolicy, Popup.NoAutoClose)
+
+            mouseClick(inPopup(dialog, "focusAgainButton"))
+            tryCompare(dialog, "visible", false)
+            compare(TodoProvider.focusingTodoId, todoId)
+            compare(textOf(page, "mainButton"), "开始")
+            compare(textOf(page, "remainingLabel"), "25:00")
+
+            TodoProvider.updateFocusDuration(1)
+            mouseClick(findChild(page, "mainButton"))
+            Harness.focusTicks(61)
+            tryCompare(dialog, "opened", true)
+            mouseClick(inPopup(dialog, "backToListButton"))
+            tryCompare(dialog, "visible", false)
+            compare(back.count, 1)
+        }
+
+        function test_noFinishedDialogAfterThePageClosed() {
+            const page = openPage()
+            TodoProvider.updateFocusDuration(1)
+            mouseClick(findChild(page, "mainButton"))
+            closePage(page)
+            Harness.focusTicks(61)
+            compare(TodoProvider.focusingTodoId, "")
+            compare(storedFocusedSeconds(), 60)
+
+            const reopened = openPage()
+            verify(!findChild(reopened, "finishedDialog").visible)
+            compare(textOf(reopened, "mainButton"), "开始")
+        }
+    }
+}
