@@ -7,17 +7,25 @@ import Orvella
 ApplicationWindow {
     id: window
 
+    // Pages load when first opened, so starting the program compiles only the home screen.
     function openPage(name, properties) {
-        const pages = {
-            "settings": settingsPage,
-            "statistics": statisticsPage,
-            "kanban": kanbanPage,
-            "calendar": calendarPage,
-            "todoForm": todoFormPage,
-            "focus": focusPage
+        const files = {
+            "settings": "SettingsScreen.qml",
+            "statistics": "StatisticsScreen.qml",
+            "kanban": "KanbanScreen.qml",
+            "calendar": "CalendarScreen.qml",
+            "todoForm": "TodoFormScreen.qml",
+            "focus": "FocusScreen.qml"
         }
-        if (pages[name])
-            stack.push(pages[name], properties || {})
+        if (!files[name])
+            return
+        const page = stack.push(Qt.resolvedUrl("screens/" + files[name]), properties || {})
+        page.back.connect(() => {
+            if (stack.currentItem === page)
+                stack.pop()
+        })
+        if (page.openPage)
+            page.openPage.connect((next, nextProperties) => openPage(next, nextProperties))
     }
 
     width: 400
@@ -40,54 +48,6 @@ ApplicationWindow {
         anchors.fill: parent
         initialItem: HomeScreen {
             onOpenPage: (name, properties) => window.openPage(name, properties)
-        }
-    }
-
-    Component {
-        id: settingsPage
-
-        SettingsScreen {
-            onBack: stack.pop()
-        }
-    }
-
-    Component {
-        id: statisticsPage
-
-        StatisticsScreen {
-            onBack: stack.pop()
-        }
-    }
-
-    Component {
-        id: kanbanPage
-
-        KanbanScreen {
-            onBack: stack.pop()
-        }
-    }
-
-    Component {
-        id: calendarPage
-
-        CalendarScreen {
-            onBack: stack.pop()
-        }
-    }
-
-    Component {
-        id: todoFormPage
-
-        TodoFormScreen {
-            onBack: stack.pop()
-        }
-    }
-
-    Component {
-        id: focusPage
-
-        FocusScreen {
-            onBack: stack.pop()
         }
     }
 }
