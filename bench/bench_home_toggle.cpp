@@ -13,12 +13,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +31,8 @@ namespace {
 
 constexpr int kTodoCount = 10'000;
 constexpr int kTodosOnSelectedDay = 20;
+constexpr int kTodosOnLongDay = 500;
+constexpr int kScrollStep = 120; // about one wheel notch
 
 class StandingClock final : public Clock
 {
@@ -67,6 +73,23 @@ QList<Todo> todosWithBusyDay(QDate day)
     return todos;
 }
 
+// A day before every to-do's task date, so nothing repeats into it, filled with
+// kTodosOnLongDay one-off to-dos that do not show on `busyDay`.
+QDate fillLongDay(QList<Todo> &todos, QDate busyDay)
+{
+    const QDate longDay = busyDay.addYears(-3);
+    int shown = 0;
+    for (Todo &todo : todos) {
+        if (shown == kTodosOnLongDay)
+            break;
+        if (todo.repeatRule == RepeatRule::none && !isTodoOnDate(todo, busyDay)) {
+            todo.taskDate = LocalDateTime(longDay);
+            ++shown;
+        }
+    }
+    return longDay;
+}
+
 struct HomeFixture
 {
     HomeFixture()
@@ -74,7 +97,9 @@ struct HomeFixture
         QDir().mkpath(documents.filePath(QStringLiteral("Mivora")));
         QFile file(documents.filePath(QStringLiteral("Mivora/todos.json")));
         file.open(QIODevice::WriteOnly);
-        file.write(todo_files::encodeTodos(todosWithBusyDay(clock.today())));
+        QList<Todo> all = todosWithBusyDay(clock.today());
+        longDay = fillLongDay(all, clock.today());
+        file.write(todo_files::encodeTodos(all));
         file.close();
 
         const DataFolder folder([path = documents.path()] { return path; });
@@ -96,6 +121,17 @@ struct HomeFixture
         }
     }
 
+    // The stores are registered with QML once per process, so every benchmark shares them.
+    static HomeFixture &instance()
+    {
+        if (!shared)
+            shared = std::make_unique<HomeFixture>();
+        return *shared;
+    }
+    // The window must go before the application object does.
+    static void release() { shared.reset(); }
+    static inline std::unique_ptr<HomeFixture> shared;
+
     // Runs the event loop until the window has put out its next frame.
     bool waitForFrame()
     {
@@ -107,6 +143,7 @@ struct HomeFixture
 
     QTemporaryDir documents;
     StandingClock clock;
+    QDate longDay;
     NoRegistration registration;
     std::unique_ptr<TodoProvider> todos;
     std::unique_ptr<Preferences> preferences;
@@ -119,7 +156,9 @@ struct HomeFixture
 // From ticking a to-do off on the home page to the frame that shows it.
 void BM_HomeToggleFrame(benchmark::State &state)
 {
-    HomeFixture home;
+    HomeFixture &home = HomeFixture::instance();
+    home.todos->setSelectedDate(home.clock.today());
+    home.waitForFrame();
     const QList<Todo> shown = home.todos->filteredTodos();
     if (!home.window || shown.size() != kTodosOnSelectedDay) {
         state.SkipWithError("the home page did not come up with the busy day");
@@ -141,7 +180,40 @@ void BM_HomeToggleFrame(benchmark::State &state)
     }
 }
 
+// One frame of scrolling a day of 500 to-dos by a wheel notch, cards entering the view.
+void BM_HomeScrollFrame(benchmark::State &state)
+{
+    HomeFixture &home = HomeFixture::instance();
+    home.todos->setSelectedDate(home.longDay);
+    home.waitForFrame();
+    auto *list = home.window->findChild<QQuickItem *>(QStringLiteral("todoListView"));
+    if (!list || home.todos->filteredTodos().size() != kTodosOnLongDay) {
+        state.SkipWithError("the home page did not come up with the long day");
+        return;
+    }
+    double slowest = 0;
+    for (auto _ : state) {
+        const double end
+            = list->property("contentHeight").toDouble() - list->property("height").toDouble();
+        double next = list->property("contentY").toDouble() + kScrollStep;
+        if (next > end)
+            next = 0;
+        QElapsedTimer timer;
+        timer.start();
+        list->setProperty("contentY", next);
+        if (!home.waitForFrame()) {
+            state.SkipWithError("no frame after scrolling");
+            return;
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        slowest = std::max(slowest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["slowest_ms"] = slowest * 1e3;
+}
+
 BENCHMARK(BM_HomeToggleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_HomeScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
 
 } // namespace
 
@@ -153,9 +225,14 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     setUpLookAndFeel(app);
-    return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
         const auto run = t.find("BM_HomeToggleFrame/iterations:200/manual_time");
         if (run != t.end())
             bench::printFigure("home_toggle_frame_ms_10k", run->second * 1e3, "ms");
+        const auto scroll = t.find("BM_HomeScrollFrame/iterations:400/manual_time");
+        if (scroll != t.end())
+            bench::printFigure("home_scroll_frame_ms_500", scroll->second * 1e3, "ms");
     });
+    HomeFixture::release();
+    return result;
 }

@@ -10,10 +10,12 @@ Rectangle {
     id: banner
 
     property real cornerRadius: 12
-    property var texts: TodoCardTexts.focusBanner()
+    // Counted up by every refresh, which makes the binding below read the session again.
+    property int revision: 0
+    readonly property var texts: revision >= 0 ? TodoCardTexts.focusBanner() : ({})
 
     function refresh() {
-        texts = TodoCardTexts.focusBanner()
+        ++revision
     }
 
     objectName: "focusBanner"
@@ -33,7 +35,7 @@ Rectangle {
 
     Timer {
         interval: 1000
-        running: true
+        running: banner.visible
         repeat: true
         onTriggered: banner.refresh()
     }

@@ -10,10 +10,13 @@ RowLayout {
     id: line
 
     property string todoId
-    property var texts: TodoCardTexts.reminderLine(todoId)
+    // Counted up by every refresh, so the text is read again while it stays bound to todoId
+    // (a reused card gets another to-do).
+    property int revision: 0
+    readonly property var texts: revision >= 0 ? TodoCardTexts.reminderLine(todoId) : ({})
 
     function refresh() {
-        texts = TodoCardTexts.reminderLine(todoId)
+        ++revision
     }
 
     objectName: "reminderLine"
@@ -21,7 +24,7 @@ RowLayout {
 
     Timer {
         interval: 1000
-        running: true
+        running: line.visible
         repeat: true
         onTriggered: line.refresh()
     }

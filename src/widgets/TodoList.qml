@@ -23,6 +23,9 @@ Item {
         leftMargin: 16
         rightMargin: 16
         boundsBehavior: Flickable.StopAtBounds
+        // Scrolling a long day hands the cards that leave the view to the to-dos that enter it
+        // instead of building new ones.
+        reuseItems: true
         Accessible.role: Accessible.List
 
         ScrollBar.vertical: ScrollBar {}
