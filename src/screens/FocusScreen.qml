@@ -31,7 +31,6 @@ Page {
     FocusPage {
         id: sessionView
 
-        store: TodoProvider
         todoId: page.todoId
         // A page that is on its way out of the stack no longer counts as on display.
         onFocusCompleted: {
@@ -124,9 +123,11 @@ Page {
                 }
 
                 AbstractButton {
+                    id: minutesFrame
+
                     objectName: "minutesFrame"
                     text: sessionView.minutesFrameText
-                    implicitWidth: minutesText.implicitWidth + 32
+                    implicitWidth: contentItem.implicitWidth + 32
                     implicitHeight: 40
                     Accessible.name: text
                     onClicked: customMinutesDialog.open()
@@ -139,9 +140,7 @@ Page {
                     }
 
                     contentItem: Text {
-                        id: minutesText
-
-                        text: parent.text
+                        text: minutesFrame.text
                         color: Theme.textPrimary
                         font.pixelSize: 18
                         horizontalAlignment: Text.AlignHCenter

@@ -45,7 +45,6 @@ Page {
     TodoForm {
         id: form
 
-        store: TodoProvider
         todoId: page.todoId
     }
 

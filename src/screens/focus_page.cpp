@@ -1,29 +1,21 @@
 #include "focus_page.h"
 
+#include "home_store_access.h"
 #include "providers/focus_screen.h"
 
 using namespace focus_screen;
 
-FocusPage::FocusPage(QObject *parent) : QObject(parent) {}
+FocusPage::FocusPage(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void FocusPage::componentComplete()
 {
+    m_store = &todoStoreOf(*this);
+    connect(m_store, &TodoProvider::changed, this, &FocusPage::sessionChanged);
     m_complete = true;
     takeTodo();
-}
-
-void FocusPage::setStore(TodoProvider *store)
-{
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &TodoProvider::changed, this, &FocusPage::sessionChanged);
-    Q_EMIT storeChanged();
-    takeTodo();
-    Q_EMIT sessionChanged();
 }
 
 void FocusPage::setTodoId(const QString &id)
@@ -41,7 +33,7 @@ void FocusPage::takeTodo()
     if (!m_complete || !m_store)
         return;
     const Todo *stored = storedTodo();
-    m_todo = stored ? *stored : Todo{};
+    m_todo = stored ? *stored : Todo {};
     m_todo.id = m_todoId;
     Q_EMIT todoChanged();
     Q_EMIT sessionChanged();
@@ -49,7 +41,7 @@ void FocusPage::takeTodo()
 
 FocusSessionState FocusPage::session() const
 {
-    return m_store ? FocusSessionState::of(*m_store) : FocusSessionState{};
+    return m_store ? FocusSessionState::of(*m_store) : FocusSessionState {};
 }
 
 const Todo *FocusPage::storedTodo() const
@@ -93,9 +85,9 @@ QVariantList FocusPage::presets() const
 {
     QVariantList chips;
     for (const int preset : durationPresets()) {
-        chips.append(QVariantMap{
-            {QStringLiteral("minutes"), preset},
-            {QStringLiteral("text"), presetChipText(preset)},
+        chips.append(QVariantMap {
+            { QStringLiteral("minutes"), preset },
+            { QStringLiteral("text"), presetChipText(preset) },
         });
     }
     return chips;
@@ -160,10 +152,10 @@ QVariantMap FocusPage::finishedDialog() const
 {
     const FinishedDialog dialog = focus_screen::finishedDialog(m_todo.title);
     return {
-        {QStringLiteral("title"), dialog.title},
-        {QStringLiteral("text"), dialog.text},
-        {QStringLiteral("backText"), dialog.backText},
-        {QStringLiteral("continueText"), dialog.continueText},
+        { QStringLiteral("title"), dialog.title },
+        { QStringLiteral("text"), dialog.text },
+        { QStringLiteral("backText"), dialog.backText },
+        { QStringLiteral("continueText"), dialog.continueText },
     };
 }
 
@@ -223,13 +215,13 @@ QVariantMap FocusPage::earlyEndDialog() const
 {
     const EarlyEndDialog dialog = focus_screen::earlyEndDialog(session().elapsedSeconds);
     return {
-        {QStringLiteral("title"), dialog.title},
-        {QStringLiteral("elapsedLine"), dialog.elapsedLine},
-        {QStringLiteral("warning"), dialog.warning},
-        {QStringLiteral("continueText"), dialog.continueText},
-        {QStringLiteral("confirmText"), dialog.confirmText},
-        {QStringLiteral("confirmColor"), QColor::fromRgba(dialog.confirmColor)},
-        {QStringLiteral("savedMessage"), dialog.savedMessage},
+        { QStringLiteral("title"), dialog.title },
+        { QStringLiteral("elapsedLine"), dialog.elapsedLine },
+        { QStringLiteral("warning"), dialog.warning },
+        { QStringLiteral("continueText"), dialog.continueText },
+        { QStringLiteral("confirmText"), dialog.confirmText },
+        { QStringLiteral("confirmColor"), QColor::fromRgba(dialog.confirmColor) },
+        { QStringLiteral("savedMessage"), dialog.savedMessage },
     };
 }
 

@@ -22,7 +22,6 @@ class FocusPage : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
-    Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString todoId READ todoId WRITE setTodoId NOTIFY todoIdChanged)
 
     Q_PROPERTY(QString todoTitle READ todoTitle NOTIFY todoChanged)
@@ -53,11 +52,9 @@ class FocusPage : public QObject, public QQmlParserStatus
 public:
     explicit FocusPage(QObject *parent = nullptr);
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
-    TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &id);
 
@@ -103,7 +100,6 @@ public:
     Q_INVOKABLE void startAnotherSession();
 
 Q_SIGNALS:
-    void storeChanged();
     void todoIdChanged();
     void todoChanged();
     void sessionChanged();

@@ -1,5 +1,6 @@
 #include "todo_form.h"
 
+#include "home_store_access.h"
 #include "platform/clock.h"
 #include "providers/todo_form_colors.h"
 #include "providers/todo_form_rules.h"
@@ -21,25 +22,17 @@ QDate fromIsoText(const QString &text)
 
 } // namespace
 
-TodoForm::TodoForm(QObject *parent) : QObject(parent) {}
+TodoForm::TodoForm(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void TodoForm::componentComplete()
 {
-    m_complete = true;
-    openForm();
-}
-
-void TodoForm::setStore(TodoProvider *store)
-{
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
+    m_store = &todoStoreOf(*this);
     // The stored tag list feeds "已有标签:"; it may change while the form is open.
-    if (m_store)
-        connect(m_store, &TodoProvider::changed, this, &TodoForm::formChanged);
-    Q_EMIT storeChanged();
+    connect(m_store, &TodoProvider::changed, this, &TodoForm::formChanged);
+    m_complete = true;
     openForm();
 }
 
@@ -74,7 +67,7 @@ TimeOfDay TodoForm::reminderPickerTime() const
 {
     if (m_form.reminderTime)
         return *m_form.reminderTime;
-    return m_store ? timeOfDayOf(m_store->clock().now()) : TimeOfDay{};
+    return m_store ? timeOfDayOf(m_store->clock().now()) : TimeOfDay {};
 }
 
 void TodoForm::changeForm(const std::function<void(TodoFormState &)> &change)
@@ -86,23 +79,23 @@ void TodoForm::changeForm(const std::function<void(TodoFormState &)> &change)
 QVariantMap TodoForm::labels() const
 {
     return {
-        {QStringLiteral("title"), titleLabel()},
-        {QStringLiteral("notes"), notesLabel()},
-        {QStringLiteral("tags"), tagsHeading()},
-        {QStringLiteral("tagInputHint"), tagInputHint()},
-        {QStringLiteral("suggestedTags"), suggestedTagsCaption()},
-        {QStringLiteral("color"), colorHeading()},
-        {QStringLiteral("taskDate"), taskDateLabel()},
-        {QStringLiteral("deadlineType"), deadlineTypeLabel()},
-        {QStringLiteral("deadlineDate"), deadlineDateLabel()},
-        {QStringLiteral("reminderTime"), reminderTimeLabel()},
-        {QStringLiteral("setToNow"), setToNowText()},
-        {QStringLiteral("repeatRule"), repeatRuleLabel()},
-        {QStringLiteral("weekdays"), weekdaysCaption()},
-        {QStringLiteral("monthDay"), monthDayLabel()},
-        {QStringLiteral("yearMonth"), yearMonthLabel()},
-        {QStringLiteral("yearDay"), yearDayLabel()},
-        {QStringLiteral("focusMinutes"), focusMinutesLabel()},
+        { QStringLiteral("title"), titleLabel() },
+        { QStringLiteral("notes"), notesLabel() },
+        { QStringLiteral("tags"), tagsHeading() },
+        { QStringLiteral("tagInputHint"), tagInputHint() },
+        { QStringLiteral("suggestedTags"), suggestedTagsCaption() },
+        { QStringLiteral("color"), colorHeading() },
+        { QStringLiteral("taskDate"), taskDateLabel() },
+        { QStringLiteral("deadlineType"), deadlineTypeLabel() },
+        { QStringLiteral("deadlineDate"), deadlineDateLabel() },
+        { QStringLiteral("reminderTime"), reminderTimeLabel() },
+        { QStringLiteral("setToNow"), setToNowText() },
+        { QStringLiteral("repeatRule"), repeatRuleLabel() },
+        { QStringLiteral("weekdays"), weekdaysCaption() },
+        { QStringLiteral("monthDay"), monthDayLabel() },
+        { QStringLiteral("yearMonth"), yearMonthLabel() },
+        { QStringLiteral("yearDay"), yearDayLabel() },
+        { QStringLiteral("focusMinutes"), focusMinutesLabel() },
     };
 }
 
@@ -277,7 +270,7 @@ void TodoForm::setReminderToNow()
 
 void TodoForm::setReminderTime(int hour, int minute)
 {
-    const TimeOfDay time{qBound(0, hour, 23), qBound(0, minute, 59)};
+    const TimeOfDay time { qBound(0, hour, 23), qBound(0, minute, 59) };
     changeForm([time](TodoFormState &form) { form.reminderTime = time; });
 }
 
@@ -317,14 +310,14 @@ void TodoForm::setRepeatYearDay(int day)
     });
 }
 
-bool TodoForm::saveForm(const QString &titleText, const QString &notesText,
-                        const QString &focusMinutesText)
+bool TodoForm::saveForm(
+    const QString &titleText, const QString &notesText, const QString &focusMinutesText)
 {
     if (!m_store)
         return false;
     const Todo *stored = m_form.edited ? m_store->find(m_form.edited->id) : nullptr;
-    const SaveOutcome outcome = todo_form::saveForm(m_form, titleText, notesText, focusMinutesText,
-                                                    stored, m_store->clock().now());
+    const SaveOutcome outcome = todo_form::saveForm(
+        m_form, titleText, notesText, focusMinutesText, stored, m_store->clock().now());
     m_errors = outcome.errors;
     Q_EMIT errorsChanged();
     if (!outcome.todo)

@@ -23,7 +23,6 @@ class TodoForm : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
-    Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString todoId READ todoId WRITE setTodoId NOTIFY todoIdChanged)
 
     // The fixed captions of the fields and sections, by field name.
@@ -79,11 +78,9 @@ class TodoForm : public QObject, public QQmlParserStatus
 public:
     explicit TodoForm(QObject *parent = nullptr);
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
-    TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &id);
 
@@ -152,11 +149,10 @@ public:
     Q_INVOKABLE void setRepeatYearDay(int day);
     // Checks the three text fields and, when they pass, adds or updates the to-do. Returns
     // whether it saved, i.e. whether the page may close.
-    Q_INVOKABLE bool saveForm(const QString &titleText, const QString &notesText,
-                              const QString &focusMinutesText);
+    Q_INVOKABLE bool saveForm(
+        const QString &titleText, const QString &notesText, const QString &focusMinutesText);
 
 Q_SIGNALS:
-    void storeChanged();
     void todoIdChanged();
     // The working copy was set up; the text fields take their starting texts from it. Kept
     // apart from formChanged so that a later change never overwrites what the user typed.

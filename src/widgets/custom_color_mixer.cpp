@@ -4,16 +4,19 @@
 
 using namespace todo_form;
 
-CustomColorMixer::CustomColorMixer(QObject *parent) : QObject(parent) {}
+CustomColorMixer::CustomColorMixer(QObject *parent)
+    : QObject(parent)
+{
+}
 
 QColor CustomColorMixer::color() const
 {
-    return QColor::fromRgba(opaqueColor({m_red, m_green, m_blue}));
+    return QColor::fromRgba(opaqueColor({ m_red, m_green, m_blue }));
 }
 
 QString CustomColorMixer::hexText() const
 {
-    return todo_form::hexText({m_red, m_green, m_blue});
+    return todo_form::hexText({ m_red, m_green, m_blue });
 }
 
 QVariantList CustomColorMixer::quickChoices() const

@@ -27,7 +27,8 @@ const QLocale &chineseLocale()
 
 } // namespace
 
-DatePickerMonth::DatePickerMonth(QObject *parent) : QAbstractListModel(parent)
+DatePickerMonth::DatePickerMonth(QObject *parent)
+    : QAbstractListModel(parent)
 {
     m_selected = m_first;
     m_monthStart = monthStartOf(m_first);
@@ -116,10 +117,10 @@ QVariant DatePickerMonth::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> DatePickerMonth::roleNames() const
 {
     return {
-        {DayRole, "day"},
-        {DateRole, "date"},
-        {SelectableRole, "selectable"},
-        {SelectedRole, "selected"},
+        { DayRole, "day" },
+        { DateRole, "date" },
+        { SelectableRole, "selectable" },
+        { SelectedRole, "selected" },
     };
 }
 

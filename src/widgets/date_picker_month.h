@@ -67,8 +67,8 @@ private:
     void refreshCells();
     void showMonthOf(QDate day);
 
-    QDate m_first{2000, 1, 1};
-    QDate m_last{2100, 1, 1};
+    QDate m_first { 2000, 1, 1 };
+    QDate m_last { 2100, 1, 1 };
     QDate m_selected;
     QDate m_monthStart;
 };

@@ -22,9 +22,7 @@ Item {
     Component {
         id: todoMaker
 
-        TodoForm {
-            store: TodoProvider
-        }
+        TodoForm {}
     }
 
     Component {
