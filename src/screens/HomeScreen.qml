@@ -137,31 +137,36 @@ Page {
             objectName: "addTodoButton"
             anchors.fill: parent
             anchors.margins: 12
-            anchors.topMargin: 6
-            anchors.bottomMargin: 6
-            implicitHeight: 52 + topInset + bottomInset
-            highlighted: true
-            Material.background: Theme.primary
+            implicitHeight: 52
             text: QuickAddForm.openButtonText
             font.pixelSize: 16
             Accessible.name: text
             onClicked: page.showAddTodoPopup()
 
-            contentItem: Row {
-                spacing: 8
-                anchors.centerIn: parent
+            // A plain filled shape: the style's own button draws its shadow through a layer,
+            // which renderers without shader effects leave empty.
+            background: Rectangle {
+                radius: Theme.radius
+                color: addButton.down ? Qt.darker(Theme.primary, 1.15) : Theme.primary
+            }
 
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "add"
-                    color: "white"
-                }
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
 
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: addButton.text
-                    color: "white"
-                    font: addButton.font
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "add"
+                        color: "white"
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: addButton.text
+                        color: "white"
+                        font: addButton.font
+                    }
                 }
             }
         }

@@ -192,11 +192,15 @@ Item {
             const list = findChild(screen, "todoListView")
             TodoCardActions.toggleForSelectedDay(list.itemAtIndex(1).todoId)
             TodoCardActions.setReminderTime(list.itemAtIndex(0).todoId, 10, 30)
+            TodoProvider.initFocusSession(list.itemAtIndex(2).todoId, 25)
+            TodoProvider.startFocusTimer()
+            Harness.focusTicks(65)
             // A fresh page, so no check-box animation is caught half-way.
             const fresh = createTemporaryObject(screenComponent, root)
             waitForRendering(fresh)
             // Kept beside the test run for people to look at; nothing compares it.
             grabImage(fresh).save("home_screen.png")
+            TodoProvider.endFocusEarly()
         }
     }
 }
