@@ -226,14 +226,23 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
 
                 Button {
+                    id: mainButton
+
                     objectName: "mainButton"
                     text: sessionView.mainButtonText
                     highlighted: true
                     Material.accent: sessionView.mainButtonColor
-                    Material.foreground: "white"
                     Accessible.name: text
                     Layout.preferredWidth: 120
                     onClicked: sessionView.pressMainButton()
+
+                    contentItem: Text {
+                        text: mainButton.text
+                        color: "white"
+                        font: mainButton.font
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
 
                 Button {
@@ -296,7 +305,10 @@ Page {
         Material.background: Theme.surface
 
         onAboutToShow: customMinutesField.text = sessionView.customMinutesText()
-        onOpened: customMinutesField.forceActiveFocus()
+        onOpened: {
+            customMinutesField.forceActiveFocus()
+            customMinutesField.selectAll()
+        }
         onAccepted: sessionView.applyCustomMinutes(customMinutesField.text)
 
         contentItem: RowLayout {

@@ -169,7 +169,7 @@ void FocusPage::openSession()
     if (!m_store)
         return;
     if (!m_store->isTodoFocusing(m_todoId))
-        m_store->initFocusSession(m_todoId, m_todo.focusMinutes);
+        m_store->initFocusSession(m_todoId, plannedMinutes());
     // The store keeps one listener for good; once this page is gone it must do nothing.
     const QPointer<FocusPage> page(this);
     m_store->setOnFocusComplete([page](const QString &, int) {
@@ -234,5 +234,13 @@ void FocusPage::endEarly()
 void FocusPage::startAnotherSession()
 {
     if (m_store)
-        m_store->initFocusSession(m_todo.id, m_todo.focusMinutes);
+        m_store->initFocusSession(m_todo.id, plannedMinutes());
+}
+
+// The form lets a to-do plan 0 or fewer minutes, and more than the page offers. A session of
+// no length would count nothing and still report itself completed a second after starting,
+// so the planned length is held to the lengths the page can set.
+int FocusPage::plannedMinutes() const
+{
+    return clampFocusMinutes(m_todo.focusMinutes);
 }

@@ -108,6 +108,7 @@ Q_SIGNALS:
 
 private:
     void takeTodo();
+    int plannedMinutes() const;
     FocusSessionState session() const;
     const Todo *storedTodo() const;
 

@@ -38,12 +38,16 @@ Item {
         property string todoId
 
         function init() {
+            todoId = makeTodo("25")
+        }
+
+        function makeTodo(focusMinutes) {
             TodoProvider.resetFocusTimer()
             Harness.clearTodos()
             const maker = createTemporaryObject(todoMaker, root)
             maker.addTag("study")
-            verify(maker.saveForm("Deep work", "", "25"))
-            todoId = JSON.parse(Harness.readDataFile("todos.json"))[0].id
+            verify(maker.saveForm("Deep work", "", focusMinutes))
+            return JSON.parse(Harness.readDataFile("todos.json"))[0].id
         }
 
         // A popup is no item: search the item that holds its header, content and footer.
@@ -118,6 +122,25 @@ Item {
             }
             compare(TodoProvider.focusTotalSeconds, data.expected * 60)
             compare(textOf(page, "minutesFrame"), data.expected + " 分钟")
+        }
+
+        function test_plannedLengthOutsideTheOfferedRange_data() {
+            return [
+                { tag: "zero", planned: "0", minutes: 1 },
+                { tag: "negative", planned: "-5", minutes: 1 },
+                { tag: "above three hours", planned: "200", minutes: 180 },
+            ]
+        }
+
+        function test_plannedLengthOutsideTheOfferedRange(data) {
+            todoId = makeTodo(data.planned)
+            const page = openPage()
+            compare(TodoProvider.focusTotalSeconds, data.minutes * 60)
+            compare(textOf(page, "minutesFrame"), data.minutes + " 分钟")
+            mouseClick(findChild(page, "mainButton"))
+            Harness.focusTicks(1)
+            compare(TodoProvider.isFocusActive, true)
+            verify(!findChild(page, "finishedDialog").visible)
         }
 
         function test_threeHourSessionReadsInMinutes() {
