@@ -438,7 +438,7 @@ Page {
             }
 
             Label {
-                text: sessionView.finishedDialog.title
+                text: sessionView.finishedTitle
                 color: Theme.textPrimary
                 font.pixelSize: 20
                 font.weight: Font.Medium
@@ -449,7 +449,7 @@ Page {
 
         contentItem: Label {
             objectName: "finishedText"
-            text: sessionView.finishedDialog.text
+            text: sessionView.finishedText
             color: Theme.textBody
             wrapMode: Text.Wrap
         }
@@ -459,7 +459,7 @@ Page {
 
             Button {
                 objectName: "backToListButton"
-                text: sessionView.finishedDialog.backText
+                text: sessionView.finishedBackText
                 flat: true
                 Accessible.name: text
                 onClicked: {
@@ -470,7 +470,7 @@ Page {
 
             Button {
                 objectName: "focusAgainButton"
-                text: sessionView.finishedDialog.continueText
+                text: sessionView.finishedContinueText
                 flat: true
                 Accessible.name: text
                 onClicked: {

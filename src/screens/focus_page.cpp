@@ -148,15 +148,9 @@ QString FocusPage::customMinutesLabel() const
     return focus_screen::customMinutesLabel();
 }
 
-QVariantMap FocusPage::finishedDialog() const
+FinishedDialog FocusPage::finishedDialog() const
 {
-    const FinishedDialog dialog = focus_screen::finishedDialog(m_todo.title);
-    return {
-        { QStringLiteral("title"), dialog.title },
-        { QStringLiteral("text"), dialog.text },
-        { QStringLiteral("backText"), dialog.backText },
-        { QStringLiteral("continueText"), dialog.continueText },
-    };
+    return focus_screen::finishedDialog(m_todo.title);
 }
 
 QColor FocusPage::finishedIconColor() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/todo.h"
+#include "providers/focus_screen.h"
 #include "providers/focus_session_state.h"
 #include "providers/todo_provider.h"
 
@@ -46,7 +47,10 @@ class FocusPage : public QObject, public QQmlParserStatus
     Q_PROPERTY(QColor endEarlyColor READ endEarlyColor CONSTANT)
     Q_PROPERTY(QString customMinutesTitle READ customMinutesTitle CONSTANT)
     Q_PROPERTY(QString customMinutesLabel READ customMinutesLabel CONSTANT)
-    Q_PROPERTY(QVariantMap finishedDialog READ finishedDialog NOTIFY todoChanged)
+    Q_PROPERTY(QString finishedTitle READ finishedTitle NOTIFY todoChanged)
+    Q_PROPERTY(QString finishedText READ finishedText NOTIFY todoChanged)
+    Q_PROPERTY(QString finishedBackText READ finishedBackText NOTIFY todoChanged)
+    Q_PROPERTY(QString finishedContinueText READ finishedContinueText NOTIFY todoChanged)
     Q_PROPERTY(QColor finishedIconColor READ finishedIconColor CONSTANT)
 
 public:
@@ -81,7 +85,10 @@ public:
     QColor endEarlyColor() const;
     QString customMinutesTitle() const;
     QString customMinutesLabel() const;
-    QVariantMap finishedDialog() const;
+    QString finishedTitle() const { return finishedDialog().title; }
+    QString finishedText() const { return finishedDialog().text; }
+    QString finishedBackText() const { return finishedDialog().backText; }
+    QString finishedContinueText() const { return finishedDialog().continueText; }
     QColor finishedIconColor() const;
 
     // What opening the page does: prepares a session unless this to-do's is already there,
@@ -109,6 +116,7 @@ Q_SIGNALS:
 private:
     void takeTodo();
     int plannedMinutes() const;
+    focus_screen::FinishedDialog finishedDialog() const;
     FocusSessionState session() const;
     const Todo *storedTodo() const;
 

@@ -31,7 +31,7 @@ void TodoForm::componentComplete()
 {
     m_store = &todoStoreOf(*this);
     // The stored tag list feeds "已有标签:"; it may change while the form is open.
-    connect(m_store, &TodoProvider::changed, this, &TodoForm::formChanged);
+    connect(m_store, &TodoProvider::changed, this, &TodoForm::suggestionsChanged);
     m_complete = true;
     openForm();
 }
@@ -55,6 +55,7 @@ void TodoForm::openForm()
     m_errors = {};
     Q_EMIT opened();
     Q_EMIT formChanged();
+    Q_EMIT suggestionsChanged();
     Q_EMIT errorsChanged();
 }
 
@@ -74,29 +75,7 @@ void TodoForm::changeForm(const std::function<void(TodoFormState &)> &change)
 {
     change(m_form);
     Q_EMIT formChanged();
-}
-
-QVariantMap TodoForm::labels() const
-{
-    return {
-        { QStringLiteral("title"), titleLabel() },
-        { QStringLiteral("notes"), notesLabel() },
-        { QStringLiteral("tags"), tagsHeading() },
-        { QStringLiteral("tagInputHint"), tagInputHint() },
-        { QStringLiteral("suggestedTags"), suggestedTagsCaption() },
-        { QStringLiteral("color"), colorHeading() },
-        { QStringLiteral("taskDate"), taskDateLabel() },
-        { QStringLiteral("deadlineType"), deadlineTypeLabel() },
-        { QStringLiteral("deadlineDate"), deadlineDateLabel() },
-        { QStringLiteral("reminderTime"), reminderTimeLabel() },
-        { QStringLiteral("setToNow"), setToNowText() },
-        { QStringLiteral("repeatRule"), repeatRuleLabel() },
-        { QStringLiteral("weekdays"), weekdaysCaption() },
-        { QStringLiteral("monthDay"), monthDayLabel() },
-        { QStringLiteral("yearMonth"), yearMonthLabel() },
-        { QStringLiteral("yearDay"), yearDayLabel() },
-        { QStringLiteral("focusMinutes"), focusMinutesLabel() },
-    };
+    Q_EMIT suggestionsChanged();
 }
 
 QString TodoForm::pageTitle() const

@@ -2,6 +2,7 @@
 
 #include "providers/todo_form_state.h"
 #include "providers/todo_provider.h"
+#include "todo_form_labels.h"
 
 #include <QColor>
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -26,15 +26,15 @@ class TodoForm : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString todoId READ todoId WRITE setTodoId NOTIFY todoIdChanged)
 
     // The fixed captions of the fields and sections, by field name.
-    Q_PROPERTY(QVariantMap labels READ labels CONSTANT)
+    Q_PROPERTY(TodoFormLabels labels READ labels CONSTANT)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY opened)
     Q_PROPERTY(QString initialTitle READ initialTitle NOTIFY opened)
     Q_PROPERTY(QString initialNotes READ initialNotes NOTIFY opened)
     Q_PROPERTY(QString initialFocusMinutes READ initialFocusMinutes NOTIFY opened)
 
     Q_PROPERTY(QStringList tags READ tags NOTIFY formChanged)
-    Q_PROPERTY(bool showsSuggestedTags READ showsSuggestedTags NOTIFY formChanged)
-    Q_PROPERTY(QStringList suggestedTags READ suggestedTags NOTIFY formChanged)
+    Q_PROPERTY(bool showsSuggestedTags READ showsSuggestedTags NOTIFY suggestionsChanged)
+    Q_PROPERTY(QStringList suggestedTags READ suggestedTags NOTIFY suggestionsChanged)
 
     Q_PROPERTY(QColor color READ color NOTIFY formChanged)
     Q_PROPERTY(QVariantList presetColors READ presetColors CONSTANT)
@@ -84,7 +84,7 @@ public:
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &id);
 
-    QVariantMap labels() const;
+    TodoFormLabels labels() const { return TodoFormLabels::make(); }
     QString pageTitle() const;
     QString initialTitle() const { return m_form.title; }
     QString initialNotes() const { return m_form.notes; }
@@ -158,6 +158,9 @@ Q_SIGNALS:
     // apart from formChanged so that a later change never overwrites what the user typed.
     void opened();
     void formChanged();
+    // The stored tags offered under "已有标签:"; the store announces every second while a
+    // focus session runs, so this is kept apart from the rest of the form.
+    void suggestionsChanged();
     void errorsChanged();
 
 private:
