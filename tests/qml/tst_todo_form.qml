@@ -145,6 +145,26 @@ Item {
             compare([todo.repeatMonthDay, todo.repeatYearMonth, todo.repeatYearDay], [7, 3, 7])
         }
 
+        function test_pickerBounds_data() {
+            return [
+                { tag: "task date", row: "taskDateRow", picker: "taskDatePicker",
+                  first: "2000-01-01", last: "2100-01-01" },
+                { tag: "deadline", row: "deadlineDateRow", picker: "deadlinePicker",
+                  first: "2025-03-07", last: "2035-03-05" },
+            ]
+        }
+
+        function test_pickerBounds(data) {
+            const form = openForm()
+            choose(form, "deadlineTypeBox", 1)
+            tap(form, findChild(form, data.row))
+            const picker = findChild(form, data.picker)
+            tryCompare(picker, "opened", true)
+            compare([picker.first, picker.last], [data.first, data.last])
+            mouseClick(inPopup(picker, "datePickerCancelButton"))
+            tryCompare(picker, "visible", false)
+        }
+
         function test_fieldChecksRunOnlyOnSaving_data() {
             return [
                 { tag: "empty title", title: "", minutes: "25",
