@@ -61,6 +61,14 @@ Item {
             return page
         }
 
+        // The store's own one-second timer runs while a session does, so nothing here waits
+        // for a dialog to fade in or out: every tick a test sees is one it drove itself.
+        function withoutTransitions(popup) {
+            popup.enter = null
+            popup.exit = null
+            return popup
+        }
+
         function closePage(page) {
             page.destroy()
             wait(0)
@@ -170,21 +178,21 @@ Item {
 
             mouseClick(findChild(page, "mainButton"))
             Harness.focusTicks(59)
-            const dialog = findChild(page, "endEarlyDialog")
+            const dialog = withoutTransitions(findChild(page, "endEarlyDialog"))
             mouseClick(findChild(page, "endEarlyButton"))
-            tryCompare(dialog, "opened", true)
+            verify(dialog.opened)
             compare(inPopup(dialog, "endEarlyElapsedLine").text, "本次已专注时间: 59 秒")
             mouseClick(inPopup(dialog, "continueFocusButton"))
-            tryCompare(dialog, "visible", false)
+            verify(!dialog.visible)
             verify(TodoProvider.isFocusRunning)
 
             Harness.focusTicks(2)
             mouseClick(findChild(page, "endEarlyButton"))
-            tryCompare(dialog, "opened", true)
+            verify(dialog.opened)
             compare(inPopup(dialog, "endEarlyElapsedLine").text, "本次已专注时间: 1 分 1 秒")
             Harness.focusTicks(3)
             mouseClick(inPopup(dialog, "endAndSaveButton"))
-            tryCompare(dialog, "visible", false)
+            verify(!dialog.visible)
 
             const message = findChild(page, "transientMessage")
             verify(message.visible)
@@ -225,16 +233,15 @@ Item {
             TodoProvider.updateFocusDuration(1)
             mouseClick(findChild(page, "mainButton"))
             Harness.focusTicks(60)
-            const dialog = findChild(page, "finishedDialog")
+            const dialog = withoutTransitions(findChild(page, "finishedDialog"))
             verify(!dialog.visible)
             Harness.focusTicks(1)
-            verify(dialog.visible)
-            tryCompare(dialog, "opened", true)
+            verify(dialog.opened)
             compare(inPopup(dialog, "finishedText").text, "你已经完成了对 \"Deep work\" 的一次专注。")
             compare(dialog.closePolicy, Popup.NoAutoClose)
 
             mouseClick(inPopup(dialog, "focusAgainButton"))
-            tryCompare(dialog, "visible", false)
+            verify(!dialog.visible)
             compare(TodoProvider.focusingTodoId, todoId)
             compare(textOf(page, "mainButton"), "开始")
             compare(textOf(page, "remainingLabel"), "25:00")
@@ -242,9 +249,9 @@ Item {
             TodoProvider.updateFocusDuration(1)
             mouseClick(findChild(page, "mainButton"))
             Harness.focusTicks(61)
-            tryCompare(dialog, "opened", true)
+            verify(dialog.opened)
             mouseClick(inPopup(dialog, "backToListButton"))
-            tryCompare(dialog, "visible", false)
+            verify(!dialog.visible)
             compare(back.count, 1)
         }
 
