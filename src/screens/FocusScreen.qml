@@ -311,7 +311,7 @@ Page {
         }
         onAccepted: sessionView.applyCustomMinutes(customMinutesField.text)
 
-        contentItem: RowLayout {
+        RowLayout {
             spacing: 8
 
             TextField {

@@ -34,7 +34,7 @@ Dialog {
         id: month
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
         spacing: 4
 
         RowLayout {

@@ -11,8 +11,9 @@ AbstractButton {
     property color selectedColor: Theme.selectedChip
     property color selectedTextColor: Theme.primary
 
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 32
+    horizontalPadding: 12
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: selected
@@ -24,27 +25,22 @@ AbstractButton {
         border.color: Theme.border
     }
 
-    contentItem: Item {
-        Row {
-            id: row
+    contentItem: Row {
+        spacing: 4
 
-            anchors.centerIn: parent
-            spacing: 4
+        Icon {
+            name: "check"
+            size: 16
+            color: chip.selectedTextColor
+            visible: chip.selected && chip.showsCheck
+            anchors.verticalCenter: parent.verticalCenter
+        }
 
-            Icon {
-                name: "check"
-                size: 16
-                color: chip.selectedTextColor
-                visible: chip.selected && chip.showsCheck
-                anchors.verticalCenter: parent.verticalCenter
-            }
-
-            Text {
-                text: chip.text
-                color: chip.selected ? chip.selectedTextColor : Theme.textBody
-                font.pixelSize: 13
-                anchors.verticalCenter: parent.verticalCenter
-            }
+        Text {
+            text: chip.text
+            color: chip.selected ? chip.selectedTextColor : Theme.textBody
+            font.pixelSize: 13
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 }
