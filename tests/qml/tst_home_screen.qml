@@ -72,6 +72,11 @@ Item {
             mouseClick(findChild(popup, "addTodoSaveButton"))
             verify(popup.opened)
             compare(cardCount(), 0)
+
+            // A tap on the dimmed window around the card closes it.
+            mouseClick(root, 5, 5)
+            tryVerify(() => !findChild(screen, "addTodoPopup"))
+            compare(cardCount(), 0)
         }
 
         function test_enterAddsToSelectedDayWithChosenColour() {
@@ -164,6 +169,15 @@ Item {
             compare(TodoProvider.selectedDate.getDate(), 7)
             verify(findChild(screen, "todayPill").visible)
             tryCompare(strip, "contentX", 30 * 66 - 400 / 2 + 33)
+        }
+
+        function test_dayBeyondTheStripScrollsToItsEnd() {
+            const strip = findChild(screen, "dateStrip")
+            TodoProvider.setSelectedDate(new Date(2026, 2, 1))
+            compare(findChild(screen, "monthHeader").text, "2026年3月")
+            tryCompare(strip, "contentX", 365 * 66 - 400)
+            for (let i = 360; i < 365; ++i)
+                verify(!strip.itemAtIndex(i).selected)
         }
 
         function test_stripLooks() {
