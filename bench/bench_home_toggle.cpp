@@ -1,9 +1,9 @@
 #include "figures.h"
+#include "todo_file_fixture.h"
 #include "todo_fixtures.h"
 
 #include "app_setup.h"
 #include "models/todo_files.h"
-#include "platform/clock.h"
 #include "platform/launch_at_startup.h"
 #include "platform/preferences.h"
 #include "providers/kanban_provider.h"
@@ -33,12 +33,6 @@ constexpr int kTodoCount = 10'000;
 constexpr int kTodosOnSelectedDay = 20;
 constexpr int kTodosOnLongDay = 500;
 constexpr int kScrollStep = 120; // about one wheel notch
-
-class StandingClock final : public Clock
-{
-public:
-    LocalDateTime now() const override { return LocalDateTime(2026, 6, 15, 10, 0); }
-};
 
 class NoRegistration final : public LaunchAtStartup
 {
@@ -142,7 +136,7 @@ struct HomeFixture
     }
 
     QTemporaryDir documents;
-    StandingClock clock;
+    bench::StandingClock clock;
     QDate longDay;
     NoRegistration registration;
     std::unique_ptr<TodoProvider> todos;

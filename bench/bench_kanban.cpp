@@ -1,7 +1,7 @@
 #include "figures.h"
+#include "todo_file_fixture.h"
 
 #include "models/kanban_file.h"
-#include "platform/clock.h"
 #include "providers/kanban_provider.h"
 
 #include <benchmark/benchmark.h>
@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kColumnCount = 4;
 constexpr int kTasksPerColumn = 250;
-
-class StandingClock final : public Clock
-{
-public:
-    LocalDateTime now() const override { return LocalDateTime(2026, 6, 15, 10, 0); }
-};
 
 // A well-used board: 1,000 tasks spread over four columns, a tenth of them archived, most
 // with labels and a description, some with a colour and a due date.
@@ -77,7 +71,7 @@ struct Fixture
     }
 
     QTemporaryDir documents;
-    StandingClock clock;
+    bench::StandingClock clock;
 };
 
 // One card dragged from the middle of one column into the middle of the next and back, as
