@@ -23,15 +23,42 @@ boost::json::string toJson(const QString &text)
     return boost::json::string(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
-const boost::json::value *find(const boost::json::object &object, std::string_view key)
+void Fields::index()
 {
-    const boost::json::value *value = object.if_contains(key);
+    Q_ASSERT(m_keyCount <= kMaxIndexed);
+    size_t expected = 0;
+    for (const boost::json::key_value_pair &entry : m_object) {
+        const std::string_view key = entry.key();
+        size_t position = expected < m_keyCount && key == m_keys[expected] ? expected : m_keyCount;
+        for (size_t i = 0; position == m_keyCount && i < m_keyCount; ++i) {
+            if (key == m_keys[i])
+                position = i;
+        }
+        if (position < m_keyCount) {
+            m_members[position] = &entry.value();
+            expected = position + 1;
+        }
+    }
+}
+
+const boost::json::value *Fields::member(std::string_view key) const
+{
+    for (size_t i = 0; i < m_keyCount; ++i) {
+        if (m_keys[i] == key)
+            return m_members[i];
+    }
+    return m_object.if_contains(key);
+}
+
+const boost::json::value *find(const Fields &object, std::string_view key)
+{
+    const boost::json::value *value = object.member(key);
     return value && !value->is_null() ? value : nullptr;
 }
 
 namespace {
 
-const boost::json::value &require(const boost::json::object &object, std::string_view key)
+const boost::json::value &require(const Fields &object, std::string_view key)
 {
     const boost::json::value *value = find(object, key);
     if (!value)
@@ -65,43 +92,43 @@ int toInt(const boost::json::value &value, std::string_view key)
     return int(wide);
 }
 
-QString requireString(const boost::json::object &object, std::string_view key)
+QString requireString(const Fields &object, std::string_view key)
 {
     return stringOf(require(object, key), key);
 }
 
-std::optional<QString> optionalString(const boost::json::object &object, std::string_view key)
+std::optional<QString> optionalString(const Fields &object, std::string_view key)
 {
     if (const boost::json::value *value = find(object, key))
         return stringOf(*value, key);
     return std::nullopt;
 }
 
-qint64 requireInt64(const boost::json::object &object, std::string_view key)
+qint64 requireInt64(const Fields &object, std::string_view key)
 {
     return int64Of(require(object, key), key);
 }
 
-std::optional<qint64> optionalInt64(const boost::json::object &object, std::string_view key)
+std::optional<qint64> optionalInt64(const Fields &object, std::string_view key)
 {
     if (const boost::json::value *value = find(object, key))
         return int64Of(*value, key);
     return std::nullopt;
 }
 
-int requireInt(const boost::json::object &object, std::string_view key)
+int requireInt(const Fields &object, std::string_view key)
 {
     return toInt(require(object, key), key);
 }
 
-std::optional<int> optionalInt(const boost::json::object &object, std::string_view key)
+std::optional<int> optionalInt(const Fields &object, std::string_view key)
 {
     if (const boost::json::value *value = find(object, key))
         return toInt(*value, key);
     return std::nullopt;
 }
 
-std::optional<bool> optionalBool(const boost::json::object &object, std::string_view key)
+std::optional<bool> optionalBool(const Fields &object, std::string_view key)
 {
     if (const boost::json::value *value = find(object, key)) {
         if (!value->is_bool())
@@ -122,12 +149,12 @@ LocalDateTime parseDateTime(const boost::json::value &value, std::string_view ke
     return *parsed;
 }
 
-LocalDateTime requireDateTime(const boost::json::object &object, std::string_view key)
+LocalDateTime requireDateTime(const Fields &object, std::string_view key)
 {
     return parseDateTime(require(object, key), key);
 }
 
-std::optional<LocalDateTime> optionalDateTime(const boost::json::object &object,
+std::optional<LocalDateTime> optionalDateTime(const Fields &object,
                                               std::string_view key)
 {
     if (const boost::json::value *value = find(object, key))
@@ -135,7 +162,7 @@ std::optional<LocalDateTime> optionalDateTime(const boost::json::object &object,
     return std::nullopt;
 }
 
-QStringList stringList(const boost::json::object &object, std::string_view key, TextPool *pool)
+QStringList stringList(const Fields &object, std::string_view key, TextPool *pool)
 {
     QStringList list;
     if (const boost::json::value *value = find(object, key)) {

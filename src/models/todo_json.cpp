@@ -8,7 +8,7 @@ using namespace json_fields;
 namespace {
 
 template<typename Enum>
-Enum enumAt(const boost::json::object &object, std::string_view key, int count)
+Enum enumAt(const Fields &object, std::string_view key, int count)
 {
     const int index = requireInt(object, key);
     if (index < 0 || index >= count)
@@ -16,7 +16,7 @@ Enum enumAt(const boost::json::object &object, std::string_view key, int count)
     return Enum(index);
 }
 
-std::optional<TimeOfDay> readTimeOfDay(const boost::json::object &object)
+std::optional<TimeOfDay> readTimeOfDay(const Fields &object)
 {
     const boost::json::value *value = find(object, "reminderTime");
     if (!value)
@@ -27,7 +27,7 @@ std::optional<TimeOfDay> readTimeOfDay(const boost::json::object &object)
     return TimeOfDay{requireInt(time, "hour"), requireInt(time, "minute")};
 }
 
-QList<int> readWeekdays(const boost::json::object &object)
+QList<int> readWeekdays(const Fields &object)
 {
     QList<int> weekdays;
     if (const boost::json::value *value = find(object, "repeatWeekdays")) {
@@ -53,7 +53,7 @@ bool equalsAscii(const QString &text, std::string_view bytes)
 
 // The keys repeat completedDates, usually in the same order; reusing those strings saves an
 // allocation per entry on large histories.
-CompletionTimestamps readTimestamps(const boost::json::object &object,
+CompletionTimestamps readTimestamps(const Fields &object,
                                     const QStringList &completedDates)
 {
     CompletionTimestamps timestamps;
@@ -93,7 +93,12 @@ Todo Todo::fromJson(const boost::json::value &json, TextPool *pool)
 {
     if (!json.is_object())
         fail("todo", "expected an object");
-    const boost::json::object &object = json.as_object();
+    static constexpr std::array<std::string_view, 21> kKeys = {
+        "id", "title", "notes", "colorValue", "taskDate", "deadlineType", "deadlineDate",
+        "reminderTime", "repeatRule", "repeatWeekdays", "repeatMonthDay", "repeatYearMonth",
+        "repeatYearDay", "isCompleted", "focusMinutes", "totalFocusedSeconds", "tags",
+        "completedDates", "completedTimestamps", "completedAt", "createdAt"};
+    const Fields object(json.as_object(), kKeys);
     Todo todo;
     todo.id = requireString(object, "id");
     todo.title = requireString(object, "title");
