@@ -76,9 +76,10 @@ void BM_SaveWholeFile(benchmark::State &state)
 
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToggleOnUiThread)->Unit(benchmark::kMicrosecond);
+// Every toggle waits, untimed, for its save; a fixed count keeps the run short.
+BENCHMARK(BM_ToggleOnUiThread)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK(BM_FilteredTodos)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
