@@ -1,5 +1,7 @@
 #include "kanban.h"
 
+#include "replace_if_given.h"
+
 #include <algorithm>
 #include <array>
 
@@ -22,13 +24,6 @@ constexpr std::array<PriorityLook, kTaskPriorityCount> kPriorityLooks{{
 const PriorityLook &lookOf(TaskPriority priority)
 {
     return kPriorityLooks.at(size_t(priority));
-}
-
-template<typename Field, typename Given>
-void replaceIfGiven(Field &field, const Given &given)
-{
-    if (given)
-        field = *given;
 }
 
 } // namespace

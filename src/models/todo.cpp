@@ -1,5 +1,7 @@
 #include "todo.h"
 
+#include "replace_if_given.h"
+
 std::optional<QString> CompletionTimestamps::value(const QString &key) const
 {
     for (const Entry &entry : m_entries) {
@@ -79,30 +81,26 @@ bool isTodoOnDate(const Todo &todo, QDate date)
 Todo copyWith(const Todo &todo, const TodoChanges &c)
 {
     Todo copy = todo;
-    auto apply = [](auto &field, const auto &given) {
-        if (given)
-            field = *given;
-    };
-    apply(copy.title, c.title);
-    apply(copy.notes, c.notes);
-    apply(copy.colorValue, c.colorValue);
-    apply(copy.taskDate, c.taskDate);
-    apply(copy.deadlineType, c.deadlineType);
+    replaceIfGiven(copy.title, c.title);
+    replaceIfGiven(copy.notes, c.notes);
+    replaceIfGiven(copy.colorValue, c.colorValue);
+    replaceIfGiven(copy.taskDate, c.taskDate);
+    replaceIfGiven(copy.deadlineType, c.deadlineType);
     if (c.deadlineDate)
         copy.deadlineDate = c.deadlineDate;
     if (c.reminderTime)
         copy.reminderTime = c.reminderTime;
-    apply(copy.repeatRule, c.repeatRule);
-    apply(copy.repeatWeekdays, c.repeatWeekdays);
-    apply(copy.repeatMonthDay, c.repeatMonthDay);
-    apply(copy.repeatYearMonth, c.repeatYearMonth);
-    apply(copy.repeatYearDay, c.repeatYearDay);
-    apply(copy.isCompleted, c.isCompleted);
-    apply(copy.focusMinutes, c.focusMinutes);
-    apply(copy.totalFocusedSeconds, c.totalFocusedSeconds);
-    apply(copy.tags, c.tags);
-    apply(copy.completedDates, c.completedDates);
-    apply(copy.completedTimestamps, c.completedTimestamps);
+    replaceIfGiven(copy.repeatRule, c.repeatRule);
+    replaceIfGiven(copy.repeatWeekdays, c.repeatWeekdays);
+    replaceIfGiven(copy.repeatMonthDay, c.repeatMonthDay);
+    replaceIfGiven(copy.repeatYearMonth, c.repeatYearMonth);
+    replaceIfGiven(copy.repeatYearDay, c.repeatYearDay);
+    replaceIfGiven(copy.isCompleted, c.isCompleted);
+    replaceIfGiven(copy.focusMinutes, c.focusMinutes);
+    replaceIfGiven(copy.totalFocusedSeconds, c.totalFocusedSeconds);
+    replaceIfGiven(copy.tags, c.tags);
+    replaceIfGiven(copy.completedDates, c.completedDates);
+    replaceIfGiven(copy.completedTimestamps, c.completedTimestamps);
     if (c.clearCompletedAt)
         copy.completedAt.reset();
     else if (c.completedAt)
