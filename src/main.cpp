@@ -68,6 +68,11 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
 
+    SystemClock clock;
+    TodoProvider todoProvider(clock, DataFolder());
+    // The to-do file is decoded on a second core while the window's pages compile.
+    todoProvider.startReadingTodos();
+
     const std::unique_ptr<Notifier> notifier = createDesktopNotifier();
     QuickWindowController windowController;
     Preferences preferences;
@@ -76,11 +81,8 @@ int main(int argc, char *argv[])
     const QString iconPath =
         QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("assets/app_icon.ico"));
 
-    SystemClock clock;
-    TodoProvider todoProvider(clock, DataFolder());
     todoProvider.setNotifier(notifier.get());
     todoProvider.setWindowController(&windowController);
-    todoProvider.loadTodos();
 
     const std::unique_ptr<LaunchAtStartup> launchAtStartup = createLaunchAtStartup();
     SettingsProvider settingsProvider(
@@ -88,7 +90,6 @@ int main(int argc, char *argv[])
         {QApplication::applicationName(), QApplication::applicationFilePath()});
 
     KanbanProvider kanbanProvider(clock, DataFolder());
-    kanbanProvider.loadBoard();
 
     registerStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
@@ -101,6 +102,8 @@ int main(int argc, char *argv[])
     showWithOptions(*window, options);
     onWindowReady(*window, savedState, iconPath);
     WindowStateManager windowStateManager(*window, preferences);
+    todoProvider.loadTodos();
+    kanbanProvider.loadBoard();
 
     MyAppState appState(*window, iconPath, [&] {
         todoProvider.waitForWrites();

@@ -2,23 +2,34 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
 // Hands out one shared QString per distinct UTF-8 text. Reading a large file, the same date
 // keys and tags recur across thousands of records; sharing them saves an allocation each.
-// The views passed in must outlive the pool.
+// The pool keeps its own copy of each text, as the records are read one at a time.
 class TextPool
 {
 public:
     QString intern(std::string_view utf8)
     {
-        auto [it, inserted] = m_texts.try_emplace(utf8);
-        if (inserted)
-            it->second = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-        return it->second;
+        if (const auto found = m_texts.find(utf8); found != m_texts.end())
+            return found->second;
+        return m_texts
+            .emplace(std::string(utf8), QString::fromUtf8(utf8.data(), qsizetype(utf8.size())))
+            .first->second;
     }
 
 private:
-    std::unordered_map<std::string_view, QString> m_texts;
+    struct Hash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
 };

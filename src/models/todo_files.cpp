@@ -18,14 +18,12 @@ QByteArray encodeTodos(const QList<Todo> &todos)
 
 QList<Todo> decodeTodos(const QByteArray &bytes)
 {
-    const boost::json::value root = json_text::parse(bytes);
-    if (!root.is_array())
-        throw FormatError("todos: expected an array");
     QList<Todo> todos;
-    todos.reserve(qsizetype(root.get_array().size()));
     TextPool pool;
-    for (const boost::json::value &element : root.get_array())
-        todos.append(Todo::fromJson(element, &pool));
+    json_text::forEachArrayElement(bytes, "todos: expected an array",
+                                   [&](const boost::json::value &element) {
+                                       todos.append(Todo::fromJson(element, &pool));
+                                   });
     return todos;
 }
 

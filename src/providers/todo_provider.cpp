@@ -59,24 +59,41 @@ QString TodoProvider::tagsPath() const
     return m_dataFolder.filePath(QStringLiteral("tags.json"));
 }
 
+namespace {
+
+std::optional<QList<Todo>> readTodosFile(const QString &path)
+{
+    if (!QFile::exists(path))
+        return std::nullopt;
+    return todo_files::decodeTodos(readWholeFile(path));
+}
+
+} // namespace
+
+void TodoProvider::startReadingTodos()
+{
+    waitForWrites();
+    m_todosReadAhead = std::async(std::launch::async, readTodosFile, todosPath());
+}
+
 void TodoProvider::loadTodos()
 {
     // A save still on its way must land before the file is read back.
     waitForWrites();
     try {
-        const QString path = todosPath();
-        if (QFile::exists(path)) {
-            try {
-                m_todos = todo_files::decodeTodos(readWholeFile(path));
-            } catch (...) {
-                m_todosWriter.keepAsideBeforeNextWrite();
-                // The tag list is not read after a failed load, so a later tag save
-                // must not replace the saved one either.
-                if (QFile::exists(tagsPath()))
-                    m_tagsWriter.keepAsideBeforeNextWrite();
-                throw;
-            }
+        std::optional<QList<Todo>> todos;
+        try {
+            todos = m_todosReadAhead.valid() ? m_todosReadAhead.get() : readTodosFile(todosPath());
+        } catch (...) {
+            m_todosWriter.keepAsideBeforeNextWrite();
+            // The tag list is not read after a failed load, so a later tag save
+            // must not replace the saved one either.
+            if (QFile::exists(tagsPath()))
+                m_tagsWriter.keepAsideBeforeNextWrite();
+            throw;
         }
+        if (todos)
+            m_todos = std::move(*todos);
         loadTags();
         Q_EMIT changed();
     } catch (const std::exception &error) {
@@ -103,6 +120,10 @@ void TodoProvider::loadTags()
 
 void TodoProvider::saveTodos()
 {
+    // A read started before this save could return the file from either side of it.
+    if (m_todosReadAhead.valid())
+        m_todosReadAhead.wait();
+    m_todosReadAhead = {};
     m_todosWriter.save([snapshot = m_todos] { return todo_files::encodeTodos(snapshot); });
 }
 

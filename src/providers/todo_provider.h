@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
+#include <optional>
 
 class Clock;
 class DayTodoModel;
@@ -49,6 +51,9 @@ public:
     // The selected day's to-dos as a list model for the views.
     DayTodoModel *dayTodos() const { return m_dayTodos; }
 
+    // Starts decoding the to-do file on a worker thread, so that start-up can build its window
+    // meanwhile; the next loadTodos() takes the result instead of reading the file itself.
+    void startReadingTodos();
     // Reads both files after pending writes have finished; announces on success.
     void loadTodos();
     // Hands a snapshot of the list to the file writer and returns at once.
@@ -124,6 +129,8 @@ private:
     FileWriter m_todosWriter;
     FileWriter m_tagsWriter;
     DayTodoModel *m_dayTodos = nullptr;
+    // Empty when the file is missing; failures arrive as the exception of the read.
+    std::future<std::optional<QList<Todo>>> m_todosReadAhead;
     Notifier *m_notifier = nullptr;
     WindowController *m_window = nullptr;
 

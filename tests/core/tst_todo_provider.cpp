@@ -131,23 +131,58 @@ private Q_SLOTS:
                  todo_files::encodeTodos(s.store->todos()));
     }
 
+    void readAheadGivesTheSameLoad()
+    {
+        Store s;
+        const QList<Todo> saved{makeTodo(QStringLiteral("a")), makeTodo(QStringLiteral("b"))};
+        s.documents.write(QStringLiteral("todos.json"), todo_files::encodeTodos(saved));
+        s.documents.write(QStringLiteral("tags.json"), R"(["saved"])");
+        s.store->startReadingTodos();
+        s.store->loadTodos();
+        QCOMPARE(s.store->todos(), saved);
+        QCOMPARE(s.store->savedTags(), QStringList{QStringLiteral("saved")});
+        QCOMPARE(s.announced.count(), 1);
+    }
+
+    void saveAfterReadAheadIsWhatLoads()
+    {
+        Store s;
+        s.documents.write(QStringLiteral("todos.json"),
+                          todo_files::encodeTodos({makeTodo(QStringLiteral("old"))}));
+        s.store->startReadingTodos();
+        s.store->addTodo(makeTodo(QStringLiteral("new")));
+        s.store->loadTodos();
+        QCOMPARE(s.store->todos().size(), 1);
+        QCOMPARE(s.store->todos().first().id, QStringLiteral("new"));
+    }
+
     void unreadableFileIsKeptAside_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("object instead of array") << QByteArray("{}");
-        QTest::newRow("one bad to-do")
-            << QByteArray(R"([{"id":"a","title":"t","colorValue":1,"deadlineType":0,)"
-                          R"("repeatRule":9,"createdAt":"2025-03-01T00:00:00.000"}])");
-        QTest::newRow("not json") << QByteArray("\xff\xfe garbage");
+        QTest::addColumn<bool>("readAhead");
+        const QList<std::pair<const char *, QByteArray>> contents{
+            {"object instead of array", QByteArray("{}")},
+            {"one bad to-do",
+             QByteArray(R"([{"id":"a","title":"t","colorValue":1,"deadlineType":0,)"
+                        R"("repeatRule":9,"createdAt":"2025-03-01T00:00:00.000"}])")},
+            {"not json", QByteArray("\xff\xfe garbage")},
+        };
+        for (const auto &[name, content] : contents) {
+            QTest::newRow(name) << content << false;
+            QTest::addRow("%s, read ahead", name) << content << true;
+        }
     }
 
     void unreadableFileIsKeptAside()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, readAhead);
         Store s;
         s.documents.write(QStringLiteral("todos.json"), content);
         s.documents.write(QStringLiteral("tags.json"), R"(["saved"])");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading todos: ")));
+        if (readAhead)
+            s.store->startReadingTodos();
         s.store->loadTodos();
         QCOMPARE(s.announced.count(), 0);
         QVERIFY(s.store->todos().isEmpty());

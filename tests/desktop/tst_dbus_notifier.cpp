@@ -87,8 +87,9 @@ private Q_SLOTS:
         QVERIFY(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
                                          QDBusConnection::ExportAllSlots));
 
-        DBusNotifier notifier(QStringLiteral("Orvella"),
-                              QDBusConnection::connectToBus(m_address, QStringLiteral("client-") + tag));
+        DBusNotifier notifier(QStringLiteral("Orvella"), [this, tag] {
+            return QDBusConnection::connectToBus(m_address, QStringLiteral("client-") + tag);
+        });
         TempDocuments documents;
         FakeClock clock(LocalDateTime(2025, 3, 7, 9, 30, 20));
         TodoProvider store(clock, documents.folder());
@@ -109,8 +110,9 @@ private Q_SLOTS:
 
     void missingServiceIsOneLogLine()
     {
-        DBusNotifier notifier(QStringLiteral("Orvella"),
-                              QDBusConnection::connectToBus(m_address, QStringLiteral("lonely")));
+        DBusNotifier notifier(QStringLiteral("Orvella"), [this] {
+            return QDBusConnection::connectToBus(m_address, QStringLiteral("lonely"));
+        });
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
         notifier.show(QStringLiteral("t"), QStringLiteral("b"));

@@ -21,9 +21,17 @@ void logFailure(const QDBusError &error)
 
 } // namespace
 
-DBusNotifier::DBusNotifier(QString appName, QDBusConnection connection, QObject *parent)
-    : QObject(parent), m_appName(std::move(appName)), m_connection(std::move(connection))
+DBusNotifier::DBusNotifier(QString appName, std::function<QDBusConnection()> connectToBus,
+                           QObject *parent)
+    : QObject(parent), m_appName(std::move(appName)), m_connectToBus(std::move(connectToBus))
 {
+}
+
+QDBusConnection &DBusNotifier::connection()
+{
+    if (!m_connection)
+        m_connection = m_connectToBus();
+    return *m_connection;
 }
 
 void DBusNotifier::show(const QString &title, const QString &body)
@@ -32,7 +40,7 @@ void DBusNotifier::show(const QString &title, const QString &body)
     // running now, which may have been replaced since the last notification.
     const QDBusMessage query =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
-    auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(query), this);
+    auto *watcher = new QDBusPendingCallWatcher(connection().asyncCall(query), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, watcher, title, body] {
                 watcher->deleteLater();
@@ -53,7 +61,7 @@ void DBusNotifier::notify(const QString &title, const QString &body)
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << m_appName << uint(0) << QString() << title << body << QStringList() << QVariantMap()
          << int(-1);
-    auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(connection().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
         watcher->deleteLater();
         if (watcher->isError())
