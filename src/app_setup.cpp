@@ -7,11 +7,15 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTranslator>
 
 void setUpLookAndFeel(QGuiApplication &app)
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Glyphs drawn by the platform's rasteriser: crisp at the small sizes of a desktop
+    // window, and far cheaper to prepare than distance fields for thousands of CJK glyphs.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
     // The design font is Windows' own; elsewhere the same CJK glyphs come from Noto.
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),

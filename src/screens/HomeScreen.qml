@@ -10,8 +10,12 @@ Page {
 
     signal openPage(string name, var properties)
 
+    // Compiled when first opened rather than while the page starts.
     function showAddTodoPopup() {
-        addTodoPopupComponent.createObject(page).open()
+        const popup = Qt.createComponent("../widgets/AddTodoPopup.qml").createObject(page)
+        popup.moreOptionsRequested.connect(() => page.openPage("todoForm", {}))
+        popup.closed.connect(popup.destroy)
+        popup.open()
     }
 
     objectName: "homeScreen"
@@ -188,15 +192,6 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             onOpenPage: (name, properties) => page.openPage(name, properties)
-        }
-    }
-
-    Component {
-        id: addTodoPopupComponent
-
-        AddTodoPopup {
-            onMoreOptionsRequested: page.openPage("todoForm", {})
-            onClosed: destroy()
         }
     }
 }

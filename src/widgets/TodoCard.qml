@@ -47,37 +47,68 @@ Item {
             openFocusScreen()
     }
 
+    // The card's dialogs and menu are compiled the first time one is opened, not while the
+    // home page starts; each is destroyed when it closes.
+    function openFromFile(file, properties) {
+        const popup = Qt.createComponent(file).createObject(card, properties)
+        popup.closed.connect(popup.destroy)
+        return popup
+    }
+
     function showFocusSwitchDialog() {
         const texts = TodoCardTexts.focusSwitchDialog(todoId)
-        focusSwitchDialogComponent.createObject(card, {
+        const dialog = openFromFile("CardConfirmDialog.qml", {
+            "objectName": "focusSwitchDialog",
             "title": texts.title,
             "lines": [texts.currentTaskLine, texts.elapsedLine, texts.explanation],
             "cancelText": texts.cancelText,
             "confirmText": texts.confirmText,
             "confirmColor": texts.confirmColor
-        }).open()
+        })
+        dialog.confirmed.connect(() => {
+            TodoProvider.endFocusEarly()
+            card.openFocusScreen()
+        })
+        dialog.open()
     }
 
     function showReminderDialog() {
-        reminderSheetComponent.createObject(card, {
+        const sheet = openFromFile("ReminderSheet.qml", {
             "offersClear": TodoCardActions.offersClearReminder(todoId)
-        }).open()
+        })
+        sheet.pickTimeChosen.connect(card.pickReminderTime)
+        sheet.presetChosen.connect((minutes) => TodoCardActions.setReminderFromNow(card.todoId, minutes))
+        sheet.clearChosen.connect(() => TodoCardActions.clearReminder(card.todoId))
+        sheet.open()
     }
 
     function pickReminderTime() {
         const start = TodoCardActions.reminderPickerStart(todoId)
-        timePickerComponent.createObject(card, { "hour": start.hour, "minute": start.minute }).open()
+        const picker = openFromFile("TimeOfDayPickerDialog.qml",
+                                    { "hour": start.hour, "minute": start.minute })
+        picker.accepted.connect(() => TodoCardActions.setReminderTime(card.todoId, picker.hour,
+                                                                      picker.minute))
+        picker.open()
     }
 
     function showMoreMenu() {
-        const menu = moreMenuComponent.createObject(card)
+        const menu = openFromFile("TodoCardMenu.qml", {})
+        menu.editChosen.connect(() => card.openPage("todoForm", { "todoId": card.todoId }))
+        menu.deleteChosen.connect(card.showDeleteConfirmDialog)
         menu.popup(moreButton, moreButton.width - menu.width, moreButton.height)
     }
 
     function showDeleteConfirmDialog() {
-        deleteDialogComponent.createObject(card, {
-            "text": TodoCardTexts.deleteConfirmText(title)
-        }).open()
+        const dialog = openFromFile("CardConfirmDialog.qml", {
+            "objectName": "deleteConfirmDialog",
+            "title": TodoCardTexts.deleteConfirmTitle,
+            "lines": [TodoCardTexts.deleteConfirmText(title)],
+            "cancelText": TodoCardTexts.cancelText,
+            "confirmText": TodoCardTexts.deleteMenuText,
+            "confirmColor": TodoCardTexts.deleteColor
+        })
+        dialog.confirmed.connect(() => TodoProvider.deleteTodo(card.todoId))
+        dialog.open()
     }
 
     objectName: "todoCard_" + todoId
@@ -147,12 +178,12 @@ Item {
                 Layout.topMargin: 4
                 Layout.bottomMargin: card.tagChips.length > 0 ? 0 : 6
 
-                CheckBox {
+                TodoCheckBox {
                     id: checkBox
 
                     objectName: "todoCheckBox"
                     checked: card.done
-                    Material.accent: card.color
+                    tint: card.color
                     Layout.alignment: Qt.AlignTop
                     Accessible.name: card.title
                     onClicked: {
@@ -287,114 +318,6 @@ Item {
             color: "transparent"
             border.color: card.cardBorder
             border.width: card.cardBorderWidth
-        }
-    }
-
-    Component {
-        id: reminderSheetComponent
-
-        ReminderSheet {
-            onPickTimeChosen: card.pickReminderTime()
-            onPresetChosen: (minutes) => TodoCardActions.setReminderFromNow(card.todoId, minutes)
-            onClearChosen: TodoCardActions.clearReminder(card.todoId)
-            onClosed: destroy()
-        }
-    }
-
-    Component {
-        id: timePickerComponent
-
-        TimeOfDayPickerDialog {
-            onAccepted: TodoCardActions.setReminderTime(card.todoId, hour, minute)
-            onClosed: destroy()
-        }
-    }
-
-    Component {
-        id: focusSwitchDialogComponent
-
-        CardConfirmDialog {
-            objectName: "focusSwitchDialog"
-            onConfirmed: {
-                TodoProvider.endFocusEarly()
-                card.openFocusScreen()
-            }
-            onClosed: destroy()
-        }
-    }
-
-    Component {
-        id: moreMenuComponent
-
-        Menu {
-            objectName: "moreMenu"
-            onClosed: destroy()
-
-            MenuItem {
-                objectName: "editMenuItem"
-                text: TodoCardTexts.editMenuText
-                Accessible.name: text
-                contentItem: MenuRow {
-                    iconName: "edit"
-                    iconColor: Theme.primary
-                    text: TodoCardTexts.editMenuText
-                    textColor: Theme.textPrimary
-                }
-                onTriggered: card.openPage("todoForm", { "todoId": card.todoId })
-            }
-
-            MenuItem {
-                objectName: "deleteMenuItem"
-                text: TodoCardTexts.deleteMenuText
-                Accessible.name: text
-                contentItem: MenuRow {
-                    iconName: "delete"
-                    iconColor: TodoCardTexts.deleteColor
-                    text: TodoCardTexts.deleteMenuText
-                    textColor: TodoCardTexts.deleteColor
-                }
-                onTriggered: card.showDeleteConfirmDialog()
-            }
-        }
-    }
-
-    Component {
-        id: deleteDialogComponent
-
-        CardConfirmDialog {
-            property string text
-
-            objectName: "deleteConfirmDialog"
-            title: TodoCardTexts.deleteConfirmTitle
-            lines: [text]
-            cancelText: TodoCardTexts.cancelText
-            confirmText: TodoCardTexts.deleteMenuText
-            confirmColor: TodoCardTexts.deleteColor
-            onConfirmed: TodoProvider.deleteTodo(card.todoId)
-            onClosed: destroy()
-        }
-    }
-
-    component MenuRow: RowLayout {
-        id: menuRow
-
-        property string iconName
-        property color iconColor
-        property string text
-        property color textColor
-
-        spacing: 12
-
-        Icon {
-            name: menuRow.iconName
-            size: 20
-            color: menuRow.iconColor
-        }
-
-        Label {
-            text: menuRow.text
-            color: menuRow.textColor
-            Layout.fillWidth: true
         }
     }
 }
