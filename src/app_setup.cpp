@@ -1,10 +1,14 @@
 #include "app_setup.h"
 
+#include <QDebug>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QOpenGLContext>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -35,4 +39,29 @@ void setUpLookAndFeel(QGuiApplication &app)
 void addModuleImportPath(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+std::unique_ptr<QQuickWindow> createMainWindow(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.loadUrl(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")),
+                      QQmlComponent::Asynchronous);
+    // The first Qt Quick window asks whether OpenGL may render on its own thread, which
+    // loads and probes the driver; asked here, that happens while the pages compile.
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+        QOpenGLContext::supportsThreadedOpenGL();
+    if (component.isLoading()) {
+        QEventLoop loaded;
+        QObject::connect(&component, &QQmlComponent::statusChanged, &loaded, &QEventLoop::quit);
+        loaded.exec();
+    }
+    QObject *root = component.create();
+    if (!root) {
+        qWarning().noquote() << component.errorString();
+        return {};
+    }
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window)
+        delete root;
+    return std::unique_ptr<QQuickWindow>(window);
 }

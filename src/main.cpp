@@ -94,11 +94,10 @@ int main(int argc, char *argv[])
     registerStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
     addModuleImportPath(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    const std::unique_ptr<QQuickWindow> window = createMainWindow(engine);
+    if (!window)
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    windowController.setWindow(window);
+    windowController.setWindow(window.get());
     showWithOptions(*window, options);
     onWindowReady(*window, savedState, iconPath);
     WindowStateManager windowStateManager(*window, preferences);

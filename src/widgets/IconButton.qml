@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 
 // A round, flat button showing one icon, with a tooltip that is also its accessible name.
-ToolButton {
+// Built on the plain button template: the title bar and every to-do card hold several, and
+// the styled tool button with its ripple costs several times as much to create.
+T.AbstractButton {
     id: button
 
     property string iconName
@@ -11,10 +14,20 @@ ToolButton {
 
     implicitWidth: 40
     implicitHeight: 40
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
     Accessible.name: tip
     ToolTip.visible: hovered && tip.length > 0
     ToolTip.text: tip
     ToolTip.delay: 500
+
+    background: Rectangle {
+        radius: width / 2
+        color: button.pressed ? Qt.alpha(Theme.textPrimary, 0.12)
+             : button.hovered || button.visualFocus ? Qt.alpha(Theme.textPrimary, 0.06)
+             : "transparent"
+    }
 
     contentItem: Icon {
         name: button.iconName
