@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+// Start-up times on a shared machine scatter by tens of milliseconds; the medians of nine
+// interleaved runs are steady.
+constexpr int kRuns = 9;
 
 class VirtualDisplay
 {

@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+void QuickWindowController::setWindow(QWindow *window)
+{
+    m_window = window;
+    applyAlwaysOnTop();
+}
+
 QWindow &QuickWindowController::requireWindow() const
 {
     if (!m_window)
@@ -25,7 +31,12 @@ void QuickWindowController::focus()
 
 void QuickWindowController::setAlwaysOnTop(bool onTop)
 {
-    QWindow &window = requireWindow();
-    if (window.flags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
-        window.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    m_alwaysOnTop = onTop;
+    applyAlwaysOnTop();
+}
+
+void QuickWindowController::applyAlwaysOnTop()
+{
+    if (m_window && m_window->flags().testFlag(Qt::WindowStaysOnTopHint) != m_alwaysOnTop)
+        m_window->setFlag(Qt::WindowStaysOnTopHint, m_alwaysOnTop);
 }

@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <QWindow>
 
-// The store's window calls on the real top-level window. Until the window exists every
-// call fails with a description, which the caller logs.
+// The store's window calls on the real top-level window. Until the window exists, showing
+// and focusing fail with a description, which the caller logs; the on-top state is kept and
+// applied when the window arrives, as the settings may load while the window is still
+// being built.
 class QuickWindowController final : public WindowController
 {
 public:
-    void setWindow(QWindow *window) { m_window = window; }
+    void setWindow(QWindow *window);
     QWindow *window() const { return m_window; }
 
     void show() override;
@@ -19,6 +21,8 @@ public:
 
 private:
     QWindow &requireWindow() const;
+    void applyAlwaysOnTop();
 
     QPointer<QWindow> m_window;
+    bool m_alwaysOnTop = false;
 };
