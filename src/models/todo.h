@@ -96,6 +96,10 @@ struct Todo
 bool isTodoOnDate(const Todo &todo, QDate date);
 
 // Named-value changes for Todo::copyWith: an unset member keeps the copied record's value.
+// Every member is a Qt container, a string or a plain value, so a list of to-dos may move
+// its records by copying their bytes when it grows: reading a large file appends thousands.
+Q_DECLARE_TYPEINFO(Todo, Q_RELOCATABLE_TYPE);
+
 struct TodoChanges
 {
     std::optional<QString> title;
