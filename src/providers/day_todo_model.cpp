@@ -25,6 +25,8 @@ DayTodoModel::DayTodoModel(TodoProvider &store, QObject *parent)
     , m_store(store)
 {
     connect(&m_store, &TodoProvider::changed, this, &DayTodoModel::refresh);
+    // The deadline countdowns count from today.
+    connect(&m_store, &TodoProvider::dayChanged, this, &DayTodoModel::refresh);
     m_rows = m_store.filteredTodos();
     m_day = m_store.selectedDay();
     m_today = m_store.clock().today();

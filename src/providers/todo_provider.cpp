@@ -28,6 +28,8 @@ TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *p
     m_reminderTimer.setObjectName(QStringLiteral("reminderTimer"));
     m_reminderTimer.setInterval(30'000);
     connect(&m_reminderTimer, &QTimer::timeout, this, &TodoProvider::checkReminders);
+    connect(&m_reminderTimer, &QTimer::timeout, this, &TodoProvider::checkDayChange);
+    m_clockDay = clock.today();
     m_reminderTimer.start();
 
     m_focusTimer.setObjectName(QStringLiteral("focusTimer"));

@@ -79,6 +79,9 @@ public:
 
     // Reminders: every 30 seconds from construction, each to-do at most once per run.
     void checkReminders();
+    // On the same ticks: announces dayChanged() once the clock has passed into a new day, so
+    // "today" and the countdowns move on at midnight in a window left open.
+    void checkDayChange();
 
     // Focus session: at most one in the program, counted down once a second.
     QString focusingTodoId() const { return m_focusingTodoId; }
@@ -109,6 +112,8 @@ public:
 Q_SIGNALS:
     // Every announcement of the store.
     void changed();
+    // The clock's day is no longer the one the views were built for; the to-dos are as they were.
+    void dayChanged();
 
 private:
     void loadTags();
@@ -135,6 +140,7 @@ private:
     WindowController *m_window = nullptr;
 
     QTimer m_reminderTimer{this};
+    QDate m_clockDay;
     QSet<QString> m_notifiedTodoIds;
 
     QTimer m_focusTimer{this};

@@ -27,3 +27,12 @@ void TodoProvider::checkReminders()
         m_notifiedTodoIds.insert(todo.id);
     }
 }
+
+void TodoProvider::checkDayChange()
+{
+    const QDate today = m_clock.today();
+    if (today == m_clockDay)
+        return;
+    m_clockDay = today;
+    Q_EMIT dayChanged();
+}

@@ -17,6 +17,7 @@ void DateStripModel::componentComplete()
 {
     m_store = &todoStoreOf(*this);
     connect(m_store, &TodoProvider::changed, this, &DateStripModel::follow);
+    connect(m_store, &TodoProvider::dayChanged, this, &DateStripModel::follow);
     beginResetModel();
     m_today = clockToday();
     m_selected = m_store->selectedDay();
@@ -130,8 +131,7 @@ void DateStripModel::emitLookChanged(QDate day)
     }
 }
 
-// Today is read anew on every change of the store, so the strip moves on after midnight the
-// next time anything happens.
+// Today is read anew on every change of the store and when the store sees the day change.
 void DateStripModel::follow()
 {
     const QDate today = clockToday();

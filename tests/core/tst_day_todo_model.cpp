@@ -135,6 +135,28 @@ private Q_SLOTS:
             QStringLiteral("#ff10b981"));
         QCOMPARE(day.role(0, DayTodoModel::CountdownTextRole).toString(), QString());
     }
+
+    void midnightMovesTheCountdownsOn()
+    {
+        Day day;
+        Todo todo = makeTodo(QStringLiteral("t"));
+        todo.deadlineType = DeadlineType::specificDate;
+        todo.deadlineDate = LocalDateTime(2025, 3, 4);
+        day.store.addTodo(todo);
+        QSignalSpy dayChanges { &day.store, &TodoProvider::dayChanged };
+        day.clock.set(LocalDateTime(2025, 3, 7, 23, 59, 50));
+        day.store.checkDayChange();
+        QCOMPARE(dayChanges.count(), 0);
+
+        day.clock.set(LocalDateTime(2025, 3, 8, 0, 0, 20));
+        day.clearSpies();
+        day.store.checkDayChange();
+        day.store.checkDayChange();
+        QCOMPARE(dayChanges.count(), 1);
+        QCOMPARE(day.resets.count(), 0);
+        QCOMPARE(
+            day.role(3, DayTodoModel::CountdownTextRole).toString(), QStringLiteral("已逾期 4 天"));
+    }
 };
 
 QTEST_GUILESS_MAIN(DayTodoModelTest)
