@@ -19,9 +19,10 @@ Dialog {
     title: "选择时间"
     Material.background: Theme.surface
 
+    // Placed at once: setting the index alone spins the wheels from zero as the dialog opens.
     onAboutToShow: {
-        hourTumbler.currentIndex = dialog.hour
-        minuteTumbler.currentIndex = dialog.minute
+        hourTumbler.positionViewAtIndex(dialog.hour, Tumbler.Center)
+        minuteTumbler.positionViewAtIndex(dialog.minute, Tumbler.Center)
     }
 
     contentItem: RowLayout {
@@ -104,6 +105,13 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2)
+
+                // A click picks the number; a drag still goes to the wheel, which takes the
+                // press over once it moves.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: tumbler.currentIndex = parent.index
+                }
             }
         }
     }
