@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace bench {
 namespace {
@@ -15,7 +16,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_timings[run.benchmark_name()] =
+                // By the function's name alone: "BM_Save/iterations:10" is BM_Save.
+                m_timings[run.run_name.function_name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
         }
@@ -35,7 +37,12 @@ int runAndReport(int argc, char **argv, const std::function<void(const Timings &
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);
-    printFigures(reporter.timings());
+    try {
+        printFigures(reporter.timings());
+    } catch (const std::out_of_range &) {
+        std::fprintf(stderr, "a benchmark behind these figures did not run or failed\n");
+        return 1;
+    }
     return 0;
 }
 
