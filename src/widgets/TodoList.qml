@@ -23,6 +23,8 @@ Item {
         leftMargin: 16
         rightMargin: 16
         boundsBehavior: Flickable.StopAtBounds
+        // Scrolled cards stay inside the list instead of sliding over the date strip.
+        clip: true
         // Scrolling a long day hands the cards that leave the view to the to-dos that enter it
         // instead of building new ones.
         reuseItems: true

@@ -199,6 +199,21 @@ Item {
             verify(Qt.colorEqual(today.borderColor, "#665b8def"))
         }
 
+        function test_scrolledCardsStayOffTheDateStrip() {
+            for (let i = 0; i < 12; ++i)
+                verify(QuickAddForm.save("待办 " + i, "", 0))
+            waitForRendering(screen)
+            const strip = findChild(screen, "dateSelector")
+            const before = grabImage(strip)
+            findChild(screen, "todoListView").contentY += 300
+            waitForRendering(screen)
+            const after = grabImage(strip)
+            for (const y of [strip.height - 4, strip.height - 12])
+                for (const x of [20, strip.width / 2, strip.width - 20])
+                    verify(Qt.colorEqual(after.pixel(x, y), before.pixel(x, y)),
+                           "strip pixel " + x + "," + y)
+        }
+
         function test_screenshotWithAFewTodos() {
             for (const title of ["写周报", "买菜", "健身 30 分钟"])
                 verify(QuickAddForm.save(title, title === "买菜" ? "牛奶、鸡蛋" : "", 0))
