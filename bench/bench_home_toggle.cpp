@@ -220,12 +220,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     setUpLookAndFeel(app);
     const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        const auto run = t.find("BM_HomeToggleFrame/iterations:200/manual_time");
-        if (run != t.end())
-            bench::printFigure("home_toggle_frame_ms_10k", run->second * 1e3, "ms");
-        const auto scroll = t.find("BM_HomeScrollFrame/iterations:400/manual_time");
-        if (scroll != t.end())
-            bench::printFigure("home_scroll_frame_ms_500", scroll->second * 1e3, "ms");
+        bench::printFigure("home_toggle_frame_ms_10k", t.at("BM_HomeToggleFrame") * 1e3, "ms");
+        bench::printFigure("home_scroll_frame_ms_500", t.at("BM_HomeScrollFrame") * 1e3, "ms");
     });
     HomeFixture::release();
     return result;

@@ -14,6 +14,14 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+void renderOnGuiThread()
+{
+    // One small window gains nothing from a render thread, which would open every font face
+    // and glyph cache a second time for itself: the first frame comes sooner without it.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+}
+
 void setUpLookAndFeel(QGuiApplication &app)
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));

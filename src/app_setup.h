@@ -6,6 +6,9 @@ class QGuiApplication;
 class QQmlEngine;
 class QQuickWindow;
 
+// Qt Quick renders on the GUI thread unless QSG_RENDER_LOOP says otherwise. Call before the
+// application object exists.
+void renderOnGuiThread();
 // The look every screen shares: Material style, the app font with its Chinese fallback,
 // the bundled icon font, and the zh_CN locale with Qt's own texts translated.
 void setUpLookAndFeel(QGuiApplication &app);

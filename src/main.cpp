@@ -60,6 +60,7 @@ void onWindowReady(QWindow &window, const std::optional<SavedWindowState> &saved
 
 int main(int argc, char *argv[])
 {
+    renderOnGuiThread();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
