@@ -99,6 +99,11 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
+    // A first start in the fresh home folder builds the caches every later start reads
+    // (shader programs, fonts); it is run for both and not counted.
+    firstFrameMs(QStringLiteral(ORVELLA_PROGRAM), env);
+    firstFrameMs(QStringLiteral(BARE_WINDOW_PROGRAM), env);
+
     std::vector<double> program;
     std::vector<double> bare;
     for (int run = 0; run < kRuns; ++run) {
