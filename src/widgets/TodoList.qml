@@ -28,6 +28,9 @@ Item {
         // Scrolling a long day hands the cards that leave the view to the to-dos that enter it
         // instead of building new ones.
         reuseItems: true
+        // Only the cards in view are built before the page first shows; scrolling takes
+        // cards from the reuse pool.
+        cacheBuffer: 0
         Accessible.role: Accessible.List
 
         ScrollBar.vertical: ScrollBar {}
