@@ -41,42 +41,35 @@ void forEachArrayElement(const QByteArray &bytes, const char *notArray,
     }
     ++at;
     skipSpace();
+    if (at == end || *at != ']') {
+        // Each element is parsed into buffers on the stack that are dropped before the next
+        // element, so the memory in use stays the size of the largest element.
+        for (;;) {
+            unsigned char valueBuffer[16 * 1024];
+            boost::json::monotonic_resource arena(valueBuffer, sizeof valueBuffer);
+            unsigned char parserBuffer[4 * 1024];
+            boost::json::parser parser({}, {}, parserBuffer, sizeof parserBuffer);
+            parser.reset(&arena);
+            boost::system::error_code error;
+            at += parser.write_some(at, size_t(end - at), error);
+            if (error)
+                throw FormatError("invalid JSON: " + error.message());
+            visit(parser.release());
+            skipSpace();
+            if (at == end || *at != ',')
+                break;
+            ++at;
+        }
+    }
     if (at != end && *at == ']') {
         ++at;
         skipSpace();
-        if (at != end)
-            parse(bytes);
-        return;
+        if (at == end)
+            return;
     }
-
-    // Each element is parsed into buffers on the stack that are dropped before the next
-    // element, so the memory in use stays the size of the largest element.
-    for (;;) {
-        unsigned char valueBuffer[16 * 1024];
-        boost::json::monotonic_resource arena(valueBuffer, sizeof valueBuffer);
-        unsigned char parserBuffer[4 * 1024];
-        boost::json::parser parser({}, {}, parserBuffer, sizeof parserBuffer);
-        parser.reset(&arena);
-        boost::system::error_code error;
-        at += parser.write_some(at, size_t(end - at), error);
-        if (error)
-            throw FormatError("invalid JSON: " + error.message());
-        visit(parser.release());
-        skipSpace();
-        if (at != end && *at == ',') {
-            ++at;
-            continue;
-        }
-        if (at != end && *at == ']') {
-            ++at;
-            skipSpace();
-            if (at == end)
-                return;
-        }
-        // A missing separator or text after the array: the whole-text parser names it.
-        parse(bytes);
-        throw FormatError("invalid JSON: unexpected text after a value");
-    }
+    // A missing separator or text after the array: the whole-text parser names it.
+    parse(bytes);
+    throw FormatError("invalid JSON: unexpected text after a value");
 }
 
 QByteArray serialize(const boost::json::value &value)
