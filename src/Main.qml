@@ -10,12 +10,12 @@ ApplicationWindow {
     // Pages load when first opened, so starting the program compiles only the home screen.
     function openPage(name, properties) {
         const files = {
-            "settings": "SettingsScreen.qml",
-            "statistics": "StatisticsScreen.qml",
-            "kanban": "KanbanScreen.qml",
-            "calendar": "CalendarScreen.qml",
-            "todoForm": "TodoFormScreen.qml",
-            "focus": "FocusScreen.qml"
+            "settings": "settings/SettingsScreen.qml",
+            "statistics": "statistics/StatisticsScreen.qml",
+            "kanban": "kanban/KanbanScreen.qml",
+            "calendar": "calendar/CalendarScreen.qml",
+            "todoForm": "todo_form/TodoFormScreen.qml",
+            "focus": "focus/FocusScreen.qml"
         }
         if (!files[name])
             return

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/todo.h"
-#include "providers/statistics.h"
+#include "screens/statistics/rules/statistics.h"
 #include "storage/data_folder.h"
 #include "storage/file_writer.h"
 

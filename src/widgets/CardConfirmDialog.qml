@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Orvella
 
 // A card's modal question: a title, a few lines, "取消" and one coloured button that closes
 // the dialog and then reports confirmed().

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvella
 
 // A glyph of the bundled Material Icons font, named as in the font ("push_pin", "settings").
 Text {

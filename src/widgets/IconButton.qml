@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
+import Orvella
 
 // A round, flat button showing one icon, with a tooltip that is also its accessible name.
 // Built on the plain button template: the title bar and every to-do card hold several, and

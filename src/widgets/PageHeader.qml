@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Orvella
 
 // The title bar of a full-window page: a back arrow and the centred title.
 ToolBar {

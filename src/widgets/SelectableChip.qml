@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Orvella
 
 // A rounded chip that shows whether it is chosen: filled and, when showsCheck, with a check
 // mark. Clicking only signals; the owner decides what the click changes.

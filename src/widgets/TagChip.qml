@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Orvella
 
 // A light blue chip of one tag of the form, with a close mark that asks to remove it.
 Rectangle {

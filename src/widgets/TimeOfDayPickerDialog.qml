@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Orvella
 
 // Picks a time of day, an hour 0–23 and a minute 0–59. Set hour and minute before open();
 // they are updated to the picked values just before accepted() is emitted, and left alone

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Orvella
 
 // A short message at the bottom of the window that goes away by itself.
 Popup {

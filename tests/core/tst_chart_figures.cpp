@@ -1,4 +1,4 @@
-#include "providers/chart_figures.h"
+#include "screens/statistics/rules/chart_figures.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "providers/date_strip.h"
+#include "screens/home/rules/date_strip.h"
 
 #include <QTest>
 

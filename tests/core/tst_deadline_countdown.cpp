@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "providers/deadline_countdown.h"
+#include "screens/todo_list/rules/deadline_countdown.h"
 
 #include <QTest>
 

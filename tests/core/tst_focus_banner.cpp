@@ -1,4 +1,4 @@
-#include "providers/focus_banner.h"
+#include "screens/todo_list/rules/focus_banner.h"
 
 #include <QTest>
 

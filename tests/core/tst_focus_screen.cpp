@@ -1,7 +1,7 @@
 #include "test_store.h"
 
-#include "providers/focus_screen.h"
-#include "providers/focus_time_texts.h"
+#include "screens/focus/rules/focus_screen.h"
+#include "models/focus_time_texts.h"
 
 #include <QTest>
 

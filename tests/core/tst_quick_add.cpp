@@ -1,4 +1,4 @@
-#include "providers/quick_add.h"
+#include "screens/home/rules/quick_add.h"
 
 #include <QTest>
 #include <QUuid>

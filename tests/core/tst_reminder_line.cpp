@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "providers/reminder_line.h"
+#include "screens/todo_list/rules/reminder_line.h"
 
 #include <QTest>
 

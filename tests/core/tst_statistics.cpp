@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "providers/statistics.h"
+#include "screens/statistics/rules/statistics.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "providers/statistics_dates.h"
+#include "screens/statistics/rules/statistics_dates.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "test_store.h"
 
-#include "providers/statistics.h"
-#include "providers/statistics_series.h"
+#include "screens/statistics/rules/statistics.h"
+#include "screens/statistics/rules/statistics_series.h"
 
 #include <QTest>
 

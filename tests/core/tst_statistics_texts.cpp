@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "providers/statistics_texts.h"
+#include "screens/statistics/rules/statistics_texts.h"
 
 #include <QTest>
 

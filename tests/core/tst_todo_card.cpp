@@ -1,8 +1,8 @@
 #include "test_store.h"
 
-#include "providers/focus_button.h"
-#include "providers/todo_card_look.h"
-#include "providers/todo_card_reminder.h"
+#include "screens/todo_list/rules/focus_button.h"
+#include "screens/todo_list/rules/todo_card_look.h"
+#include "screens/todo_list/rules/todo_card_reminder.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "test_store.h"
 
-#include "providers/todo_form_colors.h"
-#include "providers/todo_form_rules.h"
-#include "providers/todo_form_state.h"
-#include "providers/todo_form_texts.h"
-#include "providers/whole_number.h"
+#include "screens/todo_form/rules/todo_form_colors.h"
+#include "screens/todo_form/rules/todo_form_rules.h"
+#include "screens/todo_form/rules/todo_form_state.h"
+#include "screens/todo_form/rules/todo_form_texts.h"
+#include "models/whole_number.h"
 
 #include <QTest>
 #include <QUuid>

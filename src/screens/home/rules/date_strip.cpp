@@ -1,0 +1,108 @@
+#include "date_strip.h"
+
+#include "models/argb_color.h"
+
+#include <QLocale>
+
+namespace date_strip {
+
+namespace {
+
+QLocale chinese()
+{
+    return QLocale(QLocale::Chinese, QLocale::China);
+}
+
+bool isWeekend(QDate day)
+{
+    return day.dayOfWeek() >= Qt::Saturday;
+}
+
+} // namespace
+
+QDate dayAt(QDate today, int index)
+{
+    return today.addDays(index - kDaysBeforeToday);
+}
+
+std::optional<int> indexOf(QDate today, QDate day)
+{
+    const qint64 index = today.daysTo(day) + kDaysBeforeToday;
+    if (index < 0 || index >= kDayCount)
+        return std::nullopt;
+    return int(index);
+}
+
+QString headerText(QDate selected)
+{
+    return chinese().toString(selected, QStringLiteral("yyyy年M月"));
+}
+
+bool showsTodayPill(QDate selected, QDate today)
+{
+    return selected == today;
+}
+
+QString todayPillText()
+{
+    return QStringLiteral("今天");
+}
+
+QString weekdayText(QDate day)
+{
+    return chinese().toString(day, QStringLiteral("ddd"));
+}
+
+QString dayNumberText(QDate day)
+{
+    return QString::number(day.day());
+}
+
+CellLook cellLook(QDate day, QDate selected, QDate today)
+{
+    if (day == selected) {
+        return {.state = CellState::selected,
+                .fillTop = kPrimary,
+                .fillBottom = withOpacity(kPrimary, 0.8),
+                .shadow = true,
+                .weekdayColor = withOpacity(kWhite, 0.9),
+                .numberColor = kWhite};
+    }
+    const quint32 weekdayColor = isWeekend(day) ? kWeekendColor : kWeekdayColor;
+    if (day == today) {
+        const quint32 tint = withOpacity(kPrimary, 0.08);
+        return {.state = CellState::today,
+                .fillTop = tint,
+                .fillBottom = tint,
+                .border = withOpacity(kPrimary, 0.4),
+                .borderWidth = 1.5,
+                .weekdayColor = weekdayColor,
+                .numberColor = kNumberColor};
+    }
+    return {.state = CellState::other,
+            .fillTop = kPlainFill,
+            .fillBottom = kPlainFill,
+            .weekdayColor = weekdayColor,
+            .numberColor = kNumberColor};
+}
+
+double centredOffset(QDate selected, QDate today, double windowWidth, double maxScrollOffset)
+{
+    const qint64 days = today.daysTo(selected);
+    const double target =
+        double(days + kDaysBeforeToday) * kCellExtent - windowWidth / 2 + kCellExtent / 2.0;
+    return qBound(0.0, target, qMax(0.0, maxScrollOffset));
+}
+
+std::optional<StripScroll>
+StripScroller::scrollToSelectedDate(QDate selected, QDate today, double windowWidth,
+                                    std::optional<double> maxScrollOffset)
+{
+    if (!maxScrollOffset || m_userScrolling || m_lastScrolledTo == selected)
+        return std::nullopt;
+    const bool animate = m_lastScrolledTo.has_value();
+    m_lastScrolledTo = selected;
+    return StripScroll{centredOffset(selected, today, windowWidth, *maxScrollOffset), animate};
+}
+
+} // namespace date_strip

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvella
+
+// One row of a settings card: icon, title with optional subtitle, and a trailing item.
+RowLayout {
+    id: row
+
+    property string iconName
+    property string title
+    property string subtitle
+    default property alias trailing: trailingSlot.data
+
+    spacing: 16
+
+    Icon {
+        name: row.iconName
+        color: Theme.primary
+        Layout.preferredWidth: 24
+    }
+
+    ColumnLayout {
+        spacing: 2
+        Layout.fillWidth: true
+
+        Label {
+            text: row.title
+            color: Theme.textPrimary
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            Layout.fillWidth: true
+        }
+
+        Label {
+            visible: row.subtitle.length > 0
+            text: row.subtitle
+            color: Theme.textSecondary
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+    }
+
+    Item {
+        id: trailingSlot
+
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Orvella
+
+// The message of a field check, shown under its field only while there is one.
+Label {
+    visible: text.length > 0
+    color: "#D32F2F"
+    font.pixelSize: 12
+    Accessible.role: Accessible.AlertMessage
+}

@@ -1,9 +1,0 @@
-import QtQuick
-import QtQuick.Controls.Material
-
-// The heading of one section of a form.
-Label {
-    color: Theme.textPrimary
-    font.pixelSize: 14
-    font.weight: Font.Medium
-}
