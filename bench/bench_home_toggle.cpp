@@ -104,7 +104,7 @@ struct HomeFixture
         settings = std::make_unique<SettingsProvider>(
             *preferences, registration, nullptr, SettingsProvider::Application {});
         kanban = std::make_unique<KanbanProvider>(clock, folder);
-        registerStores(*todos, *settings, *kanban);
+        useStores(*todos, *settings, *kanban);
 
         addModuleImportPath(engine);
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));

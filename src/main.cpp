@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
 
     KanbanProvider kanbanProvider(clock, DataFolder());
 
-    registerStores(todoProvider, settingsProvider, kanbanProvider);
+    useStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
     addModuleImportPath(engine);
     const std::unique_ptr<QQuickWindow> window = createMainWindow(engine);

@@ -24,9 +24,13 @@ DayTodoModel::DayTodoModel(TodoProvider &store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
 {
-    connect(&m_store, &TodoProvider::changed, this, &DayTodoModel::refresh);
+    connect(&m_store, &TodoProvider::todosChanged, this, &DayTodoModel::refresh);
+    connect(&m_store, &TodoProvider::selectedDateChanged, this, &DayTodoModel::refresh);
     // The deadline countdowns count from today.
     connect(&m_store, &TodoProvider::dayChanged, this, &DayTodoModel::refresh);
+    // The session's countdown ticks every second; only a change of the focusing to-do or of
+    // whether its session is active restyles cards, and only those two.
+    connect(&m_store, &TodoProvider::focusSessionChanged, this, &DayTodoModel::followFocus);
     m_rows = m_store.filteredTodos();
     m_day = m_store.selectedDay();
     m_today = m_store.clock().today();
@@ -185,6 +189,22 @@ void DayTodoModel::emitRowChanged(qsizetype row)
 {
     const QModelIndex changedRow = index(int(row));
     Q_EMIT dataChanged(changedRow, changedRow);
+}
+
+void DayTodoModel::followFocus()
+{
+    const QString focusingTodoId = m_store.focusingTodoId();
+    const bool focusActive = m_store.isFocusActive();
+    if (focusingTodoId == m_focusingTodoId && focusActive == m_focusActive)
+        return;
+    const QString previousFocusingTodoId = m_focusingTodoId;
+    m_focusingTodoId = focusingTodoId;
+    m_focusActive = focusActive;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const QString &id = m_rows.at(i).id;
+        if (id == focusingTodoId || id == previousFocusingTodoId)
+            emitRowChanged(i);
+    }
 }
 
 // Another day shows other to-dos, so its rows are replaced whole. On the same day, added and

@@ -50,6 +50,7 @@ public:
 
 private:
     void refresh();
+    void followFocus();
     // Removes and inserts rows so that the ids follow `rows`; false when the to-dos kept
     // changed their order, which only a reset can show.
     bool moveToIds(const QList<Todo> &rows);

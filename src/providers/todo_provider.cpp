@@ -97,10 +97,25 @@ void TodoProvider::loadTodos()
         if (todos)
             m_todos = std::move(*todos);
         loadTags();
-        Q_EMIT changed();
+        announce(TodosChange | TagsChange);
     } catch (const std::exception &error) {
         logStoreError("Error loading todos: ", QString::fromStdString(error.what()));
     }
+}
+
+void TodoProvider::announce(int changes)
+{
+    if (changes & TodosChange) {
+        ++m_todosRevision;
+        Q_EMIT todosChanged();
+    }
+    if (changes & TagsChange)
+        Q_EMIT tagsChanged();
+    if (changes & SelectedDateChange)
+        Q_EMIT selectedDateChanged();
+    if (changes & FocusChange)
+        Q_EMIT focusSessionChanged();
+    Q_EMIT changed();
 }
 
 void TodoProvider::loadTags()
@@ -145,7 +160,7 @@ void TodoProvider::addTodo(const Todo &todo)
     m_todos.append(todo);
     if (!todo.tags.isEmpty())
         addTags(todo.tags);
-    Q_EMIT changed();
+    announce(TodosChange);
     saveTodos();
 }
 
@@ -157,14 +172,14 @@ void TodoProvider::updateTodo(const Todo &todo)
     m_todos[index] = todo;
     if (!todo.tags.isEmpty())
         addTags(todo.tags);
-    Q_EMIT changed();
+    announce(TodosChange);
     saveTodos();
 }
 
 void TodoProvider::deleteTodo(const QString &id)
 {
     m_todos.removeIf([&id](const Todo &todo) { return todo.id == id; });
-    Q_EMIT changed();
+    announce(TodosChange);
     saveTodos();
 }
 
@@ -174,7 +189,7 @@ void TodoProvider::toggleTodoStatus(const QString &id, const LocalDateTime &date
     if (index < 0)
         return;
     m_todos[index] = m_todos.at(index).toggleCompletionForDate(date, m_clock.now());
-    Q_EMIT changed();
+    announce(TodosChange);
     saveTodos();
 }
 
@@ -186,7 +201,7 @@ void TodoProvider::toggleTodoStatus(const QString &id, QDate date)
 void TodoProvider::setSelectedDate(const LocalDateTime &date)
 {
     m_selectedDate = date.day();
-    Q_EMIT changed();
+    announce(SelectedDateChange);
 }
 
 void TodoProvider::setSelectedDate(QDate date)
@@ -206,7 +221,7 @@ void TodoProvider::addTags(const QStringList &tags)
     }
     if (added) {
         saveTags();
-        Q_EMIT changed();
+        announce(TagsChange);
     }
 }
 

@@ -20,18 +20,20 @@ class Notifier;
 class WindowController;
 
 // The to-do store: owns every to-do, the saved tag list and the selected day, reads and
-// writes todos.json and tags.json, and announces each change through changed().
+// writes todos.json and tags.json, and announces each change through changed(). Views listen
+// to the finest signal that covers what they show, so the focus countdown's tick every second
+// reaches only what shows the session.
 class TodoProvider : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QDate selectedDate READ selectedDay NOTIFY changed)
+    Q_PROPERTY(QDate selectedDate READ selectedDay NOTIFY selectedDateChanged)
     Q_PROPERTY(DayTodoModel *dayTodos READ dayTodos CONSTANT)
-    Q_PROPERTY(QString focusingTodoId READ focusingTodoId NOTIFY changed)
-    Q_PROPERTY(int focusTotalSeconds READ focusTotalSeconds NOTIFY changed)
-    Q_PROPERTY(int focusRemainingSeconds READ focusRemainingSeconds NOTIFY changed)
-    Q_PROPERTY(int focusElapsedSeconds READ focusElapsedSeconds NOTIFY changed)
-    Q_PROPERTY(bool isFocusRunning READ isFocusRunning NOTIFY changed)
-    Q_PROPERTY(bool isFocusActive READ isFocusActive NOTIFY changed)
+    Q_PROPERTY(QString focusingTodoId READ focusingTodoId NOTIFY focusSessionChanged)
+    Q_PROPERTY(int focusTotalSeconds READ focusTotalSeconds NOTIFY focusSessionChanged)
+    Q_PROPERTY(int focusRemainingSeconds READ focusRemainingSeconds NOTIFY focusSessionChanged)
+    Q_PROPERTY(int focusElapsedSeconds READ focusElapsedSeconds NOTIFY focusSessionChanged)
+    Q_PROPERTY(bool isFocusRunning READ isFocusRunning NOTIFY focusSessionChanged)
+    Q_PROPERTY(bool isFocusActive READ isFocusActive NOTIFY focusSessionChanged)
 
 public:
     using FocusCompleteListener = std::function<void(const QString &todoId, int minutes)>;
@@ -44,6 +46,9 @@ public:
     void setWindowController(WindowController *window) { m_window = window; }
 
     const QList<Todo> &todos() const { return m_todos; }
+    // Counts the changes of the to-do list, so a view can tell that nothing it shows changed
+    // without comparing the records.
+    quint64 todosRevision() const { return m_todosRevision; }
     const QStringList &savedTags() const { return m_savedTags; }
     LocalDateTime selectedDate() const { return m_selectedDate; }
     QDate selectedDay() const { return m_selectedDate.date(); }
@@ -72,6 +77,8 @@ public:
 
     QList<Todo> filteredTodos() const;
     QList<Todo> getTodosByTag(const QString &tag) const;
+    // The saved tags, then every other tag of a to-do; changes with todosChanged() and
+    // tagsChanged().
     Q_INVOKABLE QStringList allTags() const;
     // Totals of every tag of allTags(), in that order.
     QList<TagStatistics> getTagStatistics() const;
@@ -110,12 +117,22 @@ public:
     const Todo *find(const QString &id) const;
 
 Q_SIGNALS:
-    // Every announcement of the store.
+    // Every announcement of the store; each comes after the finer signals below that apply.
     void changed();
+    // A to-do was added, changed or removed, or the list was loaded.
+    void todosChanged();
+    // The saved tag list grew or was loaded.
+    void tagsChanged();
+    void selectedDateChanged();
+    // Any part of the focus session, the countdown's tick every second included.
+    void focusSessionChanged();
     // The clock's day is no longer the one the views were built for; the to-dos are as they were.
     void dayChanged();
 
 private:
+    enum Change { TodosChange = 1, TagsChange = 2, SelectedDateChange = 4, FocusChange = 8 };
+    // Emits the finer signals of `changes`, then changed().
+    void announce(int changes);
     void loadTags();
     void saveFocusedTimeInternal();
     void stopFocusTimer();
@@ -129,6 +146,7 @@ private:
     const Clock &m_clock;
     DataFolder m_dataFolder;
     QList<Todo> m_todos;
+    quint64 m_todosRevision = 0;
     QStringList m_savedTags;
     LocalDateTime m_selectedDate;
     FileWriter m_todosWriter;

@@ -20,7 +20,7 @@ void TodoProvider::addFocusedTime(const QString &id, qint64 seconds)
     const Todo &todo = m_todos.at(index);
     m_todos[index] =
         copyWith(todo, {.totalFocusedSeconds = todo.totalFocusedSeconds + seconds});
-    Q_EMIT changed();
+    announce(TodosChange);
     saveTodos();
 }
 
@@ -43,7 +43,7 @@ void TodoProvider::initFocusSession(const QString &id, int minutes)
     m_focusElapsedSeconds = 0;
     m_isFocusRunning = false;
     m_isFocusActive = false;
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::startFocusTimer()
@@ -53,7 +53,7 @@ void TodoProvider::startFocusTimer()
     m_isFocusRunning = true;
     m_isFocusActive = true;
     m_focusTimer.start();
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::focusTick()
@@ -64,14 +64,14 @@ void TodoProvider::focusTick()
     }
     --m_focusRemainingSeconds;
     ++m_focusElapsedSeconds;
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::pauseFocusTimer()
 {
     stopFocusTimer();
     saveFocusedTimeInternal();
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::resetFocusTimer()
@@ -79,7 +79,7 @@ void TodoProvider::resetFocusTimer()
     pauseFocusTimer();
     m_focusRemainingSeconds = m_focusTotalSeconds;
     m_isFocusActive = false;
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::updateFocusDuration(int minutes)
@@ -87,7 +87,7 @@ void TodoProvider::updateFocusDuration(int minutes)
     if (m_isFocusActive)
         return;
     m_focusTotalSeconds = m_focusRemainingSeconds = minutes * 60;
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::endFocusEarly()
@@ -96,7 +96,7 @@ void TodoProvider::endFocusEarly()
     saveFocusedTimeInternal();
     m_isFocusActive = false;
     m_focusRemainingSeconds = m_focusTotalSeconds;
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::completeFocusSession()
@@ -113,7 +113,7 @@ void TodoProvider::completeFocusSession()
     m_focusElapsedSeconds = 0;
     if (!finishedId.isEmpty() && m_onFocusComplete)
         m_onFocusComplete(finishedId, finishedSeconds / 60);
-    Q_EMIT changed();
+    announce(FocusChange);
 }
 
 void TodoProvider::sendFocusCompleteNotification()

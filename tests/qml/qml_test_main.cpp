@@ -48,7 +48,7 @@ public Q_SLOTS:
                                                         SettingsProvider::Application{});
         m_kanban = std::make_unique<KanbanProvider>(m_clock, folder);
         m_kanban->loadBoard();
-        registerStores(*m_todos, *m_settings, *m_kanban);
+        useStores(*m_todos, *m_settings, *m_kanban);
         m_harness = std::make_unique<QmlTestHarness>(m_clock, m_notifier, *m_todos, documents);
         qmlRegisterSingletonInstance("OrvellaTest", 1, 0, "Harness", m_harness.get());
         addModuleImportPath(*engine);

@@ -35,6 +35,7 @@ Rectangle {
     DateStripModel {
         id: days
 
+        store: TodoProvider
         onSelectionChanged: Qt.callLater(selector.scrollToSelectedDate)
     }
 

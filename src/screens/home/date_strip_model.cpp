@@ -1,6 +1,5 @@
 #include "date_strip_model.h"
 
-#include "widgets/home_store_access.h"
 #include "platform/clock.h"
 #include "providers/todo_provider.h"
 
@@ -15,12 +14,33 @@ DateStripModel::DateStripModel(QObject *parent)
 
 void DateStripModel::componentComplete()
 {
-    m_store = &todoStoreOf(*this);
-    connect(m_store, &TodoProvider::changed, this, &DateStripModel::follow);
-    connect(m_store, &TodoProvider::dayChanged, this, &DateStripModel::follow);
+    m_complete = true;
+    rebuild();
+}
+
+void DateStripModel::setStore(TodoProvider *store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &TodoProvider::selectedDateChanged, this, &DateStripModel::follow);
+        connect(m_store, &TodoProvider::dayChanged, this, &DateStripModel::follow);
+    }
+    Q_EMIT storeChanged();
+    if (m_complete)
+        rebuild();
+}
+
+void DateStripModel::rebuild()
+{
     beginResetModel();
-    m_today = clockToday();
-    m_selected = m_store->selectedDay();
+    if (m_store) {
+        m_today = clockToday();
+        m_selected = m_store->selectedDay();
+    }
     endResetModel();
     Q_EMIT selectionChanged();
 }
@@ -131,7 +151,7 @@ void DateStripModel::emitLookChanged(QDate day)
     }
 }
 
-// Today is read anew on every change of the store and when the store sees the day change.
+// Today is read anew when the selected day changes and when the store sees the day change.
 void DateStripModel::follow()
 {
     const QDate today = clockToday();

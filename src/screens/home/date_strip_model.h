@@ -9,12 +9,14 @@
 class TodoProvider;
 
 // The home screen's strip of 365 days around today, with the selected day's header and the
-// scroll position that centres the selected day. Follows the to-do store's selected day.
+// scroll position that centres the selected day. Follows the selected day of the to-do store
+// that the page hands it.
 class DateStripModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(QString headerText READ headerText NOTIFY selectionChanged)
     Q_PROPERTY(bool showsTodayPill READ showsTodayPill NOTIFY selectionChanged)
     Q_PROPERTY(QString todayPillText READ todayPillText CONSTANT)
@@ -44,6 +46,9 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
+    TodoProvider *store() const { return m_store; }
+    void setStore(TodoProvider *store);
+
     QString headerText() const;
     bool showsTodayPill() const;
     QString todayPillText() const { return date_strip::todayPillText(); }
@@ -57,14 +62,17 @@ public:
     Q_INVOKABLE QVariant scrollTarget(double windowWidth, double maxScrollOffset);
 
 Q_SIGNALS:
+    void storeChanged();
     void selectionChanged();
 
 private:
     void follow();
+    void rebuild();
     void emitLookChanged(QDate day);
     QDate clockToday() const;
 
     TodoProvider *m_store = nullptr;
+    bool m_complete = false;
     QDate m_today;
     QDate m_selected;
     date_strip::StripScroller m_scroller;
