@@ -20,27 +20,27 @@ constexpr int kTasksPerColumn = 250;
 // with labels and a description, some with a colour and a due date.
 KanbanBoard makeBoard()
 {
-    KanbanBoard board{.id = QStringLiteral("board"),
-                      .name = QStringLiteral("我的看板"),
-                      .createdAt = LocalDateTime(2025, 1, 1, 9, 0)};
-    const QStringList labelIds{QStringLiteral("feature"), QStringLiteral("bug"),
-                               QStringLiteral("polish")};
+    KanbanBoard board { .id = QStringLiteral("board"),
+        .name = QStringLiteral("我的看板"),
+        .createdAt = LocalDateTime(2025, 1, 1, 9, 0) };
+    const QStringList labelIds { QStringLiteral("feature"), QStringLiteral("bug"),
+        QStringLiteral("polish") };
     for (const QString &id : labelIds)
-        board.labels.append({.id = id, .name = id, .colorValue = 0xFF3B82F6});
+        board.labels.append({ .id = id, .name = id, .colorValue = 0xFF3B82F6 });
     for (int c = 0; c < kColumnCount; ++c) {
         const QString columnId = QStringLiteral("column-%1").arg(c);
-        board.columns.append({.id = columnId, .name = columnId, .order = c});
+        board.columns.append({ .id = columnId, .name = columnId, .order = c });
         for (int t = 0; t < kTasksPerColumn; ++t) {
             const LocalDateTime created = LocalDateTime(2025, 1, 1, 9, 0).addSecs(3600 * t);
-            KanbanTask task{.id = QStringLiteral("task-%1-%2").arg(c).arg(t),
-                            .columnId = columnId,
-                            .title = QStringLiteral("整理第 %1 批需求").arg(t),
-                            .description = QStringLiteral("和设计确认交互细节，补充验收标准。"),
-                            .priority = TaskPriority(t % kTaskPriorityCount),
-                            .labelIds = labelIds.mid(t % 3, 1 + t % 2),
-                            .order = t,
-                            .createdAt = created,
-                            .updatedAt = created};
+            KanbanTask task { .id = QStringLiteral("task-%1-%2").arg(c).arg(t),
+                .columnId = columnId,
+                .title = QStringLiteral("整理第 %1 批需求").arg(t),
+                .description = QStringLiteral("和设计确认交互细节，补充验收标准。"),
+                .priority = TaskPriority(t % kTaskPriorityCount),
+                .labelIds = labelIds.mid(t % 3, 1 + t % 2),
+                .order = t,
+                .createdAt = created,
+                .updatedAt = created };
             if (t % 5 == 0)
                 task.backgroundColor = 0xFFFDE68A;
             if (t % 4 == 0)
@@ -87,7 +87,7 @@ void BM_MoveTaskBetweenColumns(benchmark::State &state)
         return;
     }
     const QString task = QStringLiteral("task-0-120");
-    const QString columns[] = {QStringLiteral("column-1"), QStringLiteral("column-0")};
+    const QString columns[] = { QStringLiteral("column-1"), QStringLiteral("column-0") };
     int trip = 0;
     for (auto _ : state) {
         store.moveTask(task, columns[trip++ % 2], kTasksPerColumn / 2);
@@ -105,7 +105,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure("kanban_move_task_1k_us", t.at("BM_MoveTaskBetweenColumns") * 1e6,
-                           "us");
+        bench::printFigure("kanban_move_task_1k_us", t.at("BM_MoveTaskBetweenColumns") * 1e6, "us");
     });
 }

@@ -26,9 +26,9 @@ class VirtualDisplay
 public:
     VirtualDisplay()
     {
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("1280x800x24")});
+        m_server.start(QStringLiteral("Xvfb"),
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1280x800x24") });
         m_server.waitForReadyRead(10'000);
         m_name = QLatin1Char(':') + QString::fromLatin1(m_server.readLine()).trimmed();
     }
@@ -50,7 +50,8 @@ double firstFrameMs(const QString &program, const QProcessEnvironment &environme
 {
     QProcess process;
     QProcessEnvironment env = environment;
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+        QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time process} %{message}"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -61,8 +62,8 @@ double firstFrameMs(const QString &program, const QProcessEnvironment &environme
     double result = -1;
     while (result < 0 && process.waitForReadyRead(20'000)) {
         while (process.canReadLine()) {
-            const QRegularExpressionMatch match =
-                frameLine.match(QString::fromUtf8(process.readLine()));
+            const QRegularExpressionMatch match
+                = frameLine.match(QString::fromUtf8(process.readLine()));
             if (match.hasMatch() && match.captured(2).toInt() + match.captured(3).toInt() > 0) {
                 result = match.captured(1).toDouble() * 1000;
                 break;
@@ -109,7 +110,8 @@ int main(int argc, char **argv)
     for (int run = 0; run < kRuns; ++run) {
         program.push_back(firstFrameMs(QStringLiteral(ORVELLA_PROGRAM), env));
         bare.push_back(firstFrameMs(QStringLiteral(BARE_WINDOW_PROGRAM), env));
-        std::printf("run %d: program %.1f ms, bare window %.1f ms\n", run, program.back(), bare.back());
+        std::printf(
+            "run %d: program %.1f ms, bare window %.1f ms\n", run, program.back(), bare.back());
     }
     const double programMs = median(program);
     const double bareMs = median(bare);

@@ -1,9 +1,9 @@
 #include "figures.h"
 #include "todo_file_fixture.h"
 
+#include "providers/todo_provider.h"
 #include "screens/statistics/rules/statistics.h"
 #include "screens/statistics/rules/statistics_series.h"
-#include "providers/todo_provider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,8 @@ struct Fixture
 {
     Fixture() { store.loadTodos(); }
 
-    bench::TodoFileFixture file{kTodoCount};
-    TodoProvider store{file.clock, file.folder()};
+    bench::TodoFileFixture file { kTodoCount };
+    TodoProvider store { file.clock, file.folder() };
 };
 
 Fixture &fixture()
@@ -34,7 +34,7 @@ Fixture &fixture()
 void BM_YearPage(benchmark::State &state)
 {
     const TodoProvider &store = fixture().store;
-    const RangeState year{TimeRange::year};
+    const RangeState year { TimeRange::year };
     for (auto _ : state) {
         const QList<Todo> &todos = store.todos();
         const QDate today = store.clock().today();
@@ -50,7 +50,7 @@ void BM_YearPage(benchmark::State &state)
 void BM_MonthSeries(benchmark::State &state)
 {
     const TodoProvider &store = fixture().store;
-    const RangeState month{TimeRange::month};
+    const RangeState month { TimeRange::month };
     for (auto _ : state)
         benchmark::DoNotOptimize(
             statistics::chartSeries(store.todos(), month, store.clock().today()));

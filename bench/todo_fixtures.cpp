@@ -8,10 +8,9 @@ namespace bench {
 
 QList<Todo> makeRealisticTodos(int count, QDate today, unsigned seed)
 {
-    static const QStringList tagWords = {QStringLiteral("工作"), QStringLiteral("学习"),
-                                         QStringLiteral("健身"), QStringLiteral("阅读"),
-                                         QStringLiteral("家务"), QStringLiteral("project"),
-                                         QStringLiteral("紧急"), QStringLiteral("购物")};
+    static const QStringList tagWords = { QStringLiteral("工作"), QStringLiteral("学习"),
+        QStringLiteral("健身"), QStringLiteral("阅读"), QStringLiteral("家务"),
+        QStringLiteral("project"), QStringLiteral("紧急"), QStringLiteral("购物") };
     std::mt19937 random(seed);
     auto uniform = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
@@ -22,18 +21,20 @@ QList<Todo> makeRealisticTodos(int count, QDate today, unsigned seed)
         Todo todo;
         todo.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         todo.title = QStringLiteral("待办事项 %1 整理季度报告").arg(i);
-        todo.notes = uniform(0, 2) == 0 ? QString() : QStringLiteral("记得带上资料，和同事确认细节。");
+        todo.notes
+            = uniform(0, 2) == 0 ? QString() : QStringLiteral("记得带上资料，和同事确认细节。");
         todo.colorValue = 0xFF2196F3u + quint32(uniform(0, 0xFFFF));
         const QDate taskDay = today.addDays(-uniform(0, 730));
-        todo.createdAt = LocalDateTime(taskDay, qint64(uniform(0, 86'399)) * 1'000'000 + uniform(0, 999'999));
+        todo.createdAt
+            = LocalDateTime(taskDay, qint64(uniform(0, 86'399)) * 1'000'000 + uniform(0, 999'999));
         todo.taskDate = LocalDateTime(taskDay);
-        todo.tags = {tagWords.at(uniform(0, 7))};
+        todo.tags = { tagWords.at(uniform(0, 7)) };
         if (uniform(0, 1) == 0)
             todo.tags.append(tagWords.at(uniform(0, 7)));
         todo.focusMinutes = 25;
         todo.totalFocusedSeconds = uniform(0, 20) * 60 * 25;
         if (uniform(0, 3) == 0)
-            todo.reminderTime = TimeOfDay{uniform(6, 22), uniform(0, 59)};
+            todo.reminderTime = TimeOfDay { uniform(6, 22), uniform(0, 59) };
         // Most to-dos are one-offs; about one in fifty is a habit that repeats and has been
         // ticked off on hundreds of days.
         if (uniform(0, 49) != 0) {
@@ -43,7 +44,7 @@ QList<Todo> makeRealisticTodos(int count, QDate today, unsigned seed)
         } else {
             todo.repeatRule = uniform(0, 2) == 0 ? RepeatRule::weekly : RepeatRule::daily;
             if (todo.repeatRule == RepeatRule::weekly)
-                todo.repeatWeekdays = {1, 3, 5};
+                todo.repeatWeekdays = { 1, 3, 5 };
             const int span = int(taskDay.daysTo(today));
             for (int offset = 0; offset <= span; ++offset) {
                 if (uniform(0, 9) < 3)
@@ -51,10 +52,9 @@ QList<Todo> makeRealisticTodos(int count, QDate today, unsigned seed)
                 const QDate day = taskDay.addDays(offset);
                 const QString key = dateKeyOf(day);
                 todo.completedDates.append(key);
-                todo.completedTimestamps.insert(
-                    key, LocalDateTime(day, qint64(uniform(0, 86'399)) * 1'000'000
-                                                + uniform(1, 999'999))
-                             .toIsoString());
+                todo.completedTimestamps.insert(key,
+                    LocalDateTime(day, qint64(uniform(0, 86'399)) * 1'000'000 + uniform(1, 999'999))
+                        .toIsoString());
             }
         }
         todos.append(todo);

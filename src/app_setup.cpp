@@ -31,7 +31,7 @@ void setUpLookAndFeel(QGuiApplication &app)
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
     // The design font is Windows' own; elsewhere the same CJK glyphs come from Noto.
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
-                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC")});
+        { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC") });
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPointSizeF(QGuiApplication::font().pointSizeF());
     QGuiApplication::setFont(font);
@@ -40,7 +40,7 @@ void setUpLookAndFeel(QGuiApplication &app)
     QLocale::setDefault(chinese);
     auto *translator = new QTranslator(&app);
     if (translator->load(chinese, QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QGuiApplication::installTranslator(translator);
 }
 
@@ -52,8 +52,8 @@ void addModuleImportPath(QQmlEngine &engine)
 std::unique_ptr<QQuickWindow> createMainWindow(QQmlEngine &engine)
 {
     QQmlComponent component(&engine);
-    component.loadUrl(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")),
-                      QQmlComponent::Asynchronous);
+    component.loadUrl(
+        QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")), QQmlComponent::Asynchronous);
     // The first Qt Quick window asks whether OpenGL may render on its own thread, which
     // loads and probes the driver; asked here, that happens while the pages compile.
     if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)

@@ -39,13 +39,14 @@ void showWithOptions(QWindow &window, const WindowOptions &options)
     window.resize(options.size);
     if (options.centered) {
         const QRect screen = window.screen()->availableGeometry();
-        window.setPosition(screen.center() - QPoint(options.size.width(), options.size.height()) / 2);
+        window.setPosition(
+            screen.center() - QPoint(options.size.width(), options.size.height()) / 2);
     }
     window.show();
 }
 
-void onWindowReady(QWindow &window, const std::optional<SavedWindowState> &saved,
-                   const QString &iconPath)
+void onWindowReady(
+    QWindow &window, const std::optional<SavedWindowState> &saved, const QString &iconPath)
 {
     window.show();
     window.requestActivate();
@@ -64,7 +65,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
     // Closing the window hides it to the tray; only the tray's "退出" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
@@ -79,16 +80,15 @@ int main(int argc, char *argv[])
     Preferences preferences;
     const std::optional<SavedWindowState> savedState = window_state::load(preferences);
     const WindowOptions options = window_state::optionsFor(savedState);
-    const QString iconPath =
-        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("assets/app_icon.ico"));
+    const QString iconPath
+        = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("assets/app_icon.ico"));
 
     todoProvider.setNotifier(notifier.get());
     todoProvider.setWindowController(&windowController);
 
     const std::unique_ptr<LaunchAtStartup> launchAtStartup = createLaunchAtStartup();
-    SettingsProvider settingsProvider(
-        preferences, *launchAtStartup, &windowController,
-        {QApplication::applicationName(), QApplication::applicationFilePath()});
+    SettingsProvider settingsProvider(preferences, *launchAtStartup, &windowController,
+        { QApplication::applicationName(), QApplication::applicationFilePath() });
 
     KanbanProvider kanbanProvider(clock, DataFolder());
 

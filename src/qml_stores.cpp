@@ -10,8 +10,7 @@ QPointer<SettingsProvider> g_settingsProvider;
 QPointer<KanbanProvider> g_kanbanProvider;
 
 // The engine must not delete a store it did not make when it is destroyed itself.
-template <typename Store>
-Store *handOut(const QPointer<Store> &store, const char *name)
+template <typename Store> Store *handOut(const QPointer<Store> &store, const char *name)
 {
     Q_ASSERT_X(store, name, "useStores() must be called before QML asks for a store");
     QJSEngine::setObjectOwnership(store.data(), QJSEngine::CppOwnership);
@@ -20,8 +19,8 @@ Store *handOut(const QPointer<Store> &store, const char *name)
 
 } // namespace
 
-void useStores(TodoProvider &todoProvider, SettingsProvider &settingsProvider,
-               KanbanProvider &kanbanProvider)
+void useStores(
+    TodoProvider &todoProvider, SettingsProvider &settingsProvider, KanbanProvider &kanbanProvider)
 {
     g_todoProvider = &todoProvider;
     g_settingsProvider = &settingsProvider;

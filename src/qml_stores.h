@@ -13,8 +13,8 @@ class QQmlEngine;
 // The three stores reach QML as typed singletons of the Orvella module, which qmllint and the
 // QML compiler can see. Every engine hands out the instances given to useStores() (by main,
 // or by a test with its own stores); the stores stay owned by whoever made them.
-void useStores(TodoProvider &todoProvider, SettingsProvider &settingsProvider,
-               KanbanProvider &kanbanProvider);
+void useStores(
+    TodoProvider &todoProvider, SettingsProvider &settingsProvider, KanbanProvider &kanbanProvider);
 
 struct TodoProviderSingleton
 {

@@ -7,5 +7,8 @@
 class FormatError : public std::runtime_error
 {
 public:
-    explicit FormatError(const std::string &what) : std::runtime_error(what) {}
+    explicit FormatError(const std::string &what)
+        : std::runtime_error(what)
+    {
+    }
 };

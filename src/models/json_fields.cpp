@@ -154,8 +154,7 @@ LocalDateTime requireDateTime(const Fields &object, std::string_view key)
     return parseDateTime(require(object, key), key);
 }
 
-std::optional<LocalDateTime> optionalDateTime(const Fields &object,
-                                              std::string_view key)
+std::optional<LocalDateTime> optionalDateTime(const Fields &object, std::string_view key)
 {
     if (const boost::json::value *value = find(object, key))
         return parseDateTime(*value, key);

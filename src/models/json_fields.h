@@ -23,10 +23,15 @@ namespace json_fields {
 class Fields
 {
 public:
-    Fields(const boost::json::object &object) : m_object(object) {} // NOLINT: implicit on purpose
-    template<size_t N>
+    Fields(const boost::json::object &object)
+        : m_object(object)
+    {
+    } // NOLINT: implicit on purpose
+    template <size_t N>
     Fields(const boost::json::object &object, const std::array<std::string_view, N> &keys)
-        : m_object(object), m_keys(keys.data()), m_keyCount(N)
+        : m_object(object)
+        , m_keys(keys.data())
+        , m_keyCount(N)
     {
         index();
     }
@@ -41,7 +46,7 @@ private:
     const boost::json::object &m_object;
     const std::string_view *m_keys = nullptr;
     size_t m_keyCount = 0;
-    std::array<const boost::json::value *, kMaxIndexed> m_members{};
+    std::array<const boost::json::value *, kMaxIndexed> m_members {};
 };
 
 QString toQString(const boost::json::string &text);
@@ -61,13 +66,11 @@ std::optional<bool> optionalBool(const Fields &object, std::string_view key);
 
 // An ISO-8601 string parsed as a local moment.
 LocalDateTime requireDateTime(const Fields &object, std::string_view key);
-std::optional<LocalDateTime> optionalDateTime(const Fields &object,
-                                              std::string_view key);
+std::optional<LocalDateTime> optionalDateTime(const Fields &object, std::string_view key);
 LocalDateTime parseDateTime(const boost::json::value &value, std::string_view key);
 
 // An array whose elements must all be strings; missing gives an empty list.
-QStringList stringList(const Fields &object, std::string_view key,
-                       TextPool *pool = nullptr);
+QStringList stringList(const Fields &object, std::string_view key, TextPool *pool = nullptr);
 boost::json::array toJson(const QStringList &list);
 
 int toInt(const boost::json::value &value, std::string_view key);

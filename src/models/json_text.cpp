@@ -7,9 +7,9 @@ namespace json_text {
 boost::json::value parse(const QByteArray &bytes, boost::json::storage_ptr storage)
 {
     boost::system::error_code error;
-    boost::json::value value = boost::json::parse(
-        boost::json::string_view(bytes.constData(), size_t(bytes.size())), error,
-        std::move(storage));
+    boost::json::value value
+        = boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())),
+            error, std::move(storage));
     if (error)
         throw FormatError("invalid JSON: " + error.message());
     return value;
@@ -25,7 +25,7 @@ bool isJsonSpace(char c)
 } // namespace
 
 void forEachArrayElement(const QByteArray &bytes, const char *notArray,
-                         const std::function<void(const boost::json::value &)> &visit)
+    const std::function<void(const boost::json::value &)> &visit)
 {
     const char *at = bytes.constData();
     const char *const end = at + bytes.size();

@@ -17,6 +17,6 @@ QByteArray serialize(const boost::json::value &value);
 // FormatError for text that is not JSON and for JSON that is not an array; `notArray` is
 // that error's message.
 void forEachArrayElement(const QByteArray &bytes, const char *notArray,
-                         const std::function<void(const boost::json::value &)> &visit);
+    const std::function<void(const boost::json::value &)> &visit);
 
 } // namespace json_text

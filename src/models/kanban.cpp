@@ -14,12 +14,12 @@ struct PriorityLook
     const char *iconName;
 };
 
-constexpr std::array<PriorityLook, kTaskPriorityCount> kPriorityLooks{{
-    {u"低", 0xFF94A3B8, "arrow_downward"},
-    {u"中", 0xFF3B82F6, "remove"},
-    {u"高", 0xFFF59E0B, "arrow_upward"},
-    {u"紧急", 0xFFEF4444, "priority_high"},
-}};
+constexpr std::array<PriorityLook, kTaskPriorityCount> kPriorityLooks { {
+    { u"低", 0xFF94A3B8, "arrow_downward" },
+    { u"中", 0xFF3B82F6, "remove" },
+    { u"高", 0xFFF59E0B, "arrow_upward" },
+    { u"紧急", 0xFFEF4444, "priority_high" },
+} };
 
 const PriorityLook &lookOf(TaskPriority priority)
 {
@@ -50,13 +50,10 @@ QList<KanbanTask> KanbanBoard::archivedTasks() const
         if (task.isArchived)
             archived.append(task);
     }
-    const auto archiveTime = [](const KanbanTask &task) {
-        return task.archivedAt.value_or(task.updatedAt);
-    };
+    const auto archiveTime
+        = [](const KanbanTask &task) { return task.archivedAt.value_or(task.updatedAt); };
     std::stable_sort(archived.begin(), archived.end(),
-                     [&](const KanbanTask &a, const KanbanTask &b) {
-                         return archiveTime(a) > archiveTime(b);
-                     });
+        [&](const KanbanTask &a, const KanbanTask &b) { return archiveTime(a) > archiveTime(b); });
     return archived;
 }
 
@@ -68,7 +65,7 @@ QList<KanbanTask> KanbanBoard::getTasksForColumn(const QString &columnId) const
             shown.append(task);
     }
     std::stable_sort(shown.begin(), shown.end(),
-                     [](const KanbanTask &a, const KanbanTask &b) { return a.order < b.order; });
+        [](const KanbanTask &a, const KanbanTask &b) { return a.order < b.order; });
     return shown;
 }
 

@@ -143,5 +143,5 @@ KanbanColumn copyWith(const KanbanColumn &column, const KanbanColumnChanges &cha
 KanbanBoard copyWith(const KanbanBoard &board, std::optional<ColorValue> backgroundColor);
 // createdAt always stays. Every copy is a new version of the task, so updatedAt becomes the
 // given value or else `now`. clearDueDate and clearArchive win over the values given with them.
-KanbanTask copyWith(const KanbanTask &task, const KanbanTaskChanges &changes,
-                    const LocalDateTime &now);
+KanbanTask copyWith(
+    const KanbanTask &task, const KanbanTaskChanges &changes, const LocalDateTime &now);

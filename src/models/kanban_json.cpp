@@ -39,7 +39,7 @@ TaskPriority readPriority(const boost::json::object &object)
     return TaskPriority(index);
 }
 
-template<typename Record>
+template <typename Record>
 QList<Record> recordList(const boost::json::object &object, std::string_view key)
 {
     QList<Record> records;
@@ -54,8 +54,7 @@ QList<Record> recordList(const boost::json::object &object, std::string_view key
     return records;
 }
 
-template<typename Record>
-boost::json::array recordArray(const QList<Record> &records)
+template <typename Record> boost::json::array recordArray(const QList<Record> &records)
 {
     boost::json::array array;
     array.reserve(size_t(records.size()));

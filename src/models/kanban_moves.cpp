@@ -6,7 +6,7 @@ namespace kanban_moves {
 namespace {
 
 // Positions of the tasks that match, in ascending `order`; equal orders keep list order.
-template<typename Predicate>
+template <typename Predicate>
 QList<qsizetype> positionsByOrder(const QList<KanbanTask> &tasks, Predicate matches)
 {
     QList<qsizetype> positions;
@@ -14,15 +14,14 @@ QList<qsizetype> positionsByOrder(const QList<KanbanTask> &tasks, Predicate matc
         if (matches(tasks.at(i)))
             positions.append(i);
     }
-    std::stable_sort(positions.begin(), positions.end(), [&tasks](qsizetype a, qsizetype b) {
-        return tasks.at(a).order < tasks.at(b).order;
-    });
+    std::stable_sort(positions.begin(), positions.end(),
+        [&tasks](qsizetype a, qsizetype b) { return tasks.at(a).order < tasks.at(b).order; });
     return positions;
 }
 
 void renumber(QList<KanbanTask> &tasks, qsizetype position, int order, const LocalDateTime &now)
 {
-    tasks[position] = copyWith(tasks.at(position), {.order = order}, now);
+    tasks[position] = copyWith(tasks.at(position), { .order = order }, now);
 }
 
 } // namespace
@@ -37,24 +36,23 @@ bool moveColumn(QList<KanbanColumn> &columns, qsizetype index, int newOrder)
             continue;
         const int order = columns.at(i).order;
         if (oldOrder < newOrder && oldOrder < order && order <= newOrder)
-            columns[i] = copyWith(columns.at(i), {.order = order - 1});
+            columns[i] = copyWith(columns.at(i), { .order = order - 1 });
         else if (oldOrder > newOrder && newOrder <= order && order < oldOrder)
-            columns[i] = copyWith(columns.at(i), {.order = order + 1});
+            columns[i] = copyWith(columns.at(i), { .order = order + 1 });
     }
-    columns[index] = copyWith(columns.at(index), {.order = newOrder});
+    columns[index] = copyWith(columns.at(index), { .order = newOrder });
     return true;
 }
 
 void moveTask(QList<KanbanTask> &tasks, qsizetype index, const QString &targetColumnId,
-              int newIndex, const LocalDateTime &now)
+    int newIndex, const LocalDateTime &now)
 {
     const QString movedId = tasks.at(index).id;
     const QString sourceColumnId = tasks.at(index).columnId;
 
-    const QList<qsizetype> others =
-        positionsByOrder(tasks, [&](const KanbanTask &task) {
-            return task.columnId == targetColumnId && task.id != movedId;
-        });
+    const QList<qsizetype> others = positionsByOrder(tasks, [&](const KanbanTask &task) {
+        return task.columnId == targetColumnId && task.id != movedId;
+    });
     int counter = 0;
     for (qsizetype position : others) {
         if (counter == newIndex)
@@ -62,7 +60,8 @@ void moveTask(QList<KanbanTask> &tasks, qsizetype index, const QString &targetCo
         renumber(tasks, position, counter++, now);
     }
 
-    tasks[index] = copyWith(tasks.at(index), {.columnId = targetColumnId, .order = newIndex}, now);
+    tasks[index]
+        = copyWith(tasks.at(index), { .columnId = targetColumnId, .order = newIndex }, now);
 
     if (sourceColumnId == targetColumnId)
         return;

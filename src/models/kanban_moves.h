@@ -16,6 +16,6 @@ bool moveColumn(QList<KanbanColumn> &columns, qsizetype index, int newOrder);
 // task leaves another column, that column is numbered again from 0. Every task renumbered is
 // replaced by a copy made at `now`, even when its order stays.
 void moveTask(QList<KanbanTask> &tasks, qsizetype index, const QString &targetColumnId,
-              int newIndex, const LocalDateTime &now);
+    int newIndex, const LocalDateTime &now);
 
 } // namespace kanban_moves

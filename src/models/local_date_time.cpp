@@ -11,7 +11,10 @@ constexpr qint64 kMicrosPerHour = 60 * kMicrosPerMinute;
 class IsoReader
 {
 public:
-    explicit IsoReader(std::string_view text) : m_text(text) {}
+    explicit IsoReader(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     bool atEnd() const { return m_pos == m_text.size(); }
     char peek() const { return atEnd() ? '\0' : m_text[m_pos]; }
@@ -84,7 +87,9 @@ void appendDate(QString &out, QDate date)
 
 } // namespace
 
-LocalDateTime::LocalDateTime(QDate date, qint64 microsOfDay) : m_date(date), m_micros(microsOfDay)
+LocalDateTime::LocalDateTime(QDate date, qint64 microsOfDay)
+    : m_date(date)
+    , m_micros(microsOfDay)
 {
     if (m_micros < 0 || m_micros >= kMicrosPerDay) {
         qint64 days = m_micros / kMicrosPerDay;
@@ -98,16 +103,15 @@ LocalDateTime::LocalDateTime(QDate date, qint64 microsOfDay) : m_date(date), m_m
 }
 
 LocalDateTime::LocalDateTime(int year, int month, int day, int hour, int minute, int second,
-                             int millisecond, int microsecond)
+    int millisecond, int microsecond)
 {
     // Roll months and days over like calendar arithmetic, so (2025, 2, 30) is 2 March.
     const int monthIndex = month - 1;
     const int yearCarry = monthIndex >= 0 ? monthIndex / 12 : -((11 - monthIndex) / 12);
     const QDate firstOfMonth(year + yearCarry, monthIndex - yearCarry * 12 + 1, 1);
     *this = LocalDateTime(firstOfMonth.addDays(day - 1),
-                          hour * kMicrosPerHour + minute * kMicrosPerMinute
-                              + second * kMicrosPerSecond + millisecond * qint64(1000)
-                              + microsecond);
+        hour * kMicrosPerHour + minute * kMicrosPerMinute + second * kMicrosPerSecond
+            + millisecond * qint64(1000) + microsecond);
 }
 
 LocalDateTime LocalDateTime::fromQDateTime(const QDateTime &dateTime)

@@ -20,7 +20,7 @@ public:
     LocalDateTime() = default;
     LocalDateTime(QDate date, qint64 microsOfDay = 0);
     LocalDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                  int millisecond = 0, int microsecond = 0);
+        int millisecond = 0, int microsecond = 0);
 
     static LocalDateTime fromQDateTime(const QDateTime &dateTime);
     static LocalDateTime midnightOf(QDate date) { return LocalDateTime(date); }

@@ -28,7 +28,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const
         {
-            return std::hash<std::string_view>{}(text);
+            return std::hash<std::string_view> {}(text);
         }
     };
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;

@@ -19,7 +19,7 @@ void CompletionTimestamps::insert(const QString &key, const QString &value)
             return;
         }
     }
-    m_entries.append({key, value});
+    m_entries.append({ key, value });
 }
 
 void CompletionTimestamps::remove(const QString &key)
@@ -38,8 +38,8 @@ Todo Todo::toggleCompletionForDate(const LocalDateTime &date, const LocalDateTim
 {
     if (repeatRule == RepeatRule::none) {
         if (isCompleted)
-            return copyWith(*this, {.isCompleted = false, .clearCompletedAt = true});
-        return copyWith(*this, {.isCompleted = true, .completedAt = now});
+            return copyWith(*this, { .isCompleted = false, .clearCompletedAt = true });
+        return copyWith(*this, { .isCompleted = true, .completedAt = now });
     }
     const QString key = date.dateKey();
     QStringList dates = completedDates;
@@ -51,7 +51,7 @@ Todo Todo::toggleCompletionForDate(const LocalDateTime &date, const LocalDateTim
         dates.append(key);
         timestamps.insert(key, now.toIsoString());
     }
-    return copyWith(*this, {.completedDates = dates, .completedTimestamps = timestamps});
+    return copyWith(*this, { .completedDates = dates, .completedTimestamps = timestamps });
 }
 
 bool isTodoOnDate(const Todo &todo, QDate date)

@@ -42,7 +42,7 @@ public:
     void insert(const QString &key, const QString &value);
     void remove(const QString &key);
     // For readers whose keys are already known to be new.
-    void appendNew(const QString &key, const QString &value) { m_entries.append({key, value}); }
+    void appendNew(const QString &key, const QString &value) { m_entries.append({ key, value }); }
     void reserve(qsizetype n) { m_entries.reserve(n); }
 
     friend bool operator==(const CompletionTimestamps &, const CompletionTimestamps &) = default;

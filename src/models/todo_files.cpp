@@ -1,8 +1,8 @@
 #include "todo_files.h"
 
 #include "format_error.h"
-#include "json_text.h"
 #include "json_fields.h"
+#include "json_text.h"
 #include "text_pool.h"
 
 namespace todo_files {
@@ -21,9 +21,7 @@ QList<Todo> decodeTodos(const QByteArray &bytes)
     QList<Todo> todos;
     TextPool pool;
     json_text::forEachArrayElement(bytes, "todos: expected an array",
-                                   [&](const boost::json::value &element) {
-                                       todos.append(Todo::fromJson(element, &pool));
-                                   });
+        [&](const boost::json::value &element) { todos.append(Todo::fromJson(element, &pool)); });
     return todos;
 }
 

@@ -7,8 +7,7 @@ using namespace json_fields;
 
 namespace {
 
-template<typename Enum>
-Enum enumAt(const Fields &object, std::string_view key, int count)
+template <typename Enum> Enum enumAt(const Fields &object, std::string_view key, int count)
 {
     const int index = requireInt(object, key);
     if (index < 0 || index >= count)
@@ -24,7 +23,7 @@ std::optional<TimeOfDay> readTimeOfDay(const Fields &object)
     if (!value->is_object())
         fail("reminderTime", "expected an object");
     const boost::json::object &time = value->get_object();
-    return TimeOfDay{requireInt(time, "hour"), requireInt(time, "minute")};
+    return TimeOfDay { requireInt(time, "hour"), requireInt(time, "minute") };
 }
 
 QList<int> readWeekdays(const Fields &object)
@@ -53,8 +52,7 @@ bool equalsAscii(const QString &text, std::string_view bytes)
 
 // The keys repeat completedDates, usually in the same order; reusing those strings saves an
 // allocation per entry on large histories.
-CompletionTimestamps readTimestamps(const Fields &object,
-                                    const QStringList &completedDates)
+CompletionTimestamps readTimestamps(const Fields &object, const QStringList &completedDates)
 {
     CompletionTimestamps timestamps;
     if (const boost::json::value *value = find(object, "completedTimestamps")) {
@@ -67,8 +65,8 @@ CompletionTimestamps readTimestamps(const Fields &object,
             if (!entry.value().is_string())
                 fail("completedTimestamps", "expected string values");
             const std::string_view key = entry.key();
-            const bool sameAsDate =
-                position < completedDates.size() && equalsAscii(completedDates.at(position), key);
+            const bool sameAsDate
+                = position < completedDates.size() && equalsAscii(completedDates.at(position), key);
             const QString keyText = sameAsDate
                 ? completedDates.at(position)
                 : QString::fromUtf8(key.data(), qsizetype(key.size()));
@@ -93,11 +91,11 @@ Todo Todo::fromJson(const boost::json::value &json, TextPool *pool)
 {
     if (!json.is_object())
         fail("todo", "expected an object");
-    static constexpr std::array<std::string_view, 21> kKeys = {
-        "id", "title", "notes", "colorValue", "taskDate", "deadlineType", "deadlineDate",
-        "reminderTime", "repeatRule", "repeatWeekdays", "repeatMonthDay", "repeatYearMonth",
-        "repeatYearDay", "isCompleted", "focusMinutes", "totalFocusedSeconds", "tags",
-        "completedDates", "completedTimestamps", "completedAt", "createdAt"};
+    static constexpr std::array<std::string_view, 21> kKeys
+        = { "id", "title", "notes", "colorValue", "taskDate", "deadlineType", "deadlineDate",
+              "reminderTime", "repeatRule", "repeatWeekdays", "repeatMonthDay", "repeatYearMonth",
+              "repeatYearDay", "isCompleted", "focusMinutes", "totalFocusedSeconds", "tags",
+              "completedDates", "completedTimestamps", "completedAt", "createdAt" };
     const Fields object(json.as_object(), kKeys);
     Todo todo;
     todo.id = requireString(object, "id");

@@ -5,8 +5,8 @@
 std::optional<int> parseWholeNumber(const QString &text)
 {
     const QString trimmed = trimWhitespace(text);
-    const qsizetype signLength =
-        trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype signLength
+        = trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')) ? 1 : 0;
     if (trimmed.size() == signLength)
         return std::nullopt;
     for (qsizetype i = signLength; i < trimmed.size(); ++i) {

@@ -42,7 +42,7 @@ QString encode(const QRectF &bounds, bool maximized)
     return QStringLiteral(R"({"window_bounds":{"x":%1,"y":%2,"width":%3,"height":%4},)"
                           R"("window_maximized":%5})")
         .arg(decimal(bounds.x()), decimal(bounds.y()), decimal(bounds.width()),
-             decimal(bounds.height()), maximized ? QStringLiteral("true") : QStringLiteral("false"));
+            decimal(bounds.height()), maximized ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 SavedWindowState decode(const QString &text)

@@ -18,9 +18,9 @@ struct SavedWindowState
 // What the window is first shown with.
 struct WindowOptions
 {
-    QSize size{400, 600};
+    QSize size { 400, 600 };
     bool centered = true;
-    QSize minimumSize{400, 600};
+    QSize minimumSize { 400, 600 };
     QString title = QStringLiteral("Orvella");
 
     friend bool operator==(const WindowOptions &, const WindowOptions &) = default;

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
-Preferences::Preferences(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings))
+Preferences::Preferences(std::unique_ptr<QSettings> settings)
+    : m_settings(std::move(settings))
 {
     if (!m_settings)
-        m_settings = std::make_unique<QSettings>(QStringLiteral("Orvella"), QStringLiteral("Orvella"));
+        m_settings
+            = std::make_unique<QSettings>(QStringLiteral("Orvella"), QStringLiteral("Orvella"));
 }
 
 bool Preferences::contains(const QString &key) const
@@ -45,6 +47,6 @@ void Preferences::sync()
 {
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
-        throw std::runtime_error("the preferences could not be written to "
-                                 + m_settings->fileName().toStdString());
+        throw std::runtime_error(
+            "the preferences could not be written to " + m_settings->fileName().toStdString());
 }

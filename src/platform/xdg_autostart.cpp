@@ -55,8 +55,8 @@ void XdgAutostart::enable()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(entryText(m_appName, m_executablePath).toUtf8()) < 0 || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": "
-                                 + file.errorString().toStdString());
+        throw std::runtime_error(
+            "cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 void XdgAutostart::disable()

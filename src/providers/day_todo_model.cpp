@@ -1,8 +1,8 @@
 #include "day_todo_model.h"
 
-#include "screens/todo_list/rules/focus_banner.h"
 #include "focus_session_state.h"
 #include "platform/clock.h"
+#include "screens/todo_list/rules/focus_banner.h"
 #include "screens/todo_list/rules/todo_card_look.h"
 #include "todo_provider.h"
 

@@ -4,8 +4,8 @@
 #include "models/kanban_moves.h"
 #include "models/new_id.h"
 #include "platform/clock.h"
-#include "store_log.h"
 #include "storage/read_whole_file.h"
+#include "store_log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +14,11 @@
 #include <stdexcept>
 
 KanbanProvider::KanbanProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
-    : QObject(parent),
-      m_clock(clock),
-      m_dataFolder(std::move(dataFolder)),
-      m_writer([this] { return boardPath(); },
-               [](const QString &error) { logStoreError("Error saving kanban: ", error); })
+    : QObject(parent)
+    , m_clock(clock)
+    , m_dataFolder(std::move(dataFolder))
+    , m_writer([this] { return boardPath(); },
+          [](const QString &error) { logStoreError("Error saving kanban: ", error); })
 {
 }
 
@@ -34,9 +34,8 @@ QList<KanbanColumn> KanbanProvider::columns() const
     if (!m_board)
         return {};
     QList<KanbanColumn> sorted = m_board->columns;
-    const auto byOrder = [](const KanbanColumn &a, const KanbanColumn &b) {
-        return a.order < b.order;
-    };
+    const auto byOrder
+        = [](const KanbanColumn &a, const KanbanColumn &b) { return a.order < b.order; };
     std::stable_sort(sorted.begin(), sorted.end(), byOrder);
     return sorted;
 }
@@ -105,15 +104,15 @@ KanbanBoard KanbanProvider::makeDefaultBoard() const
     board.id = newId();
     board.name = QStringLiteral("我的看板");
     board.createdAt = m_clock.now();
-    const QString columnNames[] = {QStringLiteral("待办"), QStringLiteral("进行中"),
-                                   QStringLiteral("已完成")};
+    const QString columnNames[]
+        = { QStringLiteral("待办"), QStringLiteral("进行中"), QStringLiteral("已完成") };
     int order = 0;
     for (const QString &name : columnNames)
-        board.columns.append({.id = newId(), .name = name, .order = order++});
+        board.columns.append({ .id = newId(), .name = name, .order = order++ });
     board.labels = {
-        {.id = newId(), .name = QStringLiteral("功能"), .colorValue = 0xFF3B82F6},
-        {.id = newId(), .name = QStringLiteral("Bug"), .colorValue = 0xFFEF4444},
-        {.id = newId(), .name = QStringLiteral("优化"), .colorValue = 0xFF10B981},
+        { .id = newId(), .name = QStringLiteral("功能"), .colorValue = 0xFF3B82F6 },
+        { .id = newId(), .name = QStringLiteral("Bug"), .colorValue = 0xFFEF4444 },
+        { .id = newId(), .name = QStringLiteral("优化"), .colorValue = 0xFF10B981 },
     };
     return board;
 }
@@ -141,8 +140,8 @@ qsizetype KanbanProvider::indexOfColumn(const QString &columnId) const
     if (!m_board)
         return -1;
     const auto &columns = m_board->columns;
-    const auto found = std::find_if(columns.cbegin(), columns.cend(),
-                                    [&](const KanbanColumn &c) { return c.id == columnId; });
+    const auto found = std::find_if(
+        columns.cbegin(), columns.cend(), [&](const KanbanColumn &c) { return c.id == columnId; });
     return found == columns.cend() ? -1 : found - columns.cbegin();
 }
 
@@ -151,8 +150,8 @@ qsizetype KanbanProvider::indexOfTask(const QString &taskId) const
     if (!m_board)
         return -1;
     const auto &tasks = m_board->tasks;
-    const auto found = std::find_if(tasks.cbegin(), tasks.cend(),
-                                    [&](const KanbanTask &t) { return t.id == taskId; });
+    const auto found = std::find_if(
+        tasks.cbegin(), tasks.cend(), [&](const KanbanTask &t) { return t.id == taskId; });
     return found == tasks.cend() ? -1 : found - tasks.cbegin();
 }
 
@@ -161,8 +160,8 @@ qsizetype KanbanProvider::indexOfLabel(const QString &labelId) const
     if (!m_board)
         return -1;
     const auto &labels = m_board->labels;
-    const auto found = std::find_if(labels.cbegin(), labels.cend(),
-                                    [&](const TaskLabel &l) { return l.id == labelId; });
+    const auto found = std::find_if(
+        labels.cbegin(), labels.cend(), [&](const TaskLabel &l) { return l.id == labelId; });
     return found == labels.cend() ? -1 : found - labels.cbegin();
 }
 
@@ -174,23 +173,22 @@ void KanbanProvider::addColumn(const QString &name)
     if (!m_board->columns.isEmpty()) {
         const auto &columns = m_board->columns;
         order = std::max_element(columns.cbegin(), columns.cend(),
-                                 [](const KanbanColumn &a, const KanbanColumn &b) {
-                                     return a.order < b.order;
-                                 })->order
+                    [](const KanbanColumn &a, const KanbanColumn &b) { return a.order < b.order; })
+                    ->order
             + 1;
     }
-    m_board->columns.append({.id = newId(), .name = name, .order = order});
+    m_board->columns.append({ .id = newId(), .name = name, .order = order });
     commitChange();
 }
 
-void KanbanProvider::updateColumn(const QString &columnId, const QString &name,
-                                  std::optional<ColorValue> color)
+void KanbanProvider::updateColumn(
+    const QString &columnId, const QString &name, std::optional<ColorValue> color)
 {
     const qsizetype index = indexOfColumn(columnId);
     if (index < 0)
         return;
     KanbanColumn &column = m_board->columns[index];
-    column = {.id = column.id, .name = name, .order = column.order, .backgroundColor = color};
+    column = { .id = column.id, .name = name, .order = column.order, .backgroundColor = color };
     commitChange();
 }
 
@@ -212,9 +210,8 @@ void KanbanProvider::moveColumn(const QString &columnId, int newOrder)
 }
 
 void KanbanProvider::addTask(const QString &columnId, const QString &title,
-                             const QString &description, TaskPriority priority,
-                             const QStringList &labelIds, std::optional<ColorValue> color,
-                             std::optional<LocalDateTime> dueDate)
+    const QString &description, TaskPriority priority, const QStringList &labelIds,
+    std::optional<ColorValue> color, std::optional<LocalDateTime> dueDate)
 {
     if (!m_board)
         return;
@@ -223,19 +220,19 @@ void KanbanProvider::addTask(const QString &columnId, const QString &title,
     // The new task goes on top; the column's archived tasks keep their numbers.
     for (KanbanTask &task : tasks) {
         if (task.columnId == columnId && !task.isArchived)
-            task = copyWith(task, {.order = task.order + 1}, now);
+            task = copyWith(task, { .order = task.order + 1 }, now);
     }
-    tasks.append({.id = newId(),
-                  .columnId = columnId,
-                  .title = title,
-                  .description = description,
-                  .priority = priority,
-                  .labelIds = labelIds,
-                  .order = 0,
-                  .createdAt = now,
-                  .updatedAt = now,
-                  .backgroundColor = color,
-                  .dueDate = dueDate});
+    tasks.append({ .id = newId(),
+        .columnId = columnId,
+        .title = title,
+        .description = description,
+        .priority = priority,
+        .labelIds = labelIds,
+        .order = 0,
+        .createdAt = now,
+        .updatedAt = now,
+        .backgroundColor = color,
+        .dueDate = dueDate });
     commitChange();
 }
 
@@ -273,8 +270,7 @@ void KanbanProvider::archiveTask(const QString &taskId)
     KanbanTask &task = m_board->tasks[index];
     const LocalDateTime now = m_clock.now();
     task = copyWith(task,
-                    {.isArchived = true, .archivedAt = now, .archivedFromColumnId = task.columnId},
-                    now);
+        { .isArchived = true, .archivedAt = now, .archivedFromColumnId = task.columnId }, now);
     commitChange();
 }
 
@@ -297,7 +293,7 @@ void KanbanProvider::unarchiveTask(const QString &taskId)
             order = std::max(order, other.order + 1);
     }
     m_board->tasks[index] = copyWith(
-        task, {.columnId = targetColumnId, .order = order, .clearArchive = true}, m_clock.now());
+        task, { .columnId = targetColumnId, .order = order, .clearArchive = true }, m_clock.now());
     commitChange();
 }
 
@@ -322,7 +318,7 @@ void KanbanProvider::addLabel(const QString &name, ColorValue color)
 {
     if (!m_board)
         return;
-    m_board->labels.append({.id = newId(), .name = name, .colorValue = color});
+    m_board->labels.append({ .id = newId(), .name = name, .colorValue = color });
     commitChange();
 }
 
@@ -331,7 +327,7 @@ void KanbanProvider::updateLabel(const QString &labelId, const QString &name, Co
     const qsizetype index = indexOfLabel(labelId);
     if (index < 0)
         return;
-    m_board->labels[index] = {.id = labelId, .name = name, .colorValue = color};
+    m_board->labels[index] = { .id = labelId, .name = name, .colorValue = color };
     commitChange();
 }
 
@@ -346,7 +342,7 @@ void KanbanProvider::deleteLabel(const QString &labelId)
             continue;
         QStringList kept = task.labelIds;
         kept.removeAll(labelId);
-        task = copyWith(task, {.labelIds = kept}, now);
+        task = copyWith(task, { .labelIds = kept }, now);
     }
     commitChange();
 }
@@ -364,11 +360,11 @@ void KanbanProvider::clearBackgroundColor()
     if (!m_board)
         return;
     // copyWith keeps a colour it is not given, so the board is rebuilt without one.
-    m_board = KanbanBoard{.id = m_board->id,
-                          .name = m_board->name,
-                          .columns = m_board->columns,
-                          .tasks = m_board->tasks,
-                          .labels = m_board->labels,
-                          .createdAt = m_board->createdAt};
+    m_board = KanbanBoard { .id = m_board->id,
+        .name = m_board->name,
+        .columns = m_board->columns,
+        .tasks = m_board->tasks,
+        .labels = m_board->labels,
+        .createdAt = m_board->createdAt };
     commitChange();
 }

@@ -38,14 +38,14 @@ public:
     void waitForWrites();
 
     Q_INVOKABLE void addColumn(const QString &name);
-    void updateColumn(const QString &columnId, const QString &name,
-                      std::optional<ColorValue> color);
+    void updateColumn(
+        const QString &columnId, const QString &name, std::optional<ColorValue> color);
     Q_INVOKABLE void deleteColumn(const QString &columnId);
     Q_INVOKABLE void moveColumn(const QString &columnId, int newOrder);
 
     void addTask(const QString &columnId, const QString &title, const QString &description,
-                 TaskPriority priority, const QStringList &labelIds,
-                 std::optional<ColorValue> color, std::optional<LocalDateTime> dueDate);
+        TaskPriority priority, const QStringList &labelIds, std::optional<ColorValue> color,
+        std::optional<LocalDateTime> dueDate);
     void updateTask(const KanbanTask &task);
     Q_INVOKABLE void deleteTask(const QString &taskId);
     Q_INVOKABLE void moveTask(const QString &taskId, const QString &targetColumnId, int newIndex);

@@ -13,8 +13,7 @@ const QString kAlwaysOnTop = QStringLiteral("always_on_top");
 
 // A failing step ends its operation: the later steps (applying, announcing) do not run.
 // The failure is logged rather than thrown, as nothing above the event loop could catch it.
-template<typename Steps>
-void runSteps(const char *operation, Steps steps)
+template <typename Steps> void runSteps(const char *operation, Steps steps)
 {
     try {
         steps();
@@ -27,13 +26,12 @@ void runSteps(const char *operation, Steps steps)
 } // namespace
 
 SettingsProvider::SettingsProvider(Preferences &preferences, LaunchAtStartup &launchAtStartup,
-                                   WindowController *window, Application application,
-                                   QObject *parent)
-    : QObject(parent),
-      m_preferences(preferences),
-      m_registration(launchAtStartup),
-      m_window(window),
-      m_application(std::move(application))
+    WindowController *window, Application application, QObject *parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_registration(launchAtStartup)
+    , m_window(window)
+    , m_application(std::move(application))
 {
     QMetaObject::invokeMethod(this, &SettingsProvider::loadSettings, Qt::QueuedConnection);
 }

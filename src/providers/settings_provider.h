@@ -25,7 +25,7 @@ public:
     // Loading starts from the event loop, after construction returns; until then both
     // switches read false.
     SettingsProvider(Preferences &preferences, LaunchAtStartup &launchAtStartup,
-                     WindowController *window, Application application, QObject *parent = nullptr);
+        WindowController *window, Application application, QObject *parent = nullptr);
 
     bool alwaysOnTop() const { return m_alwaysOnTop; }
     bool launchAtStartup() const { return m_launchAtStartup; }

@@ -6,8 +6,8 @@
 #include "models/todo_files.h"
 #include "platform/clock.h"
 #include "platform/window_controller.h"
-#include "store_log.h"
 #include "storage/read_whole_file.h"
+#include "store_log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,15 +15,15 @@
 #include <algorithm>
 
 TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
-    : QObject(parent),
-      m_clock(clock),
-      m_dataFolder(std::move(dataFolder)),
-      m_selectedDate(clock.now().day()),
-      m_todosWriter([this] { return todosPath(); },
-                    [](const QString &error) { logStoreError("Error saving todos: ", error); }),
-      m_tagsWriter([this] { return tagsPath(); },
-                   [](const QString &error) { logStoreError("Error saving tags: ", error); }),
-      m_dayTodos(new DayTodoModel(*this, this))
+    : QObject(parent)
+    , m_clock(clock)
+    , m_dataFolder(std::move(dataFolder))
+    , m_selectedDate(clock.now().day())
+    , m_todosWriter([this] { return todosPath(); },
+          [](const QString &error) { logStoreError("Error saving todos: ", error); })
+    , m_tagsWriter([this] { return tagsPath(); },
+          [](const QString &error) { logStoreError("Error saving tags: ", error); })
+    , m_dayTodos(new DayTodoModel(*this, this))
 {
     m_reminderTimer.setObjectName(QStringLiteral("reminderTimer"));
     m_reminderTimer.setInterval(30'000);

@@ -99,7 +99,10 @@ public:
     bool isFocusActive() const { return m_isFocusActive; }
     // Called with the finished to-do and the session's whole minutes when a countdown runs
     // out; the focus page sets it each time it opens.
-    void setOnFocusComplete(FocusCompleteListener listener) { m_onFocusComplete = std::move(listener); }
+    void setOnFocusComplete(FocusCompleteListener listener)
+    {
+        m_onFocusComplete = std::move(listener);
+    }
 
     Q_INVOKABLE void initFocusSession(const QString &id, int minutes);
     Q_INVOKABLE void startFocusTimer();
@@ -157,12 +160,12 @@ private:
     Notifier *m_notifier = nullptr;
     WindowController *m_window = nullptr;
 
-    QTimer m_reminderTimer{this};
+    QTimer m_reminderTimer { this };
     QDate m_clockDay;
     QSet<QString> m_notifiedTodoIds;
 
-    QTimer m_focusTimer{this};
-    QTimer m_releaseOnTopTimer{this};
+    QTimer m_focusTimer { this };
+    QTimer m_releaseOnTopTimer { this };
     QString m_focusingTodoId;
     int m_focusTotalSeconds = 0;
     int m_focusRemainingSeconds = 0;

@@ -18,8 +18,7 @@ void TodoProvider::addFocusedTime(const QString &id, qint64 seconds)
     if (index < 0)
         return;
     const Todo &todo = m_todos.at(index);
-    m_todos[index] =
-        copyWith(todo, {.totalFocusedSeconds = todo.totalFocusedSeconds + seconds});
+    m_todos[index] = copyWith(todo, { .totalFocusedSeconds = todo.totalFocusedSeconds + seconds });
     announce(TodosChange);
     saveTodos();
 }
@@ -128,9 +127,9 @@ void TodoProvider::sendFocusCompleteNotification()
     if (!todo)
         return;
     m_notifier->show(QStringLiteral("专注完成！"),
-                     // One-pass arg() so a title holding "%2" stays as typed.
-                     QStringLiteral("恭喜！你已完成对 \"%1\" 的 %2 分钟专注。")
-                         .arg(todo->title, QString::number(m_focusTotalSeconds / 60)));
+        // One-pass arg() so a title holding "%2" stays as typed.
+        QStringLiteral("恭喜！你已完成对 \"%1\" 的 %2 分钟专注。")
+            .arg(todo->title, QString::number(m_focusTotalSeconds / 60)));
 }
 
 void TodoProvider::bringWindowToFront()

@@ -11,9 +11,9 @@ void TodoProvider::checkReminders()
         // Only the one-off flag counts: a repeating to-do ticked off today still reminds.
         if (todo.isCompleted || !todo.reminderTime || !isTodoOnDate(todo, today))
             continue;
-        const LocalDateTime reminderMoment(today, (todo.reminderTime->hour * 3600LL
-                                                   + todo.reminderTime->minute * 60LL)
-                                                      * LocalDateTime::kMicrosPerSecond);
+        const LocalDateTime reminderMoment(today,
+            (todo.reminderTime->hour * 3600LL + todo.reminderTime->minute * 60LL)
+                * LocalDateTime::kMicrosPerSecond);
         const qint64 sinceReminder = now.microsSince(reminderMoment);
         if (sinceReminder <= 0 || sinceReminder >= 60 * LocalDateTime::kMicrosPerSecond)
             continue;
@@ -21,8 +21,7 @@ void TodoProvider::checkReminders()
             continue;
         if (m_notifier) {
             m_notifier->show(QStringLiteral("待办提醒: ") + todo.title,
-                             todo.notes.isEmpty() ? QStringLiteral("该任务到了设定的时间了！")
-                                                  : todo.notes);
+                todo.notes.isEmpty() ? QStringLiteral("该任务到了设定的时间了！") : todo.notes);
         }
         m_notifiedTodoIds.insert(todo.id);
     }

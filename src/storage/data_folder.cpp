@@ -7,9 +7,8 @@ DataFolder::DataFolder(std::function<QString()> documentsRoot)
     : m_documentsRoot(std::move(documentsRoot))
 {
     if (!m_documentsRoot) {
-        m_documentsRoot = [] {
-            return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        };
+        m_documentsRoot
+            = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
     }
 }
 

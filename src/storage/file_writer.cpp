@@ -6,7 +6,9 @@
 #include <QSaveFile>
 
 FileWriter::FileWriter(PathResolver path, ErrorSink onError)
-    : m_path(std::move(path)), m_onError(std::move(onError)), m_thread([this] { run(); })
+    : m_path(std::move(path))
+    , m_onError(std::move(onError))
+    , m_thread([this] { run(); })
 {
 }
 
@@ -79,7 +81,7 @@ void FileWriter::writeOnce(const Producer &producer)
                 std::lock_guard lock(m_mutex);
                 m_keepAside = true;
                 throw std::runtime_error("could not keep the unreadable file aside as "
-                                         + aside.toStdString() + "; not overwriting it");
+                    + aside.toStdString() + "; not overwriting it");
             }
             qWarning().noquote() << "Unreadable file kept as" << aside;
         }

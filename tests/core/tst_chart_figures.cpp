@@ -35,25 +35,21 @@ private Q_SLOTS:
 
         QTest::newRow("week, every day")
             << TimeRange::week << days(QDate(2025, 3, 1), 7)
-            << QStringList{"3/1", "3/2", "3/3", "3/4", "3/5", "3/6", "3/7"};
+            << QStringList { "3/1", "3/2", "3/3", "3/4", "3/5", "3/6", "3/7" };
         QTest::newRow("ten days, every second and the last")
             << TimeRange::custom << days(QDate(2025, 2, 25), 10)
-            << QStringList{"2/25", "", "2/27", "", "3/1", "", "3/3", "", "3/5", "3/6"};
+            << QStringList { "2/25", "", "2/27", "", "3/1", "", "3/3", "", "3/5", "3/6" };
         QStringList month(30);
-        for (const auto &[position, label] : QList<std::pair<int, QString>>{{0, "2/6"},
-                                                                            {5, "2/11"},
-                                                                            {10, "2/16"},
-                                                                            {15, "2/21"},
-                                                                            {20, "2/26"},
-                                                                            {25, "3/3"},
-                                                                            {29, "3/7"}})
+        for (const auto &[position, label] :
+            QList<std::pair<int, QString>> { { 0, "2/6" }, { 5, "2/11" }, { 10, "2/16" },
+                { 15, "2/21" }, { 20, "2/26" }, { 25, "3/3" }, { 29, "3/7" } })
             month[position] = label;
         QTest::newRow("month, every fifth and the last")
             << TimeRange::month << days(QDate(2025, 2, 6), 30) << month;
         QTest::newRow("year, every month")
             << TimeRange::year << monthsEndingWith(QDate(2025, 3, 1))
-            << QStringList{"4月",  "5月",  "6月",  "7月", "8月", "9月",
-                           "10月", "11月", "12月", "1月", "2月", "3月"};
+            << QStringList { "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月",
+                   "1月", "2月", "3月" };
     }
 
     void bottomLabels()
@@ -73,16 +69,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("step");
-        for (const auto &[n, step] : QList<std::pair<int, int>>{{1, 1},
-                                                                {7, 1},
-                                                                {8, 2},
-                                                                {14, 2},
-                                                                {15, 5},
-                                                                {30, 5},
-                                                                {31, 7},
-                                                                {60, 7},
-                                                                {61, 14},
-                                                                {400, 14}})
+        for (const auto &[n, step] : QList<std::pair<int, int>> { { 1, 1 }, { 7, 1 }, { 8, 2 },
+                 { 14, 2 }, { 15, 5 }, { 30, 5 }, { 31, 7 }, { 60, 7 }, { 61, 14 }, { 400, 14 } })
             QTest::addRow("n=%d", n) << n << step;
     }
 
@@ -97,12 +85,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<qint64>>("seconds");
         QTest::addColumn<int>("maxY");
-        QTest::newRow("no data") << QList<qint64>{} << 72;
+        QTest::newRow("no data") << QList<qint64> {} << 72;
         QTest::newRow("all zero") << QList<qint64>(7, 0) << 72;
-        QTest::newRow("below an hour") << QList<qint64>{59, 3000} << 72;
-        QTest::newRow("100 minutes") << QList<qint64>{60, 6000, 120} << 120;
-        QTest::newRow("a second over 100 minutes") << QList<qint64>{6001} << 121;
-        QTest::newRow("negative bars") << QList<qint64>{-9000} << 72;
+        QTest::newRow("below an hour") << QList<qint64> { 59, 3000 } << 72;
+        QTest::newRow("100 minutes") << QList<qint64> { 60, 6000, 120 } << 120;
+        QTest::newRow("a second over 100 minutes") << QList<qint64> { 6001 } << 121;
+        QTest::newRow("negative bars") << QList<qint64> { -9000 } << 72;
     }
 
     void focusAxis()
@@ -116,12 +104,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<int>("maxY");
-        QTest::newRow("no data") << QList<int>{} << 6;
+        QTest::newRow("no data") << QList<int> {} << 6;
         QTest::newRow("flat zero") << QList<int>(7, 0) << 6;
-        QTest::newRow("6 tasks") << QList<int>{1, 6, 2} << 8;
-        QTest::newRow("10 tasks") << QList<int>{10} << 12;
-        QTest::newRow("11 tasks") << QList<int>{11} << 14;
-        QTest::newRow("multiple of 5 stays exact") << QList<int>{1000} << 1200;
+        QTest::newRow("6 tasks") << QList<int> { 1, 6, 2 } << 8;
+        QTest::newRow("10 tasks") << QList<int> { 10 } << 12;
+        QTest::newRow("11 tasks") << QList<int> { 11 } << 14;
+        QTest::newRow("multiple of 5 stays exact") << QList<int> { 1000 } << 1200;
     }
 
     void completedAxis()

@@ -25,34 +25,45 @@ private Q_SLOTS:
         row("daily before start") << 1 << friday << none << none << friday.addDays(-1) << false;
         row("daily on start") << 1 << friday << none << none << friday << true;
         row("daily years later") << 1 << friday << none << none << QDate(2030, 1, 1) << true;
-        row("weekly task day off-rule") << 2 << friday << QList<int>{1, 3} << none << friday << true;
-        row("weekly saturday") << 2 << friday << QList<int>{1, 3} << none << QDate(2025, 3, 8) << false;
-        row("weekly monday") << 2 << friday << QList<int>{1, 3} << none << QDate(2025, 3, 10) << true;
-        row("weekly wednesday") << 2 << friday << QList<int>{1, 3} << none << QDate(2025, 3, 12) << true;
+        row("weekly task day off-rule")
+            << 2 << friday << QList<int> { 1, 3 } << none << friday << true;
+        row("weekly saturday") << 2 << friday << QList<int> { 1, 3 } << none << QDate(2025, 3, 8)
+                               << false;
+        row("weekly monday") << 2 << friday << QList<int> { 1, 3 } << none << QDate(2025, 3, 10)
+                             << true;
+        row("weekly wednesday") << 2 << friday << QList<int> { 1, 3 } << none << QDate(2025, 3, 12)
+                                << true;
         row("weekly monday before start")
-            << 2 << friday << QList<int>{1, 3} << none << QDate(2025, 3, 3) << false;
-        row("weekly empty same weekday") << 2 << friday << none << none << QDate(2025, 3, 14) << true;
-        row("weekly empty other weekday") << 2 << friday << none << none << QDate(2025, 3, 13) << false;
+            << 2 << friday << QList<int> { 1, 3 } << none << QDate(2025, 3, 3) << false;
+        row("weekly empty same weekday")
+            << 2 << friday << none << none << QDate(2025, 3, 14) << true;
+        row("weekly empty other weekday")
+            << 2 << friday << none << none << QDate(2025, 3, 13) << false;
         row("weekly only invalid weekdays")
-            << 2 << friday << QList<int>{0, 8} << none << QDate(2025, 3, 14) << false;
+            << 2 << friday << QList<int> { 0, 8 } << none << QDate(2025, 3, 14) << false;
         const QDate jan15(2025, 1, 15);
-        row("monthly 31 on task day") << 3 << jan15 << none << QList<int>{31} << jan15 << true;
-        row("monthly 31 january") << 3 << jan15 << none << QList<int>{31} << QDate(2025, 1, 31) << true;
-        row("monthly 31 march") << 3 << jan15 << none << QList<int>{31} << QDate(2025, 3, 31) << true;
+        row("monthly 31 on task day") << 3 << jan15 << none << QList<int> { 31 } << jan15 << true;
+        row("monthly 31 january") << 3 << jan15 << none << QList<int> { 31 } << QDate(2025, 1, 31)
+                                  << true;
+        row("monthly 31 march") << 3 << jan15 << none << QList<int> { 31 } << QDate(2025, 3, 31)
+                                << true;
         row("monthly 31 never in february")
-            << 3 << jan15 << none << QList<int>{31} << QDate(2025, 2, 28) << false;
+            << 3 << jan15 << none << QList<int> { 31 } << QDate(2025, 2, 28) << false;
         row("monthly 31 not clamped in april")
-            << 3 << jan15 << none << QList<int>{31} << QDate(2025, 4, 30) << false;
-        row("monthly 40 never") << 3 << jan15 << none << QList<int>{40} << QDate(2025, 2, 9) << false;
+            << 3 << jan15 << none << QList<int> { 31 } << QDate(2025, 4, 30) << false;
+        row("monthly 40 never") << 3 << jan15 << none << QList<int> { 40 } << QDate(2025, 2, 9)
+                                << false;
         const QDate leapDay(2024, 2, 29);
-        row("yearly 29 feb task day") << 4 << leapDay << none << QList<int>{2, 29} << leapDay << true;
+        row("yearly 29 feb task day")
+            << 4 << leapDay << none << QList<int> { 2, 29 } << leapDay << true;
         row("yearly 29 feb 2025 absent")
-            << 4 << leapDay << none << QList<int>{2, 29} << QDate(2025, 2, 28) << false;
+            << 4 << leapDay << none << QList<int> { 2, 29 } << QDate(2025, 2, 28) << false;
         row("yearly 29 feb not on 1 march")
-            << 4 << leapDay << none << QList<int>{2, 29} << QDate(2025, 3, 1) << false;
-        row("yearly 29 feb 2028") << 4 << leapDay << none << QList<int>{2, 29} << QDate(2028, 2, 29) << true;
+            << 4 << leapDay << none << QList<int> { 2, 29 } << QDate(2025, 3, 1) << false;
+        row("yearly 29 feb 2028") << 4 << leapDay << none << QList<int> { 2, 29 }
+                                  << QDate(2028, 2, 29) << true;
         row("yearly before start")
-            << 4 << QDate(2025, 3, 7) << none << QList<int>{3, 1} << QDate(2025, 3, 1) << false;
+            << 4 << QDate(2025, 3, 7) << none << QList<int> { 3, 1 } << QDate(2025, 3, 1) << false;
     }
 
     void showsOnDate()
@@ -81,14 +92,14 @@ private Q_SLOTS:
 
     void repeatingTogglePerDay()
     {
-        const Todo todo = makeTodo(QStringLiteral("a"), QStringLiteral("t"), QDate(2025, 3, 1),
-                                   RepeatRule::daily);
+        const Todo todo = makeTodo(
+            QStringLiteral("a"), QStringLiteral("t"), QDate(2025, 3, 1), RepeatRule::daily);
         const LocalDateTime evening(2025, 3, 7, 21, 30);
         const LocalDateTime now(2025, 3, 8, 8, 15, 0, 250, 7);
         const Todo ticked = todo.toggleCompletionForDate(evening, now);
-        QCOMPARE(ticked.completedDates, QStringList{QStringLiteral("2025-03-07")});
+        QCOMPARE(ticked.completedDates, QStringList { QStringLiteral("2025-03-07") });
         QCOMPARE(ticked.completedTimestamps.value(QStringLiteral("2025-03-07")),
-                 QStringLiteral("2025-03-08T08:15:00.250007"));
+            QStringLiteral("2025-03-08T08:15:00.250007"));
         QVERIFY(ticked.isCompletedForDate(LocalDateTime(2025, 3, 7, 6, 0)));
         QVERIFY(!ticked.isCompletedForDate(LocalDateTime(2025, 3, 8)));
         QVERIFY(!ticked.isCompleted && !ticked.completedAt);

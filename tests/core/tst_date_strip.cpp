@@ -135,8 +135,8 @@ private Q_SLOTS:
         QFETCH(int, daysFromToday);
         QFETCH(double, offset);
         const QDate today(2025, 3, 7);
-        QCOMPARE(date_strip::centredOffset(today.addDays(daysFromToday), today, 1000, 23090),
-                 offset);
+        QCOMPARE(
+            date_strip::centredOffset(today.addDays(daysFromToday), today, 1000, 23090), offset);
     }
 
     void scrollsOnlyWhenTheSelectedDayChanges()

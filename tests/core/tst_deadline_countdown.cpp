@@ -48,9 +48,8 @@ private Q_SLOTS:
         QTest::newRow("weekly Monday, seen on a later Monday")
             << withDeadline(monday, RepeatRule::weekly) << QDate(2025, 3, 10) << "今天截止"
             << 0xFFF44336u;
-        QTest::newRow("weekly Monday, seen on a Tuesday: six days ahead")
-            << withDeadline(monday, RepeatRule::weekly) << QDate(2025, 3, 11) << "剩余 6 天"
-            << 0xFF9E9E9Eu;
+        QTest::newRow("weekly Monday, seen on a Tuesday: six days ahead") << withDeadline(monday,
+            RepeatRule::weekly) << QDate(2025, 3, 11) << "剩余 6 天" << 0xFF9E9E9Eu;
         QTest::newRow("weekly before its deadline counts to the deadline")
             << withDeadline(QDate(2025, 3, 20), RepeatRule::weekly) << wednesday << "剩余 8 天"
             << 0xFF9E9E9Eu;
@@ -112,9 +111,9 @@ private Q_SLOTS:
         done.isCompleted = true;
         QTest::newRow("one-off completed") << done << QDate(2025, 3, 20);
 
-        const Todo repeatingDone =
-            withDeadline(day, RepeatRule::daily)
-                .toggleCompletionForDate(LocalDateTime(day), LocalDateTime(2025, 3, 12, 8));
+        const Todo repeatingDone
+            = withDeadline(day, RepeatRule::daily)
+                  .toggleCompletionForDate(LocalDateTime(day), LocalDateTime(2025, 3, 12, 8));
         QTest::newRow("repeating, done on the shown day") << repeatingDone << day;
     }
 
@@ -128,9 +127,9 @@ private Q_SLOTS:
     void repeatingDoneOnAnotherDayStillCountsDown()
     {
         const QDate today(2025, 3, 12);
-        const Todo todo =
-            withDeadline(today, RepeatRule::daily)
-                .toggleCompletionForDate(LocalDateTime(today), LocalDateTime(2025, 3, 12, 8));
+        const Todo todo
+            = withDeadline(today, RepeatRule::daily)
+                  .toggleCompletionForDate(LocalDateTime(today), LocalDateTime(2025, 3, 12, 8));
         const auto countdown = todo_card::buildCountdown(todo, today.addDays(1), today);
         QVERIFY(countdown);
         QCOMPARE(countdown->text, QStringLiteral("今天截止"));

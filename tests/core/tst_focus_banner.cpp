@@ -23,7 +23,7 @@ private Q_SLOTS:
         QFETCH(QString, focusingId);
         QFETCH(bool, active);
         QFETCH(bool, shown);
-        const FocusSessionState session{.focusingTodoId = focusingId, .isActive = active};
+        const FocusSessionState session { .focusingTodoId = focusingId, .isActive = active };
         QCOMPARE(focus_banner::showsFocusBanner(QStringLiteral("a"), session), shown);
     }
 
@@ -54,12 +54,12 @@ private Q_SLOTS:
         QFETCH(quint32, background);
         QFETCH(QString, remainingText);
         QFETCH(QString, elapsedText);
-        const FocusSessionState session{.focusingTodoId = QStringLiteral("a"),
-                                        .totalSeconds = 7200,
-                                        .remainingSeconds = remaining,
-                                        .elapsedSeconds = elapsed,
-                                        .isRunning = running,
-                                        .isActive = true};
+        const FocusSessionState session { .focusingTodoId = QStringLiteral("a"),
+            .totalSeconds = 7200,
+            .remainingSeconds = remaining,
+            .elapsedSeconds = elapsed,
+            .isRunning = running,
+            .isActive = true };
         const auto banner = focus_banner::buildFocusBanner(session);
         QCOMPARE(banner.running, running);
         QCOMPARE(banner.stateText, state);

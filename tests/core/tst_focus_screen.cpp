@@ -1,7 +1,7 @@
 #include "test_store.h"
 
-#include "screens/focus/rules/focus_screen.h"
 #include "models/focus_time_texts.h"
+#include "screens/focus/rules/focus_screen.h"
 
 #include <QTest>
 
@@ -9,19 +9,19 @@ namespace {
 
 FocusSessionState prepared(int minutes)
 {
-    return {.focusingTodoId = QStringLiteral("f"),
-            .totalSeconds = minutes * 60,
-            .remainingSeconds = minutes * 60};
+    return { .focusingTodoId = QStringLiteral("f"),
+        .totalSeconds = minutes * 60,
+        .remainingSeconds = minutes * 60 };
 }
 
 FocusSessionState running(int totalSeconds, int remaining, int elapsed)
 {
-    return {.focusingTodoId = QStringLiteral("f"),
-            .totalSeconds = totalSeconds,
-            .remainingSeconds = remaining,
-            .elapsedSeconds = elapsed,
-            .isRunning = true,
-            .isActive = true};
+    return { .focusingTodoId = QStringLiteral("f"),
+        .totalSeconds = totalSeconds,
+        .remainingSeconds = remaining,
+        .elapsedSeconds = elapsed,
+        .isRunning = true,
+        .isActive = true };
 }
 
 FocusSessionState paused(int totalSeconds, int remaining)
@@ -141,13 +141,13 @@ private Q_SLOTS:
 
     void shownMinutes()
     {
-        QCOMPARE(focus_screen::shownMinutes(FocusSessionState{}, 25), 25);
+        QCOMPARE(focus_screen::shownMinutes(FocusSessionState {}, 25), 25);
         QCOMPARE(focus_screen::shownMinutes(prepared(45), 25), 45);
         QCOMPARE(focus_screen::shownMinutes(running(90, 90, 0), 25), 1);
         QCOMPARE(focus_screen::customMinutesText(prepared(45)), QStringLiteral("45"));
         QCOMPARE(focus_screen::minutesFrameText(25), QStringLiteral("25 分钟"));
         QCOMPARE(focus_screen::presetChipText(25), QStringLiteral("25分钟"));
-        QCOMPARE(focus_screen::durationPresets(), (QList<int>{15, 25, 45, 60, 90}));
+        QCOMPARE(focus_screen::durationPresets(), (QList<int> { 15, 25, 45, 60, 90 }));
     }
 
     void sessionStates_data()
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(focus_screen::remainingText(session), QStringLiteral("180:00"));
         QCOMPARE(focus_screen::ringProgress(session), 1.0);
         QCOMPARE(focus_screen::ringProgress(running(1500, 375, 1125)), 0.25);
-        QCOMPARE(focus_screen::ringProgress(FocusSessionState{}), 1.0);
+        QCOMPARE(focus_screen::ringProgress(FocusSessionState {}), 1.0);
     }
 
     void accumulatedTimeAddsTheUnsavedSeconds()
@@ -196,9 +196,9 @@ private Q_SLOTS:
         stored.totalFocusedSeconds = 7200;
         const auto session = running(1500, 1440, 60);
         QCOMPARE(focus_screen::accumulatedText(page, &stored, session),
-                 QStringLiteral("累计专注: 2小时1分钟"));
+            QStringLiteral("累计专注: 2小时1分钟"));
         QCOMPARE(focus_screen::accumulatedText(page, nullptr, session),
-                 QStringLiteral("累计专注: 2分钟"));
+            QStringLiteral("累计专注: 2分钟"));
         QCOMPARE(focus_screen::elapsedText(session), QStringLiteral("已专注: 01:00"));
         QCOMPARE(focus_screen::elapsedText(paused(1500, 1410)), QStringLiteral("已专注: 00:00"));
     }

@@ -13,7 +13,7 @@ struct Engine
         store.setNotifier(&notifier);
         store.setWindowController(&window);
         store.setOnFocusComplete([this](const QString &id, int minutes) {
-            completions.append({id, minutes});
+            completions.append({ id, minutes });
         });
         store.addTodo(makeTodo(QStringLiteral("a"), QStringLiteral("读书")));
         store.addTodo(makeTodo(QStringLiteral("b"), QStringLiteral("写作")));
@@ -31,7 +31,7 @@ struct Engine
 
     TempDocuments documents;
     FakeClock clock;
-    TodoProvider store{clock, documents.folder()};
+    TodoProvider store { clock, documents.folder() };
     FakeNotifier notifier;
     FakeWindow window;
     QList<QPair<QString, int>> completions;
@@ -81,25 +81,43 @@ private Q_SLOTS:
         QTest::addColumn<int>("remaining");
         QTest::addColumn<bool>("announces");
 
-        QTest::newRow("idle init") << State::Idle << "init a 10" << State::Prepared << "a" << 600 << true;
-        QTest::newRow("prepared init other") << State::Prepared << "init b 30" << State::Prepared << "b" << 1800 << true;
-        QTest::newRow("prepared init same") << State::Prepared << "init a 10" << State::Prepared << "a" << 600 << true;
-        QTest::newRow("running init same") << State::Running << "init a 10" << State::Running << "a" << 1495 << false;
-        QTest::newRow("paused init same") << State::Paused << "init a 10" << State::Paused << "a" << 1495 << false;
-        QTest::newRow("running init other") << State::Running << "init b 30" << State::Prepared << "b" << 1800 << true;
+        QTest::newRow("idle init")
+            << State::Idle << "init a 10" << State::Prepared << "a" << 600 << true;
+        QTest::newRow("prepared init other")
+            << State::Prepared << "init b 30" << State::Prepared << "b" << 1800 << true;
+        QTest::newRow("prepared init same")
+            << State::Prepared << "init a 10" << State::Prepared << "a" << 600 << true;
+        QTest::newRow("running init same")
+            << State::Running << "init a 10" << State::Running << "a" << 1495 << false;
+        QTest::newRow("paused init same")
+            << State::Paused << "init a 10" << State::Paused << "a" << 1495 << false;
+        QTest::newRow("running init other")
+            << State::Running << "init b 30" << State::Prepared << "b" << 1800 << true;
         QTest::newRow("idle start") << State::Idle << "start" << State::Idle << "" << 0 << false;
-        QTest::newRow("prepared start") << State::Prepared << "start" << State::Running << "a" << 1500 << true;
-        QTest::newRow("paused start") << State::Paused << "start" << State::Running << "a" << 1495 << true;
-        QTest::newRow("running start") << State::Running << "start" << State::Running << "a" << 1495 << false;
-        QTest::newRow("running pause") << State::Running << "pause" << State::Paused << "a" << 1495 << true;
-        QTest::newRow("running reset") << State::Running << "reset" << State::Prepared << "a" << 1500 << true;
-        QTest::newRow("paused reset") << State::Paused << "reset" << State::Prepared << "a" << 1500 << true;
-        QTest::newRow("running end early") << State::Running << "end" << State::Prepared << "a" << 1500 << true;
-        QTest::newRow("paused end early") << State::Paused << "end" << State::Prepared << "a" << 1500 << true;
-        QTest::newRow("prepared duration") << State::Prepared << "duration 45" << State::Prepared << "a" << 2700 << true;
-        QTest::newRow("idle duration") << State::Idle << "duration 45" << State::Idle << "" << 2700 << true;
-        QTest::newRow("running duration") << State::Running << "duration 45" << State::Running << "a" << 1495 << false;
-        QTest::newRow("paused duration") << State::Paused << "duration 45" << State::Paused << "a" << 1495 << false;
+        QTest::newRow("prepared start")
+            << State::Prepared << "start" << State::Running << "a" << 1500 << true;
+        QTest::newRow("paused start")
+            << State::Paused << "start" << State::Running << "a" << 1495 << true;
+        QTest::newRow("running start")
+            << State::Running << "start" << State::Running << "a" << 1495 << false;
+        QTest::newRow("running pause")
+            << State::Running << "pause" << State::Paused << "a" << 1495 << true;
+        QTest::newRow("running reset")
+            << State::Running << "reset" << State::Prepared << "a" << 1500 << true;
+        QTest::newRow("paused reset")
+            << State::Paused << "reset" << State::Prepared << "a" << 1500 << true;
+        QTest::newRow("running end early")
+            << State::Running << "end" << State::Prepared << "a" << 1500 << true;
+        QTest::newRow("paused end early")
+            << State::Paused << "end" << State::Prepared << "a" << 1500 << true;
+        QTest::newRow("prepared duration")
+            << State::Prepared << "duration 45" << State::Prepared << "a" << 2700 << true;
+        QTest::newRow("idle duration")
+            << State::Idle << "duration 45" << State::Idle << "" << 2700 << true;
+        QTest::newRow("running duration")
+            << State::Running << "duration 45" << State::Running << "a" << 1495 << false;
+        QTest::newRow("paused duration")
+            << State::Paused << "duration 45" << State::Paused << "a" << 1495 << false;
     }
 
     void transitions()
@@ -169,11 +187,12 @@ private Q_SLOTS:
         e.ticks(1);
         QCOMPARE(e.focused(QStringLiteral("a")), 60);
         QCOMPARE(e.notifier.shown,
-                 (QList<QPair<QString, QString>>{{QStringLiteral("专注完成！"),
-                                                   QStringLiteral("恭喜！你已完成对 \"读书\" 的 1 分钟专注。")}}));
-        QCOMPARE(e.completions, (QList<QPair<QString, int>>{{QStringLiteral("a"), 1}}));
-        QCOMPARE(e.window.calls, (QStringList{QStringLiteral("show"), QStringLiteral("focus"),
-                                              QStringLiteral("onTop")}));
+            (QList<QPair<QString, QString>> { { QStringLiteral("专注完成！"),
+                QStringLiteral("恭喜！你已完成对 \"读书\" 的 1 分钟专注。") } }));
+        QCOMPARE(e.completions, (QList<QPair<QString, int>> { { QStringLiteral("a"), 1 } }));
+        QCOMPARE(e.window.calls,
+            (QStringList {
+                QStringLiteral("show"), QStringLiteral("focus"), QStringLiteral("onTop") }));
         QVERIFY(e.store.focusingTodoId().isEmpty());
         QVERIFY(!e.store.isFocusActive() && !e.timerRunning());
 
@@ -229,7 +248,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(e.notifier.shown.isEmpty());
         }
-        QCOMPARE(e.completions, (QList<QPair<QString, int>>{{QStringLiteral("a"), 1}}));
+        QCOMPARE(e.completions, (QList<QPair<QString, int>> { { QStringLiteral("a"), 1 } }));
         QVERIFY(e.store.focusingTodoId().isEmpty());
     }
 };

@@ -35,18 +35,18 @@ private Q_SLOTS:
     void rejectsWhatIsNotOneArray_data()
     {
         QTest::addColumn<QByteArray>("text");
-        for (const char *text : {"", "  ", "{}", "1", "[", "[1", "[12", "[1,", "[1,]", "[,1]",
-                                 "[1 2]", "[1]x", "[1] [2]", "[]]", "[{\"a\":1]", "[\"a]",
-                                 "\xEF\xBB\xBF[]", "[1]//"})
+        for (const char *text :
+            { "", "  ", "{}", "1", "[", "[1", "[12", "[1,", "[1,]", "[,1]", "[1 2]", "[1]x",
+                "[1] [2]", "[]]", "[{\"a\":1]", "[\"a]", "\xEF\xBB\xBF[]", "[1]//" })
             QTest::newRow(text) << QByteArray(text);
     }
 
     void rejectsWhatIsNotOneArray()
     {
         QFETCH(QByteArray, text);
-        QVERIFY_THROWS_EXCEPTION(
-            FormatError,
-            json_text::forEachArrayElement(text, "not an array", [](const boost::json::value &) {}));
+        QVERIFY_THROWS_EXCEPTION(FormatError,
+            json_text::forEachArrayElement(
+                text, "not an array", [](const boost::json::value &) {}));
     }
 };
 

@@ -108,10 +108,10 @@ private Q_SLOTS:
         QTest::newRow("task without title")
             << boardWithTask(R"({"id":"t","columnId":"c","createdAt":"2025-03-01",)"
                              R"("updatedAt":"2025-03-01"})");
-        QTest::newRow("column that is not an object") << QByteArray(
-            R"({"id":"b","name":"n","createdAt":"2025-03-01","columns":["c"]})");
-        QTest::newRow("columns that are not an array") << QByteArray(
-            R"({"id":"b","name":"n","createdAt":"2025-03-01","columns":{}})");
+        QTest::newRow("column that is not an object")
+            << QByteArray(R"({"id":"b","name":"n","createdAt":"2025-03-01","columns":["c"]})");
+        QTest::newRow("columns that are not an array")
+            << QByteArray(R"({"id":"b","name":"n","createdAt":"2025-03-01","columns":{}})");
         QTest::newRow("label without colour") << QByteArray(
             R"({"id":"b","name":"n","createdAt":"2025-03-01","labels":[{"id":"l","name":"x"}]})");
     }
@@ -133,21 +133,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QByteArray>("written");
 
-        const QByteArray minimal =
-            R"({"id":"t","columnId":"c","title":"T","description":"","priority":1,"labelIds":[],)"
-            R"("order":0,"createdAt":"2025-03-01T08:30:00.000",)"
-            R"("updatedAt":"2025-03-02T09:00:00.000","isArchived":false})";
+        const QByteArray minimal
+            = R"({"id":"t","columnId":"c","title":"T","description":"","priority":1,"labelIds":[],)"
+              R"("order":0,"createdAt":"2025-03-01T08:30:00.000",)"
+              R"("updatedAt":"2025-03-02T09:00:00.000","isArchived":false})";
         QTest::newRow("defaults written, none left out") << taskJson() << minimal;
-        QTest::newRow("null due date and archive fields left out")
-            << taskJson(R"("dueDate":null,"archivedAt":null,"archivedFromColumnId":null,)"
-                        R"("backgroundColor":null,"isArchived":null)")
-            << minimal;
-        const QByteArray full =
-            R"({"id":"t","columnId":"c","title":"T","description":"d","priority":2,)"
-            R"("labelIds":["l1","l2"],"order":7,"createdAt":"2025-03-01T08:30:00.000",)"
-            R"("updatedAt":"2025-03-02T09:00:00.000","backgroundColor":4282090230,)"
-            R"("dueDate":"2025-03-20T00:00:00.000","isArchived":true,)"
-            R"("archivedAt":"2025-03-02T09:00:00.000500","archivedFromColumnId":"c"})";
+        QTest::newRow("null due date and archive fields left out") << taskJson(
+            R"("dueDate":null,"archivedAt":null,"archivedFromColumnId":null,)"
+            R"("backgroundColor":null,"isArchived":null)") << minimal;
+        const QByteArray full
+            = R"({"id":"t","columnId":"c","title":"T","description":"d","priority":2,)"
+              R"("labelIds":["l1","l2"],"order":7,"createdAt":"2025-03-01T08:30:00.000",)"
+              R"("updatedAt":"2025-03-02T09:00:00.000","backgroundColor":4282090230,)"
+              R"("dueDate":"2025-03-20T00:00:00.000","isArchived":true,)"
+              R"("archivedAt":"2025-03-02T09:00:00.000500","archivedFromColumnId":"c"})";
         QTest::newRow("every key in its place") << full << full;
     }
 

@@ -17,12 +17,12 @@ QList<KanbanTask> tasksFrom(const QStringList &lines)
         const bool isArchived = id.endsWith(QLatin1Char('*'));
         if (isArchived)
             id.chop(1);
-        tasks.append({.id = id,
-                      .columnId = parts.at(0),
-                      .order = parts.at(2).toInt(),
-                      .createdAt = kBefore,
-                      .updatedAt = kBefore,
-                      .isArchived = isArchived});
+        tasks.append({ .id = id,
+            .columnId = parts.at(0),
+            .order = parts.at(2).toInt(),
+            .createdAt = kBefore,
+            .updatedAt = kBefore,
+            .isArchived = isArchived });
     }
     return tasks;
 }
@@ -32,8 +32,8 @@ QStringList linesOf(const QList<KanbanTask> &tasks)
     QStringList lines;
     for (const KanbanTask &task : tasks) {
         lines.append(task.columnId + QLatin1Char(' ') + task.id
-                     + (task.isArchived ? QStringLiteral("*") : QString()) + QLatin1Char(' ')
-                     + QString::number(task.order));
+            + (task.isArchived ? QStringLiteral("*") : QString()) + QLatin1Char(' ')
+            + QString::number(task.order));
     }
     return lines;
 }
@@ -61,10 +61,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("newOrder");
         QTest::addColumn<QList<int>>("orders"); // of P, Q, R, S afterwards
 
-        QTest::newRow("P right to 2") << 0 << 2 << QList<int>{2, 0, 1, 3};
-        QTest::newRow("S left to 1") << 3 << 1 << QList<int>{0, 2, 3, 1};
-        QTest::newRow("P past the end") << 0 << 4 << QList<int>{4, 0, 1, 2};
-        QTest::newRow("P swaps with Q") << 0 << 1 << QList<int>{1, 0, 2, 3};
+        QTest::newRow("P right to 2") << 0 << 2 << QList<int> { 2, 0, 1, 3 };
+        QTest::newRow("S left to 1") << 3 << 1 << QList<int> { 0, 2, 3, 1 };
+        QTest::newRow("P past the end") << 0 << 4 << QList<int> { 4, 0, 1, 2 };
+        QTest::newRow("P swaps with Q") << 0 << 1 << QList<int> { 1, 0, 2, 3 };
     }
 
     void moveColumn()
@@ -74,8 +74,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, orders);
 
         QList<KanbanColumn> columns;
-        for (const char *id : {"P", "Q", "R", "S"})
-            columns.append({.id = QString::fromLatin1(id), .order = int(columns.size())});
+        for (const char *id : { "P", "Q", "R", "S" })
+            columns.append({ .id = QString::fromLatin1(id), .order = int(columns.size()) });
         QVERIFY(kanban_moves::moveColumn(columns, moved, newOrder));
 
         QList<int> actual;
@@ -87,8 +87,8 @@ private Q_SLOTS:
 
     void moveColumnToItsOwnOrderChangesNothing()
     {
-        QList<KanbanColumn> columns{{.id = QStringLiteral("P"), .order = 0},
-                                    {.id = QStringLiteral("Q"), .order = 1}};
+        QList<KanbanColumn> columns { { .id = QStringLiteral("P"), .order = 0 },
+            { .id = QStringLiteral("Q"), .order = 1 } };
         const QList<KanbanColumn> before = columns;
         QVERIFY(!kanban_moves::moveColumn(columns, 1, 1));
         QCOMPARE(columns, before);
@@ -102,23 +102,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("newIndex");
         QTest::addColumn<QStringList>("after");
 
-        const QStringList abcd{"X A 0", "X B 1", "X C 2", "X D 3"};
+        const QStringList abcd { "X A 0", "X B 1", "X C 2", "X D 3" };
         QTest::newRow("A down between B and C")
-            << abcd << "A" << "X" << 2 << QStringList{"X A 2", "X B 0", "X C 1", "X D 3"};
+            << abcd << "A"
+            << "X" << 2 << QStringList { "X A 2", "X B 0", "X C 1", "X D 3" };
         QTest::newRow("D up between A and B")
-            << abcd << "D" << "X" << 1 << QStringList{"X A 0", "X B 2", "X C 3", "X D 1"};
+            << abcd << "D"
+            << "X" << 1 << QStringList { "X A 0", "X B 2", "X C 3", "X D 1" };
         QTest::newRow("A just below itself swaps with B")
-            << abcd << "A" << "X" << 1 << QStringList{"X A 1", "X B 0", "X C 2", "X D 3"};
-        QTest::newRow("A onto its own gap") << abcd << "A" << "X" << 0 << abcd;
+            << abcd << "A"
+            << "X" << 1 << QStringList { "X A 1", "X B 0", "X C 2", "X D 3" };
+        QTest::newRow("A onto its own gap") << abcd << "A"
+                                            << "X" << 0 << abcd;
         QTest::newRow("A into Y between C and D")
-            << QStringList{"X A 0", "X B 1", "Y C 0", "Y D 1"} << "A" << "Y" << 1
-            << QStringList{"Y A 1", "X B 0", "Y C 0", "Y D 2"};
+            << QStringList { "X A 0", "X B 1", "Y C 0", "Y D 1" } << "A"
+            << "Y" << 1 << QStringList { "Y A 1", "X B 0", "Y C 0", "Y D 2" };
         QTest::newRow("archived task in the target takes a number")
-            << QStringList{"X A 0", "Y C* 0", "Y D 1"} << "A" << "Y" << 1
-            << QStringList{"Y A 1", "Y C* 0", "Y D 2"};
+            << QStringList { "X A 0", "Y C* 0", "Y D 1" } << "A"
+            << "Y" << 1 << QStringList { "Y A 1", "Y C* 0", "Y D 2" };
         QTest::newRow("source renumbered from 0, archived included")
-            << QStringList{"X B 3", "X A 5", "X E* 7", "Y C 0", "X F 9"} << "A" << "Y" << 0
-            << QStringList{"X B 0", "Y A 0", "X E* 1", "Y C 1", "X F 2"};
+            << QStringList { "X B 3", "X A 5", "X E* 7", "Y C 0", "X F 9" } << "A"
+            << "Y" << 0 << QStringList { "X B 0", "Y A 0", "X E* 1", "Y C 1", "X F 2" };
     }
 
     void moveTask()
@@ -137,13 +141,12 @@ private Q_SLOTS:
     // Every task the move renumbers is a new version, even where its number stays.
     void moveTaskRefreshesEveryTaskItRenumbers()
     {
-        QList<KanbanTask> tasks =
-            tasksFrom({"X A 0", "X B 1", "Y C 0", "Z D 0", "Z E* 0"});
+        QList<KanbanTask> tasks = tasksFrom({ "X A 0", "X B 1", "Y C 0", "Z D 0", "Z E* 0" });
         kanban_moves::moveTask(tasks, 0, QStringLiteral("Y"), 1, kNow);
         QList<LocalDateTime> updated;
         for (const KanbanTask &task : tasks)
             updated.append(task.updatedAt);
-        QCOMPARE(updated, (QList<LocalDateTime>{kNow, kNow, kNow, kBefore, kBefore}));
+        QCOMPARE(updated, (QList<LocalDateTime> { kNow, kNow, kNow, kBefore, kBefore }));
     }
 };
 

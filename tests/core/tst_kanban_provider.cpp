@@ -35,7 +35,7 @@ struct Store
 {
     TempDocuments documents;
     FakeClock clock;
-    KanbanProvider store{clock, documents.folder()};
+    KanbanProvider store { clock, documents.folder() };
 
     const KanbanBoard &board() const { return *store.board(); }
     QByteArray file() const { return documents.read(kFile); }
@@ -52,8 +52,8 @@ void loadFixture(Store &s)
 
 void expectLoadError()
 {
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^Error loading kanban: ")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading kanban: ")));
 }
 
 const KanbanTask &taskById(const KanbanBoard &board, const QString &id)
@@ -77,44 +77,44 @@ QStringList idsOf(const QList<KanbanTask> &tasks)
 QList<std::pair<const char *, StoreOperation>> everyOperation()
 {
     return {
-        {"addColumn", [](KanbanProvider &s) { s.addColumn(QStringLiteral("新")); }},
-        {"updateColumn",
-         [](KanbanProvider &s) {
-             s.updateColumn(QStringLiteral("todo"), QStringLiteral("改"), 0xFF000000);
-         }},
-        {"deleteColumn", [](KanbanProvider &s) { s.deleteColumn(QStringLiteral("todo")); }},
-        {"moveColumn", [](KanbanProvider &s) { s.moveColumn(QStringLiteral("todo"), 2); }},
-        {"addTask",
-         [](KanbanProvider &s) {
-             s.addTask(QStringLiteral("todo"), QStringLiteral("新"), QString(), TaskPriority::high,
-                       {}, std::nullopt, std::nullopt);
-         }},
-        {"updateTask",
-         [](KanbanProvider &s) {
-             s.updateTask({.id = QStringLiteral("todo-1"),
-                           .columnId = QStringLiteral("todo"),
-                           .title = QStringLiteral("改"),
-                           .createdAt = LocalDateTime(2025, 3, 1, 8, 30)});
-         }},
-        {"deleteTask", [](KanbanProvider &s) { s.deleteTask(QStringLiteral("todo-1")); }},
-        {"moveTask",
-         [](KanbanProvider &s) {
-             s.moveTask(QStringLiteral("todo-1"), QStringLiteral("done"), 0);
-         }},
-        {"archiveTask", [](KanbanProvider &s) { s.archiveTask(QStringLiteral("todo-1")); }},
-        {"unarchiveTask",
-         [](KanbanProvider &s) { s.unarchiveTask(QStringLiteral("todo-archived")); }},
-        {"deleteArchivedTask",
-         [](KanbanProvider &s) { s.deleteArchivedTask(QStringLiteral("todo-archived")); }},
-        {"clearAllArchivedTasks", [](KanbanProvider &s) { s.clearAllArchivedTasks(); }},
-        {"addLabel", [](KanbanProvider &s) { s.addLabel(QStringLiteral("新"), 0xFF000000); }},
-        {"updateLabel",
-         [](KanbanProvider &s) {
-             s.updateLabel(QStringLiteral("bug"), QStringLiteral("缺陷"), 0xFF000000);
-         }},
-        {"deleteLabel", [](KanbanProvider &s) { s.deleteLabel(QStringLiteral("bug")); }},
-        {"setBackgroundColor", [](KanbanProvider &s) { s.setBackgroundColor(0xFF000000); }},
-        {"clearBackgroundColor", [](KanbanProvider &s) { s.clearBackgroundColor(); }},
+        { "addColumn", [](KanbanProvider &s) { s.addColumn(QStringLiteral("新")); } },
+        { "updateColumn",
+            [](KanbanProvider &s) {
+                s.updateColumn(QStringLiteral("todo"), QStringLiteral("改"), 0xFF000000);
+            } },
+        { "deleteColumn", [](KanbanProvider &s) { s.deleteColumn(QStringLiteral("todo")); } },
+        { "moveColumn", [](KanbanProvider &s) { s.moveColumn(QStringLiteral("todo"), 2); } },
+        { "addTask",
+            [](KanbanProvider &s) {
+                s.addTask(QStringLiteral("todo"), QStringLiteral("新"), QString(),
+                    TaskPriority::high, {}, std::nullopt, std::nullopt);
+            } },
+        { "updateTask",
+            [](KanbanProvider &s) {
+                s.updateTask({ .id = QStringLiteral("todo-1"),
+                    .columnId = QStringLiteral("todo"),
+                    .title = QStringLiteral("改"),
+                    .createdAt = LocalDateTime(2025, 3, 1, 8, 30) });
+            } },
+        { "deleteTask", [](KanbanProvider &s) { s.deleteTask(QStringLiteral("todo-1")); } },
+        { "moveTask",
+            [](KanbanProvider &s) {
+                s.moveTask(QStringLiteral("todo-1"), QStringLiteral("done"), 0);
+            } },
+        { "archiveTask", [](KanbanProvider &s) { s.archiveTask(QStringLiteral("todo-1")); } },
+        { "unarchiveTask",
+            [](KanbanProvider &s) { s.unarchiveTask(QStringLiteral("todo-archived")); } },
+        { "deleteArchivedTask",
+            [](KanbanProvider &s) { s.deleteArchivedTask(QStringLiteral("todo-archived")); } },
+        { "clearAllArchivedTasks", [](KanbanProvider &s) { s.clearAllArchivedTasks(); } },
+        { "addLabel", [](KanbanProvider &s) { s.addLabel(QStringLiteral("新"), 0xFF000000); } },
+        { "updateLabel",
+            [](KanbanProvider &s) {
+                s.updateLabel(QStringLiteral("bug"), QStringLiteral("缺陷"), 0xFF000000);
+            } },
+        { "deleteLabel", [](KanbanProvider &s) { s.deleteLabel(QStringLiteral("bug")); } },
+        { "setBackgroundColor", [](KanbanProvider &s) { s.setBackgroundColor(0xFF000000); } },
+        { "clearBackgroundColor", [](KanbanProvider &s) { s.clearBackgroundColor(); } },
     };
 }
 
@@ -140,18 +140,18 @@ private Q_SLOTS:
         QVERIFY(s.board().tasks.isEmpty());
 
         QStringList columns;
-        QSet<QString> ids{s.board().id};
+        QSet<QString> ids { s.board().id };
         for (const KanbanColumn &column : s.store.columns()) {
             columns.append(column.name + QLatin1Char(' ') + QString::number(column.order));
             ids.insert(column.id);
         }
-        QCOMPARE(columns, QStringList({"待办 0", "进行中 1", "已完成 2"}));
+        QCOMPARE(columns, QStringList({ "待办 0", "进行中 1", "已完成 2" }));
         QStringList labels;
         for (const TaskLabel &label : s.store.labels()) {
             labels.append(label.name + QLatin1Char(' ') + QString::number(label.colorValue, 16));
             ids.insert(label.id);
         }
-        QCOMPARE(labels, QStringList({"功能 ff3b82f6", "Bug ffef4444", "优化 ff10b981"}));
+        QCOMPARE(labels, QStringList({ "功能 ff3b82f6", "Bug ffef4444", "优化 ff10b981" }));
         QCOMPARE(ids.size(), 7);
         for (const QString &id : std::as_const(ids))
             QCOMPARE(id.size(), 36);
@@ -169,9 +169,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contents");
         QTest::newRow("empty object") << QByteArray("{}");
         QTest::newRow("not JSON") << QByteArray("{\"id\": \"b\",");
-        QTest::newRow("one bad task")
-            << fixture(QStringLiteral("kanban_store.json"))
-                   .replace("\"priority\": 1", "\"priority\": 4");
+        QTest::newRow("one bad task") << fixture(QStringLiteral("kanban_store.json"))
+                                             .replace("\"priority\": 1", "\"priority\": 4");
     }
 
     void unreadableFileIsNeverTouched()
@@ -191,7 +190,8 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
         QVERIFY(!s.store.board());
         QCOMPARE(s.file(), contents);
-        QCOMPARE(QDir(s.documents.dataPath(QString())).entryList(QDir::Files), QStringList{kFile});
+        QCOMPARE(
+            QDir(s.documents.dataPath(QString())).entryList(QDir::Files), QStringList { kFile });
         QVERIFY(s.store.columns().isEmpty());
         QVERIFY(s.store.labels().isEmpty());
         QVERIFY(s.store.archivedTasks().isEmpty());
@@ -217,7 +217,7 @@ private Q_SLOTS:
         s.store.waitForWrites();
         QVERIFY(s.boardInFile() == s.board());
         const QStringList aside = QDir(s.documents.dataPath(QString()))
-                                      .entryList({QStringLiteral("kanban.json.unreadable-*")});
+                                      .entryList({ QStringLiteral("kanban.json.unreadable-*") });
         QCOMPARE(aside.size(), 1);
         QCOMPARE(s.documents.read(aside.first()), QByteArray("{}"));
     }
@@ -247,17 +247,17 @@ private Q_SLOTS:
             QTest::newRow(name) << operation << false << false;
         };
         ignored("updateColumn unknown",
-                [=](KanbanProvider &s) { s.updateColumn(missing, missing, {}); });
+            [=](KanbanProvider &s) { s.updateColumn(missing, missing, {}); });
         ignored("moveColumn unknown", [=](KanbanProvider &s) { s.moveColumn(missing, 0); });
         ignored("moveColumn to its own order",
-                [](KanbanProvider &s) { s.moveColumn(QStringLiteral("doing"), 5); });
-        ignored("updateTask unknown", [=](KanbanProvider &s) { s.updateTask({.id = missing}); });
+            [](KanbanProvider &s) { s.moveColumn(QStringLiteral("doing"), 5); });
+        ignored("updateTask unknown", [=](KanbanProvider &s) { s.updateTask({ .id = missing }); });
         ignored("moveTask unknown",
-                [=](KanbanProvider &s) { s.moveTask(missing, QStringLiteral("todo"), 0); });
+            [=](KanbanProvider &s) { s.moveTask(missing, QStringLiteral("todo"), 0); });
         ignored("archiveTask unknown", [=](KanbanProvider &s) { s.archiveTask(missing); });
         ignored("unarchiveTask unknown", [=](KanbanProvider &s) { s.unarchiveTask(missing); });
-        ignored("updateLabel unknown",
-                [=](KanbanProvider &s) { s.updateLabel(missing, missing, 0); });
+        ignored(
+            "updateLabel unknown", [=](KanbanProvider &s) { s.updateLabel(missing, missing, 0); });
 
         // Removals announce and write even when nothing matched.
         const auto unmatched = [](const char *name, StoreOperation operation) {
@@ -266,7 +266,7 @@ private Q_SLOTS:
         unmatched("deleteColumn unknown", [=](KanbanProvider &s) { s.deleteColumn(missing); });
         unmatched("deleteTask unknown", [=](KanbanProvider &s) { s.deleteTask(missing); });
         unmatched("deleteArchivedTask of an open task",
-                  [](KanbanProvider &s) { s.deleteArchivedTask(QStringLiteral("todo-1")); });
+            [](KanbanProvider &s) { s.deleteArchivedTask(QStringLiteral("todo-1")); });
         unmatched("deleteLabel unknown", [=](KanbanProvider &s) { s.deleteLabel(missing); });
     }
 
@@ -299,10 +299,11 @@ private Q_SLOTS:
         QStringList columns;
         for (const KanbanColumn &column : s.store.columns())
             columns.append(column.id);
-        QCOMPARE(columns, QStringList({"todo", "done", "doing"}));
+        QCOMPARE(columns, QStringList({ "todo", "done", "doing" }));
         QCOMPARE(s.store.getColumnName(QStringLiteral("done")), QStringLiteral("已完成"));
         QCOMPARE(s.store.getColumnName(QStringLiteral("gone")), std::nullopt);
-        QCOMPARE(idsOf(s.store.archivedTasks()), QStringList({"orphan-archived", "todo-archived"}));
+        QCOMPARE(
+            idsOf(s.store.archivedTasks()), QStringList({ "orphan-archived", "todo-archived" }));
     }
 
     void addColumnTakesTheNextOrder()
@@ -322,14 +323,14 @@ private Q_SLOTS:
         loadFixture(s);
         const KanbanTask archivedBefore = taskById(s.board(), QStringLiteral("todo-archived"));
         s.store.addTask(QStringLiteral("todo"), QStringLiteral("新任务"), QStringLiteral("说明"),
-                        TaskPriority::urgent, {QStringLiteral("bug")}, 0xFF3B82F6,
-                        LocalDateTime(2025, 3, 20));
+            TaskPriority::urgent, { QStringLiteral("bug") }, 0xFF3B82F6,
+            LocalDateTime(2025, 3, 20));
 
         const KanbanTask &added = s.board().tasks.last();
         QCOMPARE(added.title, QStringLiteral("新任务"));
         QCOMPARE(added.description, QStringLiteral("说明"));
         QCOMPARE(added.priority, TaskPriority::urgent);
-        QCOMPARE(added.labelIds, QStringList{QStringLiteral("bug")});
+        QCOMPARE(added.labelIds, QStringList { QStringLiteral("bug") });
         QCOMPARE(added.backgroundColor, ColorValue(0xFF3B82F6));
         QCOMPARE(added.dueDate, LocalDateTime(2025, 3, 20));
         QCOMPARE(added.order, 0);
@@ -338,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(!added.isArchived);
 
         QCOMPARE(idsOf(s.store.getTasksForColumn(QStringLiteral("todo"))),
-                 QStringList({added.id, "todo-1", "todo-2"}));
+            QStringList({ added.id, "todo-1", "todo-2" }));
         QCOMPARE(taskById(s.board(), QStringLiteral("todo-2")).order, 2);
         QVERIFY(taskById(s.board(), QStringLiteral("todo-archived")) == archivedBefore);
     }
@@ -361,7 +362,7 @@ private Q_SLOTS:
         QCOMPARE(restored.archivedAt, std::nullopt);
         QCOMPARE(restored.archivedFromColumnId, std::nullopt);
         QCOMPARE(idsOf(s.store.getTasksForColumn(QStringLiteral("todo"))),
-                 QStringList({"todo-2", "todo-1"}));
+            QStringList({ "todo-2", "todo-1" }));
     }
 
     void restoredTaskOfADeletedColumnGoesToTheOldestColumn()
@@ -375,10 +376,10 @@ private Q_SLOTS:
         QCOMPARE(restored.order, 0);
         QVERIFY(!restored.isArchived);
 
-        for (const QString id : {"doing", "todo", "done"})
+        for (const QString id : { "doing", "todo", "done" })
             s.store.deleteColumn(id);
         s.store.addTask(QStringLiteral("gone"), QStringLiteral("t"), {}, TaskPriority::low, {},
-                        std::nullopt, std::nullopt);
+            std::nullopt, std::nullopt);
         s.store.archiveTask(s.board().tasks.last().id);
         QSignalSpy changed(&s.store, &KanbanProvider::changed);
         s.store.unarchiveTask(s.board().tasks.last().id);
@@ -391,8 +392,8 @@ private Q_SLOTS:
         Store s;
         loadFixture(s);
         s.store.deleteColumn(QStringLiteral("todo"));
-        QCOMPARE(idsOf(s.board().tasks), QStringList({"orphan-archived", "done-1"}));
-        QCOMPARE(idsOf(s.store.archivedTasks()), QStringList{"orphan-archived"});
+        QCOMPARE(idsOf(s.board().tasks), QStringList({ "orphan-archived", "done-1" }));
+        QCOMPARE(idsOf(s.store.archivedTasks()), QStringList { "orphan-archived" });
     }
 
     void deleteLabelStripsItFromEveryTask()
@@ -404,7 +405,7 @@ private Q_SLOTS:
 
         QCOMPARE(s.store.labels().size(), 2);
         const KanbanTask &open = taskById(s.board(), QStringLiteral("todo-1"));
-        QCOMPARE(open.labelIds, QStringList{QStringLiteral("bug")});
+        QCOMPARE(open.labelIds, QStringList { QStringLiteral("bug") });
         QCOMPARE(open.updatedAt, s.clock.now());
         const KanbanTask &archived = taskById(s.board(), QStringLiteral("todo-archived"));
         QVERIFY(archived.labelIds.isEmpty());

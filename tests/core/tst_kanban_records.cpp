@@ -8,16 +8,16 @@ const LocalDateTime kNow(2025, 3, 7, 9, 0);
 
 KanbanTask task(const QString &id, const QString &columnId, int order)
 {
-    return {.id = id,
-            .columnId = columnId,
-            .title = id,
-            .order = order,
-            .createdAt = LocalDateTime(2025, 3, 1, 8, 0),
-            .updatedAt = LocalDateTime(2025, 3, 1, 8, 0)};
+    return { .id = id,
+        .columnId = columnId,
+        .title = id,
+        .order = order,
+        .createdAt = LocalDateTime(2025, 3, 1, 8, 0),
+        .updatedAt = LocalDateTime(2025, 3, 1, 8, 0) };
 }
 
-KanbanTask archived(KanbanTask task, std::optional<LocalDateTime> archivedAt,
-                    LocalDateTime updatedAt)
+KanbanTask archived(
+    KanbanTask task, std::optional<LocalDateTime> archivedAt, LocalDateTime updatedAt)
 {
     task.isArchived = true;
     task.archivedAt = archivedAt;
@@ -53,24 +53,24 @@ private Q_SLOTS:
         QVERIFY(copy == expected);
 
         const LocalDateTime given(2025, 1, 1);
-        QCOMPARE(copyWith(original, {.updatedAt = given}, kNow).updatedAt, given);
+        QCOMPARE(copyWith(original, { .updatedAt = given }, kNow).updatedAt, given);
     }
 
     void taskClearFlagsWinOverGivenValues()
     {
-        KanbanTask original =
-            archived(task(QStringLiteral("a"), QStringLiteral("c"), 0), kNow, kNow);
+        KanbanTask original
+            = archived(task(QStringLiteral("a"), QStringLiteral("c"), 0), kNow, kNow);
         original.archivedFromColumnId = QStringLiteral("c");
         original.dueDate = LocalDateTime(2025, 3, 20);
 
         const KanbanTask restored = copyWith(original,
-                                             {.dueDate = LocalDateTime(2025, 4, 1),
-                                              .clearDueDate = true,
-                                              .isArchived = true,
-                                              .archivedAt = kNow,
-                                              .archivedFromColumnId = QStringLiteral("x"),
-                                              .clearArchive = true},
-                                             kNow);
+            { .dueDate = LocalDateTime(2025, 4, 1),
+                .clearDueDate = true,
+                .isArchived = true,
+                .archivedAt = kNow,
+                .archivedFromColumnId = QStringLiteral("x"),
+                .clearArchive = true },
+            kNow);
         QCOMPARE(restored.dueDate, std::nullopt);
         QVERIFY(!restored.isArchived);
         QCOMPARE(restored.archivedAt, std::nullopt);
@@ -79,11 +79,11 @@ private Q_SLOTS:
 
     void copiesCannotRemoveAColour()
     {
-        const KanbanColumn column{.id = QStringLiteral("c"), .backgroundColor = 0xFF3B82F6};
-        QCOMPARE(copyWith(column, {.name = QStringLiteral("n")}).backgroundColor,
-                 ColorValue(0xFF3B82F6));
+        const KanbanColumn column { .id = QStringLiteral("c"), .backgroundColor = 0xFF3B82F6 };
+        QCOMPARE(copyWith(column, { .name = QStringLiteral("n") }).backgroundColor,
+            ColorValue(0xFF3B82F6));
 
-        KanbanBoard board{.id = QStringLiteral("b"), .backgroundColor = 0xFF000000};
+        KanbanBoard board { .id = QStringLiteral("b"), .backgroundColor = 0xFF000000 };
         board.tasks.append(task(QStringLiteral("a"), QStringLiteral("c"), 0));
         const KanbanBoard copy = copyWith(board, std::nullopt);
         QCOMPARE(copy.backgroundColor, ColorValue(0xFF000000));
@@ -99,12 +99,11 @@ private Q_SLOTS:
             archived(task(QStringLiteral("old"), c, 0), LocalDateTime(2025, 3, 1), kNow),
             task(QStringLiteral("open"), c, 1),
             // No archive time: placed by its last update.
-            archived(task(QStringLiteral("untimed"), c, 2), std::nullopt,
-                     LocalDateTime(2025, 3, 3)),
+            archived(
+                task(QStringLiteral("untimed"), c, 2), std::nullopt, LocalDateTime(2025, 3, 3)),
             archived(task(QStringLiteral("new"), c, 3), LocalDateTime(2025, 3, 5), kNow),
         };
-        QCOMPARE(idsOf(board.archivedTasks()),
-                 QStringList({"new", "untimed", "old"}));
+        QCOMPARE(idsOf(board.archivedTasks()), QStringList({ "new", "untimed", "old" }));
     }
 
     void tasksForColumnShowOnlyOpenTasksByOrder()
@@ -118,14 +117,14 @@ private Q_SLOTS:
             task(QStringLiteral("first"), c, 1),
         };
         QCOMPARE(idsOf(board.getTasksForColumn(c)),
-                 QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+            QStringList({ QStringLiteral("first"), QStringLiteral("second") }));
     }
 
     void labelByIdTakesTheFirstMatch()
     {
         KanbanBoard board;
-        board.labels = {{.id = QStringLiteral("l"), .name = QStringLiteral("first")},
-                        {.id = QStringLiteral("l"), .name = QStringLiteral("second")}};
+        board.labels = { { .id = QStringLiteral("l"), .name = QStringLiteral("first") },
+            { .id = QStringLiteral("l"), .name = QStringLiteral("second") } };
         QCOMPARE(board.getLabelById(QStringLiteral("l"))->name, QStringLiteral("first"));
         QCOMPARE(board.getLabelById(QStringLiteral("unknown")), std::nullopt);
     }

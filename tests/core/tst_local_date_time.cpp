@@ -11,17 +11,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
-        QTest::newRow("milliseconds") << "2025-03-07T14:03:22.518" << "2025-03-07T14:03:22.518";
-        QTest::newRow("microseconds")
-            << "2025-03-07T14:03:22.518734" << "2025-03-07T14:03:22.518734";
-        QTest::newRow("one microsecond") << "2025-03-07T07:12:09.000001" << "2025-03-07T07:12:09.000001";
-        QTest::newRow("date alone is midnight") << "2025-03-07" << "2025-03-07T00:00:00.000";
-        QTest::newRow("no fraction") << "2025-03-07T08:05:09" << "2025-03-07T08:05:09.000";
-        QTest::newRow("minutes only") << "2025-03-07T08:05" << "2025-03-07T08:05:00.000";
-        QTest::newRow("space separator") << "2025-03-07 08:05:09" << "2025-03-07T08:05:09.000";
-        QTest::newRow("nanoseconds dropped")
-            << "2025-03-07T08:05:09.123456789" << "2025-03-07T08:05:09.123456";
-        QTest::newRow("day rolls over") << "2025-02-30T00:00:00.000" << "2025-03-02T00:00:00.000";
+        QTest::newRow("milliseconds") << "2025-03-07T14:03:22.518"
+                                      << "2025-03-07T14:03:22.518";
+        QTest::newRow("microseconds") << "2025-03-07T14:03:22.518734"
+                                      << "2025-03-07T14:03:22.518734";
+        QTest::newRow("one microsecond") << "2025-03-07T07:12:09.000001"
+                                         << "2025-03-07T07:12:09.000001";
+        QTest::newRow("date alone is midnight") << "2025-03-07"
+                                                << "2025-03-07T00:00:00.000";
+        QTest::newRow("no fraction") << "2025-03-07T08:05:09"
+                                     << "2025-03-07T08:05:09.000";
+        QTest::newRow("minutes only") << "2025-03-07T08:05"
+                                      << "2025-03-07T08:05:00.000";
+        QTest::newRow("space separator") << "2025-03-07 08:05:09"
+                                         << "2025-03-07T08:05:09.000";
+        QTest::newRow("nanoseconds dropped") << "2025-03-07T08:05:09.123456789"
+                                             << "2025-03-07T08:05:09.123456";
+        QTest::newRow("day rolls over") << "2025-02-30T00:00:00.000"
+                                        << "2025-03-02T00:00:00.000";
     }
 
     void parsesAndWrites()

@@ -20,16 +20,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, title);
         QCOMPARE(quick_add::buildQuickAddTodo(title, QStringLiteral("备注"), 0xFF2196F3,
-                                              QDate(2025, 3, 10), LocalDateTime(2025, 3, 7, 9)),
-                 std::nullopt);
+                     QDate(2025, 3, 10), LocalDateTime(2025, 3, 7, 9)),
+            std::nullopt);
     }
 
     void buildsTodoForTheSelectedDay()
     {
         const LocalDateTime now(2025, 3, 7, 14, 3, 22, 518, 734);
         const auto todo = quick_add::buildQuickAddTodo(QStringLiteral("  买菜\u3000"),
-                                                       QStringLiteral("\n牛奶 "), 0xFF4CAF50,
-                                                       QDate(2025, 3, 10), now);
+            QStringLiteral("\n牛奶 "), 0xFF4CAF50, QDate(2025, 3, 10), now);
         QVERIFY(todo);
         QCOMPARE(QUuid::fromString(todo->id).version(), QUuid::Random);
         QCOMPARE(todo->id.size(), 36);
@@ -48,8 +47,8 @@ private Q_SLOTS:
     void everyTodoGetsItsOwnId()
     {
         const auto add = [] {
-            return quick_add::buildQuickAddTodo(QStringLiteral("t"), {}, 0xFF2196F3,
-                                                QDate(2025, 3, 7), LocalDateTime(2025, 3, 7));
+            return quick_add::buildQuickAddTodo(
+                QStringLiteral("t"), {}, 0xFF2196F3, QDate(2025, 3, 7), LocalDateTime(2025, 3, 7));
         };
         QVERIFY(add()->id != add()->id);
     }
@@ -57,8 +56,8 @@ private Q_SLOTS:
     void colorChoicesStartWithTheDefault()
     {
         QCOMPARE(quick_add::colorChoices(),
-                 (QList<quint32>{0xFF2196F3, 0xFFF44336, 0xFF4CAF50, 0xFFFF9800, 0xFF9C27B0,
-                                 0xFF009688, 0xFFE91E63, 0xFF3F51B5}));
+            (QList<quint32> { 0xFF2196F3, 0xFFF44336, 0xFF4CAF50, 0xFFFF9800, 0xFF9C27B0,
+                0xFF009688, 0xFFE91E63, 0xFF3F51B5 }));
         QCOMPARE(quick_add::colorChoices().first(), quick_add::kDefaultColor);
     }
 };

@@ -8,7 +8,7 @@ using reminder_line::ReminderLineKind;
 
 namespace {
 
-Todo withReminder(QDate taskDay, RepeatRule rule = RepeatRule::none, TimeOfDay at = {10, 0})
+Todo withReminder(QDate taskDay, RepeatRule rule = RepeatRule::none, TimeOfDay at = { 10, 0 })
 {
     Todo todo = makeTodo(QStringLiteral("r"), QStringLiteral("提醒"), taskDay, rule);
     todo.reminderTime = at;
@@ -77,7 +77,7 @@ private Q_SLOTS:
 
         const QDate monday(2025, 3, 3);
         Todo mondaysAndWednesdays = withReminder(monday, RepeatRule::weekly);
-        mondaysAndWednesdays.repeatWeekdays = {1, 3};
+        mondaysAndWednesdays.repeatWeekdays = { 1, 3 };
         QTest::newRow("weekly on its task day") << mondaysAndWednesdays << monday << true;
         QTest::newRow("weekly on a later Monday")
             << mondaysAndWednesdays << QDate(2025, 3, 10) << true;
@@ -115,7 +115,7 @@ private Q_SLOTS:
 
     void notDueTodayStatesTheTime()
     {
-        const Todo todo = withReminder(QDate(2025, 3, 20), RepeatRule::none, {9, 5});
+        const Todo todo = withReminder(QDate(2025, 3, 20), RepeatRule::none, { 9, 5 });
         const auto line = reminder_line::buildReminderLine(todo, LocalDateTime(2025, 3, 7, 9, 0));
         QVERIFY(line);
         QCOMPARE(line->text, QStringLiteral("提醒: 09:05"));
@@ -125,8 +125,8 @@ private Q_SLOTS:
     void noReminderNoLine()
     {
         const Todo todo = makeTodo(QStringLiteral("n"));
-        QCOMPARE(reminder_line::buildReminderLine(todo, LocalDateTime(2025, 3, 7, 9)),
-                 std::nullopt);
+        QCOMPARE(
+            reminder_line::buildReminderLine(todo, LocalDateTime(2025, 3, 7, 9)), std::nullopt);
     }
 };
 

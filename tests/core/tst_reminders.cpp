@@ -12,17 +12,17 @@ struct Checker
 {
     Checker() { store.setNotifier(&notifier); }
     void add(const QString &id, RepeatRule rule = RepeatRule::none, QDate taskDay = kToday,
-             const QString &notes = {})
+        const QString &notes = {})
     {
         Todo todo = makeTodo(id, QStringLiteral("任务") + id, taskDay, rule);
-        todo.reminderTime = TimeOfDay{9, 30};
+        todo.reminderTime = TimeOfDay { 9, 30 };
         todo.notes = notes;
         store.addTodo(todo);
     }
     void checkAt(int hour, int minute, int second, int micro = 0, QDate day = kToday)
     {
-        clock.set(LocalDateTime(day, ((hour * 60LL + minute) * 60 + second)
-                                         * LocalDateTime::kMicrosPerSecond + micro));
+        clock.set(LocalDateTime(
+            day, ((hour * 60LL + minute) * 60 + second) * LocalDateTime::kMicrosPerSecond + micro));
         store.checkReminders();
     }
     QStringList titles() const
@@ -34,8 +34,8 @@ struct Checker
     }
 
     TempDocuments documents;
-    FakeClock clock{LocalDateTime(kToday, 0)};
-    TodoProvider store{clock, documents.folder()};
+    FakeClock clock { LocalDateTime(kToday, 0) };
+    TodoProvider store { clock, documents.folder() };
     FakeNotifier notifier;
 };
 
@@ -91,9 +91,9 @@ private Q_SLOTS:
         c.checkAt(9, 30, 10);
         c.checkAt(9, 30, 40);
         QCOMPARE(c.notifier.shown,
-                 (QList<QPair<QString, QString>>{
-                     {QStringLiteral("待办提醒: 任务a"), QStringLiteral("该任务到了设定的时间了！")},
-                     {QStringLiteral("待办提醒: 任务b"), QStringLiteral("第一行\n第二行")}}));
+            (QList<QPair<QString, QString>> {
+                { QStringLiteral("待办提醒: 任务a"), QStringLiteral("该任务到了设定的时间了！") },
+                { QStringLiteral("待办提醒: 任务b"), QStringLiteral("第一行\n第二行") } }));
         // The daily one stays silent on the next day of the same run.
         c.checkAt(9, 30, 10, 0, kToday.addDays(1));
         QCOMPARE(c.notifier.shown.size(), 2);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         Todo noReminder = makeTodo(QStringLiteral("none"));
         c.store.addTodo(noReminder);
         c.checkAt(9, 30, 5);
-        QCOMPARE(c.titles(), QStringList{QStringLiteral("待办提醒: 任务tickedDaily")});
+        QCOMPARE(c.titles(), QStringList { QStringLiteral("待办提醒: 任务tickedDaily") });
     }
 };
 

@@ -34,10 +34,10 @@ struct Settings
             seed.setValue(key, true);
     }
     QString file() const { return dir.filePath(QStringLiteral("prefs.ini")); }
-    QSettings reread() const { return {file(), QSettings::IniFormat}; }
+    QSettings reread() const { return { file(), QSettings::IniFormat }; }
 
     QTemporaryDir dir;
-    Preferences preferences{std::make_unique<QSettings>(file(), QSettings::IniFormat)};
+    Preferences preferences { std::make_unique<QSettings>(file(), QSettings::IniFormat) };
     FakeRegistration registration;
     FakeWindow window;
 };
@@ -52,22 +52,24 @@ private Q_SLOTS:
     void firstRunWritesOnlyLaunchAtStartup()
     {
         Settings s;
-        SettingsProvider store(s.preferences, s.registration, &s.window, {"Orvella", "/opt/o/orvella"});
+        SettingsProvider store(
+            s.preferences, s.registration, &s.window, { "Orvella", "/opt/o/orvella" });
         QSignalSpy announced(&store, &SettingsProvider::changed);
         QVERIFY(!store.alwaysOnTop() && !store.launchAtStartup());
         QVERIFY(announced.wait(1000)); // loading runs from the event loop, after construction
         QCOMPARE(announced.count(), 1);
-        QCOMPARE(s.reread().allKeys(), QStringList{QStringLiteral("launch_at_startup")});
+        QCOMPARE(s.reread().allKeys(), QStringList { QStringLiteral("launch_at_startup") });
         QCOMPARE(s.reread().value(QStringLiteral("launch_at_startup")).toBool(), false);
         QCOMPARE(s.registration.calls,
-                 (QStringList{QStringLiteral("setup Orvella /opt/o/orvella"), QStringLiteral("disable")}));
-        QCOMPARE(s.window.calls, QStringList{QStringLiteral("notOnTop")});
+            (QStringList {
+                QStringLiteral("setup Orvella /opt/o/orvella"), QStringLiteral("disable") }));
+        QCOMPARE(s.window.calls, QStringList { QStringLiteral("notOnTop") });
     }
 
     void storedValuesAreApplied()
     {
-        Settings s({QStringLiteral("always_on_top"), QStringLiteral("launch_at_startup")});
-        SettingsProvider store(s.preferences, s.registration, &s.window, {"Orvella", "/o"});
+        Settings s({ QStringLiteral("always_on_top"), QStringLiteral("launch_at_startup") });
+        SettingsProvider store(s.preferences, s.registration, &s.window, { "Orvella", "/o" });
         store.loadSettings();
         QVERIFY(store.alwaysOnTop() && store.launchAtStartup());
         QCOMPARE(s.registration.calls.last(), QStringLiteral("enable"));
@@ -77,7 +79,7 @@ private Q_SLOTS:
     void changesStoreApplyAndAnnounce()
     {
         Settings s;
-        SettingsProvider store(s.preferences, s.registration, &s.window, {"Orvella", "/o"});
+        SettingsProvider store(s.preferences, s.registration, &s.window, { "Orvella", "/o" });
         store.loadSettings();
         s.registration.calls.clear();
         s.window.calls.clear();
@@ -89,18 +91,19 @@ private Q_SLOTS:
         QVERIFY(!s.reread().contains(QStringLiteral("always_on_top")));
 
         store.setAlwaysOnTop(true);
-        QCOMPARE(s.window.calls, QStringList{QStringLiteral("onTop")});
+        QCOMPARE(s.window.calls, QStringList { QStringLiteral("onTop") });
         QCOMPARE(s.reread().value(QStringLiteral("always_on_top")).toBool(), true);
         store.setLaunchAtStartup(true);
         store.setLaunchAtStartup(false);
-        QCOMPARE(s.registration.calls, (QStringList{QStringLiteral("enable"), QStringLiteral("disable")}));
+        QCOMPARE(s.registration.calls,
+            (QStringList { QStringLiteral("enable"), QStringLiteral("disable") }));
         QCOMPARE(announced.count(), 3);
     }
 
     void failingStepStopsTheOperation()
     {
         Settings s;
-        SettingsProvider store(s.preferences, s.registration, &s.window, {"Orvella", "/o"});
+        SettingsProvider store(s.preferences, s.registration, &s.window, { "Orvella", "/o" });
         s.window.failing = true;
         QSignalSpy announced(&store, &SettingsProvider::changed);
         QTest::ignoreMessage(QtWarningMsg, "Changing always on top failed: window is gone");
@@ -130,12 +133,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("exec");
         // Written as the file holds them: quote-level escapes, then every backslash doubled.
-        QTest::newRow("plain") << "/usr/bin/orvella" << "\"/usr/bin/orvella\"";
-        QTest::newRow("spaces") << "/a b/orvella" << "\"/a b/orvella\"";
-        QTest::newRow("quote") << "/a\"b/o" << "\"/a\\\\\"b/o\"";
-        QTest::newRow("dollar and backtick") << "/$x/`y`" << "\"/\\\\$x/\\\\`y\\\\`\"";
-        QTest::newRow("backslash") << "/a\\b" << "\"/a\\\\\\\\b\"";
-        QTest::newRow("percent") << "/100%/o" << "\"/100%%/o\"";
+        QTest::newRow("plain") << "/usr/bin/orvella"
+                               << "\"/usr/bin/orvella\"";
+        QTest::newRow("spaces") << "/a b/orvella"
+                                << "\"/a b/orvella\"";
+        QTest::newRow("quote") << "/a\"b/o"
+                               << "\"/a\\\\\"b/o\"";
+        QTest::newRow("dollar and backtick") << "/$x/`y`"
+                                             << "\"/\\\\$x/\\\\`y\\\\`\"";
+        QTest::newRow("backslash") << "/a\\b"
+                                   << "\"/a\\\\\\\\b\"";
+        QTest::newRow("percent") << "/100%/o"
+                                 << "\"/100%%/o\"";
     }
 
     void execQuoting()
@@ -148,8 +157,8 @@ private Q_SLOTS:
     void windowsRunValueIsQuoted()
     {
         QCOMPARE(WindowsRunKey::runValue(QStringLiteral("C:/Program Files/Orvella/orvella.exe")),
-                 QStringLiteral("\"C:/Program Files/Orvella/orvella.exe\"").replace(
-                     QLatin1Char('/'), QDir::separator()));
+            QStringLiteral("\"C:/Program Files/Orvella/orvella.exe\"")
+                .replace(QLatin1Char('/'), QDir::separator()));
     }
 };
 

@@ -24,8 +24,8 @@ QList<Todo> mixedTodos()
         if (rule == RepeatRule::none) {
             if (i % 3 != 0) {
                 todo.isCompleted = true;
-                todo.completedAt =
-                    LocalDateTime(taskDay.addDays(i % 4), (i % 24) * 3600LL * 1'000'000);
+                todo.completedAt
+                    = LocalDateTime(taskDay.addDays(i % 4), (i % 24) * 3600LL * 1'000'000);
             }
         } else {
             for (int d = -2; d < 40; d += 1 + i % 4) {
@@ -58,11 +58,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<RangeState>("range");
         QTest::newRow("week") << RangeState::initial(kToday);
-        QTest::newRow("month") << RangeState{TimeRange::month};
+        QTest::newRow("month") << RangeState { TimeRange::month };
         QTest::newRow("custom of one day")
-            << RangeState{TimeRange::custom, QDate(2025, 2, 20), QDate(2025, 2, 20)};
+            << RangeState { TimeRange::custom, QDate(2025, 2, 20), QDate(2025, 2, 20) };
         QTest::newRow("custom of ninety days")
-            << RangeState{TimeRange::custom, QDate(2024, 12, 1), QDate(2025, 2, 28)};
+            << RangeState { TimeRange::custom, QDate(2024, 12, 1), QDate(2025, 2, 28) };
     }
 
     void matchesThePerDateRules()
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void yearTakesTheMonthlyMaps()
     {
         const QList<Todo> todos = mixedTodos();
-        const RangeState year{TimeRange::year};
+        const RangeState year { TimeRange::year };
         const ChartSeries series = statistics::chartSeries(todos, year, kToday);
         const QMap<QString, int> completed = statistics::getMonthlyCompletedCount(todos);
         const QMap<QString, qint64> focused = statistics::getMonthlyFocusedSeconds(todos);

@@ -10,8 +10,8 @@ namespace {
 // the day without a timestamp.
 Todo repeatingTicked(const QList<std::pair<QString, QString>> &ticks)
 {
-    Todo todo =
-        makeTodo(QStringLiteral("r"), QStringLiteral("t"), QDate(2025, 3, 1), RepeatRule::weekly);
+    Todo todo
+        = makeTodo(QStringLiteral("r"), QStringLiteral("t"), QDate(2025, 3, 1), RepeatRule::weekly);
     for (const auto &[key, moment] : ticks) {
         todo.completedDates.append(key);
         if (!moment.isEmpty())
@@ -56,17 +56,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chip");
         const QDate start(2025, 3, 1);
         const QDate end(2025, 3, 15);
-        QTest::newRow("week") << RangeState{TimeRange::week, start, end} << "最近7天"
+        QTest::newRow("week") << RangeState { TimeRange::week, start, end } << "最近7天"
                               << "自定义";
-        QTest::newRow("month") << RangeState{TimeRange::month, start, end} << "最近30天"
+        QTest::newRow("month") << RangeState { TimeRange::month, start, end } << "最近30天"
                                << "自定义";
-        QTest::newRow("year") << RangeState{TimeRange::year, start, end} << "最近12个月"
+        QTest::newRow("year") << RangeState { TimeRange::year, start, end } << "最近12个月"
                               << "自定义";
-        QTest::newRow("custom") << RangeState{TimeRange::custom, start, end}
+        QTest::newRow("custom") << RangeState { TimeRange::custom, start, end }
                                 << "2025年3月1日 - 3月15日"
                                 << "3/1 - 3/15";
         QTest::newRow("custom across years")
-            << RangeState{TimeRange::custom, QDate(2024, 12, 20), QDate(2025, 1, 5)}
+            << RangeState { TimeRange::custom, QDate(2024, 12, 20), QDate(2025, 1, 5) }
             << "2024年12月20日 - 1月5日"
             << "12/20 - 1/5";
     }
@@ -100,19 +100,21 @@ private Q_SLOTS:
         QTest::newRow("one-off flagged without a moment")
             << flagOnly << QString() << QString() << true << "0次";
 
-        QTest::newRow("repeating, the second tick entered last") << repeatingTicked(
-            {{"2025-03-01", "2025-03-01T20:00:00.000"}, {"2025-03-05", "2025-03-05T21:30:12.250"}})
-                                                                 << "2025-03-05 21:30"
-                                                                 << "03-05 21:30" << true << "2次";
-        QTest::newRow("repeating, last day without a timestamp")
-            << repeatingTicked({{"2025-03-01", "2025-03-01T20:00:00.000"}, {"2025-03-05", ""}})
-            << "2025-03-01 20:00"
-            << "2025-03-05" << true << "2次";
+        QTest::newRow("repeating, the second tick entered last")
+            << repeatingTicked({ { "2025-03-01", "2025-03-01T20:00:00.000" },
+                   { "2025-03-05", "2025-03-05T21:30:12.250" } })
+            << "2025-03-05 21:30"
+            << "03-05 21:30" << true << "2次";
+        QTest::newRow("repeating, last day without a timestamp") << repeatingTicked(
+            { { "2025-03-01", "2025-03-01T20:00:00.000" }, { "2025-03-05", "" } })
+                                                                 << "2025-03-01 20:00"
+                                                                 << "2025-03-05" << true << "2次";
         QTest::newRow("repeating, days without any timestamp")
-            << repeatingTicked({{"2025-03-01", ""}, {"2025-03-05", ""}}) << "2025-03-05"
+            << repeatingTicked({ { "2025-03-01", "" }, { "2025-03-05", "" } }) << "2025-03-05"
             << "2025-03-05" << true << "2次";
         QTest::newRow("repeating, unreadable timestamp")
-            << repeatingTicked({{"2025-03-05", "soon"}}) << QString() << QString() << true << "1次";
+            << repeatingTicked({ { "2025-03-05", "soon" } }) << QString() << QString() << true
+            << "1次";
         QTest::newRow("repeating, never ticked")
             << repeatingTicked({}) << QString() << QString() << false << "0次";
     }
@@ -134,12 +136,12 @@ private Q_SLOTS:
 
     void tagCardTexts()
     {
-        const TagStatistics third{QStringLiteral("工作"), 3, 1, 5430};
+        const TagStatistics third { QStringLiteral("工作"), 3, 1, 5430 };
         QCOMPARE(statistics::tagSummaryText(third.totalTasks, third.totalFocusedSeconds),
-                 QStringLiteral("3 个任务 · 1小时30分钟"));
+            QStringLiteral("3 个任务 · 1小时30分钟"));
         QCOMPARE(statistics::tagProgressText(third), QStringLiteral("1/3"));
         QCOMPARE(statistics::tagCompletionFraction(third), 1.0 / 3);
-        QCOMPARE(statistics::tagCompletionFraction(TagStatistics{QStringLiteral("空")}), 0.0);
+        QCOMPARE(statistics::tagCompletionFraction(TagStatistics { QStringLiteral("空") }), 0.0);
         QCOMPARE(statistics::completedCountText(0), QStringLiteral("0 个"));
     }
 };

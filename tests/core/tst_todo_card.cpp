@@ -13,34 +13,34 @@ namespace {
 // A to-do with something in every field that clearing a reminder must leave alone.
 Todo richTodo()
 {
-    Todo todo = makeTodo(QStringLiteral("rich"), QStringLiteral("整理"), QDate(2025, 3, 3),
-                         RepeatRule::weekly);
+    Todo todo = makeTodo(
+        QStringLiteral("rich"), QStringLiteral("整理"), QDate(2025, 3, 3), RepeatRule::weekly);
     todo.notes = QStringLiteral("备注");
     todo.colorValue = 0xFF4CAF50;
     todo.deadlineType = DeadlineType::specificDate;
     todo.deadlineDate = LocalDateTime(2025, 4, 1);
-    todo.reminderTime = TimeOfDay{8, 30};
-    todo.repeatWeekdays = {1, 3};
+    todo.reminderTime = TimeOfDay { 8, 30 };
+    todo.repeatWeekdays = { 1, 3 };
     todo.repeatMonthDay = 9;
     todo.repeatYearMonth = 7;
     todo.repeatYearDay = 4;
     todo.focusMinutes = 45;
     todo.totalFocusedSeconds = 7260;
-    todo.tags = {QStringLiteral("工作"), QStringLiteral("家")};
-    todo.completedDates = {QStringLiteral("2025-03-03")};
-    todo.completedTimestamps.insert(QStringLiteral("2025-03-03"),
-                                    QStringLiteral("2025-03-03T21:00:00.000"));
+    todo.tags = { QStringLiteral("工作"), QStringLiteral("家") };
+    todo.completedDates = { QStringLiteral("2025-03-03") };
+    todo.completedTimestamps.insert(
+        QStringLiteral("2025-03-03"), QStringLiteral("2025-03-03T21:00:00.000"));
     return todo;
 }
 
 FocusSessionState session(const QString &focusingId, bool active, int elapsed = 0)
 {
-    return {.focusingTodoId = focusingId,
-            .totalSeconds = 1500,
-            .remainingSeconds = 1500 - elapsed,
-            .elapsedSeconds = elapsed,
-            .isRunning = active,
-            .isActive = active};
+    return { .focusingTodoId = focusingId,
+        .totalSeconds = 1500,
+        .remainingSeconds = 1500 - elapsed,
+        .elapsedSeconds = elapsed,
+        .isRunning = active,
+        .isActive = active };
 }
 
 } // namespace
@@ -72,9 +72,9 @@ private Q_SLOTS:
         QFETCH(int, minute);
         const Todo todo = richTodo();
         const Todo changed = todo_card::setReminderFromNow(todo, minutes, now);
-        QCOMPARE(changed.reminderTime, (TimeOfDay{hour, minute}));
+        QCOMPARE(changed.reminderTime, (TimeOfDay { hour, minute }));
         Todo expected = todo;
-        expected.reminderTime = TimeOfDay{hour, minute};
+        expected.reminderTime = TimeOfDay { hour, minute };
         QCOMPARE(changed, expected);
     }
 
@@ -86,8 +86,8 @@ private Q_SLOTS:
             labels.append(preset.label);
             minutes.append(preset.minutes);
         }
-        QCOMPARE(labels, (QStringList{"5 分钟后", "15 分钟后", "30 分钟后", "1 小时后"}));
-        QCOMPARE(minutes, (QList<int>{5, 15, 30, 60}));
+        QCOMPARE(labels, (QStringList { "5 分钟后", "15 分钟后", "30 分钟后", "1 小时后" }));
+        QCOMPARE(minutes, (QList<int> { 5, 15, 30, 60 }));
     }
 
     void clearingReminderKeepsEverythingElse()
@@ -127,14 +127,14 @@ private Q_SLOTS:
     void switchDialogNamesTheFocusingTodo()
     {
         const Todo card = makeTodo(QStringLiteral("mine"), QStringLiteral("写报告"));
-        const QList<Todo> todos{card, makeTodo(QStringLiteral("other"), QStringLiteral("读书"))};
-        const auto dialog =
-            todo_card::focusSwitchDialog(card, todos, session(QStringLiteral("other"), true, 125));
+        const QList<Todo> todos { card, makeTodo(QStringLiteral("other"), QStringLiteral("读书")) };
+        const auto dialog = todo_card::focusSwitchDialog(
+            card, todos, session(QStringLiteral("other"), true, 125));
         QCOMPARE(dialog.title, QStringLiteral("切换专注任务"));
         QCOMPARE(dialog.currentTaskLine, QStringLiteral("当前正在专注: \"读书\""));
         QCOMPARE(dialog.elapsedLine, QStringLiteral("已专注: 02:05"));
-        QCOMPARE(dialog.explanation,
-                 QStringLiteral("切换任务将保存当前专注时间并开始新任务的专注。"));
+        QCOMPARE(
+            dialog.explanation, QStringLiteral("切换任务将保存当前专注时间并开始新任务的专注。"));
         QCOMPARE(dialog.confirmText, QStringLiteral("切换"));
         QCOMPARE(dialog.confirmColor, 0xFFFF9800u);
     }
@@ -142,8 +142,8 @@ private Q_SLOTS:
     void switchDialogFallsBackToTheCardsTitle()
     {
         const Todo card = makeTodo(QStringLiteral("mine"), QStringLiteral("写报告"));
-        const auto dialog =
-            todo_card::focusSwitchDialog(card, {card}, session(QStringLiteral("gone"), true));
+        const auto dialog
+            = todo_card::focusSwitchDialog(card, { card }, session(QStringLiteral("gone"), true));
         QCOMPARE(dialog.currentTaskLine, QStringLiteral("当前正在专注: \"写报告\""));
         QCOMPARE(dialog.elapsedLine, QStringLiteral("已专注: 00:00"));
     }
@@ -225,7 +225,7 @@ private Q_SLOTS:
     void deleteConfirmation()
     {
         QCOMPARE(todo_card::deleteConfirmText(QStringLiteral("写 %1 报告")),
-                 QStringLiteral("确定要删除 \"写 %1 报告\" 吗？"));
+            QStringLiteral("确定要删除 \"写 %1 报告\" 吗？"));
     }
 };
 

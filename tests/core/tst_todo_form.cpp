@@ -1,10 +1,10 @@
 #include "test_store.h"
 
+#include "models/whole_number.h"
 #include "screens/todo_form/rules/todo_form_colors.h"
 #include "screens/todo_form/rules/todo_form_rules.h"
 #include "screens/todo_form/rules/todo_form_state.h"
 #include "screens/todo_form/rules/todo_form_texts.h"
-#include "models/whole_number.h"
 
 #include <QTest>
 #include <QUuid>
@@ -18,15 +18,15 @@ const QString noError;
 // A stored to-do with a history that editing must keep.
 Todo historyTodo()
 {
-    Todo todo = makeTodo(QStringLiteral("e1"), QStringLiteral("旧标题"), QDate(2025, 3, 3),
-                         RepeatRule::daily);
+    Todo todo = makeTodo(
+        QStringLiteral("e1"), QStringLiteral("旧标题"), QDate(2025, 3, 3), RepeatRule::daily);
     todo.taskDate = LocalDateTime(2025, 3, 3, 14, 30);
-    todo.reminderTime = TimeOfDay{7, 45};
+    todo.reminderTime = TimeOfDay { 7, 45 };
     todo.totalFocusedSeconds = 3000;
-    todo.completedDates = {QStringLiteral("2025-03-04")};
-    todo.completedTimestamps.insert(QStringLiteral("2025-03-04"),
-                                    QStringLiteral("2025-03-04T20:00:00.000"));
-    todo.tags = {QStringLiteral("家")};
+    todo.completedDates = { QStringLiteral("2025-03-04") };
+    todo.completedTimestamps.insert(
+        QStringLiteral("2025-03-04"), QStringLiteral("2025-03-04T20:00:00.000"));
+    todo.tags = { QStringLiteral("家") };
     return todo;
 }
 
@@ -81,16 +81,16 @@ private Q_SLOTS:
     void weekdayChips()
     {
         const TodoFormState form = todo_form::newTodoForm(QDate(2025, 3, 12), QDate(2025, 3, 7));
-        QCOMPARE(form.repeatWeekdays, QList<int>{3});
-        QCOMPARE(todo_form::setWeekdaySelected(form.repeatWeekdays, 3, false), QList<int>{3});
+        QCOMPARE(form.repeatWeekdays, QList<int> { 3 });
+        QCOMPARE(todo_form::setWeekdaySelected(form.repeatWeekdays, 3, false), QList<int> { 3 });
 
         QList<int> weekdays = todo_form::setWeekdaySelected(form.repeatWeekdays, 5, true);
         weekdays = todo_form::setWeekdaySelected(weekdays, 1, true);
-        QCOMPARE(weekdays, (QList<int>{3, 5, 1}));
-        QCOMPARE(todo_form::setWeekdaySelected(weekdays, 5, true), (QList<int>{3, 5, 1}));
+        QCOMPARE(weekdays, (QList<int> { 3, 5, 1 }));
+        QCOMPARE(todo_form::setWeekdaySelected(weekdays, 5, true), (QList<int> { 3, 5, 1 }));
         weekdays = todo_form::setWeekdaySelected(weekdays, 3, false);
-        QCOMPARE(weekdays, (QList<int>{5, 1}));
-        QCOMPARE(todo_form::setWeekdaySelected(weekdays, 7, false), (QList<int>{5, 1}));
+        QCOMPARE(weekdays, (QList<int> { 5, 1 }));
+        QCOMPARE(todo_form::setWeekdaySelected(weekdays, 7, false), (QList<int> { 5, 1 }));
         QCOMPARE(todo_form::weekdayChipText(3), QStringLiteral("周三"));
         QCOMPARE(todo_form::weekdayChipText(7), QStringLiteral("周日"));
     }
@@ -144,23 +144,23 @@ private Q_SLOTS:
     void tags()
     {
         auto entry = todo_form::addTag({}, QStringLiteral("  工作\u3000"));
-        QCOMPARE(entry.tags, QStringList{QStringLiteral("工作")});
+        QCOMPARE(entry.tags, QStringList { QStringLiteral("工作") });
         QVERIFY(entry.clearInput);
 
         entry = todo_form::addTag(entry.tags, QStringLiteral("工作 "));
-        QCOMPARE(entry.tags, QStringList{QStringLiteral("工作")});
+        QCOMPARE(entry.tags, QStringList { QStringLiteral("工作") });
         QVERIFY(!entry.clearInput);
 
-        entry = todo_form::addTag({QStringLiteral("Work")}, QStringLiteral("work"));
-        QCOMPARE(entry.tags, (QStringList{QStringLiteral("Work"), QStringLiteral("work")}));
+        entry = todo_form::addTag({ QStringLiteral("Work") }, QStringLiteral("work"));
+        QCOMPARE(entry.tags, (QStringList { QStringLiteral("Work"), QStringLiteral("work") }));
 
-        entry = todo_form::addTag({QStringLiteral("Work")}, QStringLiteral("   "));
-        QCOMPARE(entry.tags, QStringList{QStringLiteral("Work")});
+        entry = todo_form::addTag({ QStringLiteral("Work") }, QStringLiteral("   "));
+        QCOMPARE(entry.tags, QStringList { QStringLiteral("Work") });
         QVERIFY(!entry.clearInput);
 
-        QCOMPARE(todo_form::removeTag({"a", "b", "c"}, QStringLiteral("b")),
-                 (QStringList{"a", "c"}));
-        QCOMPARE(todo_form::suggestedTags({"a", "b", "c"}, {"b"}), (QStringList{"a", "c"}));
+        QCOMPARE(todo_form::removeTag({ "a", "b", "c" }, QStringLiteral("b")),
+            (QStringList { "a", "c" }));
+        QCOMPARE(todo_form::suggestedTags({ "a", "b", "c" }, { "b" }), (QStringList { "a", "c" }));
     }
 
     void dateRanges()
@@ -205,9 +205,9 @@ private Q_SLOTS:
 
     void customColorFromSliders()
     {
-        const todo_form::Rgb rgb{todo_form::sliderComponent(18.9), todo_form::sliderComponent(52),
-                                 todo_form::sliderComponent(86.4)};
-        QCOMPARE(rgb, (todo_form::Rgb{18, 52, 86}));
+        const todo_form::Rgb rgb { todo_form::sliderComponent(18.9), todo_form::sliderComponent(52),
+            todo_form::sliderComponent(86.4) };
+        QCOMPARE(rgb, (todo_form::Rgb { 18, 52, 86 }));
         QCOMPARE(todo_form::hexText(rgb), QStringLiteral("#123456"));
         QCOMPARE(todo_form::opaqueColor(rgb), 0xFF123456u);
         QCOMPARE(todo_form::sliderComponent(255), 255);
@@ -219,13 +219,13 @@ private Q_SLOTS:
         QCOMPARE(todo_form::pageTitle(true), QStringLiteral("修改待办"));
         QCOMPARE(todo_form::dateText(QDate(2025, 3, 7)), QStringLiteral("2025-03-07"));
         QCOMPARE(todo_form::optionalDateText(std::nullopt), QStringLiteral("未设置"));
-        QCOMPARE(todo_form::optionalTimeText(TimeOfDay{7, 5}), QStringLiteral("07:05"));
+        QCOMPARE(todo_form::optionalTimeText(TimeOfDay { 7, 5 }), QStringLiteral("07:05"));
         QCOMPARE(todo_form::monthDayEntries().constLast(), QStringLiteral("31 号"));
         QCOMPARE(todo_form::yearMonthEntries().constFirst(), QStringLiteral("1 月"));
         QCOMPARE(todo_form::yearDayEntries(2).constLast(), QStringLiteral("29 日"));
         QCOMPARE(todo_form::repeatRuleLabels(),
-                 (QStringList{"不重复", "每日", "每周", "每月", "每年"}));
-        QCOMPARE(todo_form::deadlineTypeLabels(), (QStringList{"永久", "指定日期"}));
+            (QStringList { "不重复", "每日", "每周", "每月", "每年" }));
+        QCOMPARE(todo_form::deadlineTypeLabels(), (QStringList { "永久", "指定日期" }));
     }
 
     void newFormStartsFromTheSelectedDay()
@@ -244,11 +244,11 @@ private Q_SLOTS:
     void savingNewTodo()
     {
         TodoFormState form = todo_form::newTodoForm(QDate(2025, 3, 12), QDate(2025, 3, 7));
-        form.tags = {QStringLiteral("工作")};
-        form.reminderTime = TimeOfDay{9, 0};
+        form.tags = { QStringLiteral("工作") };
+        form.reminderTime = TimeOfDay { 9, 0 };
         const LocalDateTime now(2025, 3, 7, 10, 15, 2, 3, 4);
-        const auto outcome = todo_form::saveForm(form, QStringLiteral(" "), QString(),
-                                                 QStringLiteral("0"), nullptr, now);
+        const auto outcome = todo_form::saveForm(
+            form, QStringLiteral(" "), QString(), QStringLiteral("0"), nullptr, now);
         QVERIFY(!outcome.errors.any());
         QVERIFY(outcome.todo);
 
@@ -259,13 +259,13 @@ private Q_SLOTS:
         expected.taskDate = LocalDateTime(2025, 3, 12);
         expected.deadlineType = DeadlineType::permanent;
         expected.deadlineDate = LocalDateTime(2025, 3, 7);
-        expected.reminderTime = TimeOfDay{9, 0};
-        expected.repeatWeekdays = {3};
+        expected.reminderTime = TimeOfDay { 9, 0 };
+        expected.repeatWeekdays = { 3 };
         expected.repeatMonthDay = 12;
         expected.repeatYearMonth = 3;
         expected.repeatYearDay = 12;
         expected.focusMinutes = 0;
-        expected.tags = {QStringLiteral("工作")};
+        expected.tags = { QStringLiteral("工作") };
         expected.createdAt = now;
         QCOMPARE(*outcome.todo, expected);
         QCOMPARE(QUuid::fromString(outcome.todo->id).version(), QUuid::Random);
@@ -278,37 +278,35 @@ private Q_SLOTS:
         QVERIFY(form.isEditing());
         QCOMPARE(form.taskDate, QDate(2025, 3, 3));
         form.repeatRule = RepeatRule::weekly;
-        form.repeatWeekdays = {5, 1};
+        form.repeatWeekdays = { 5, 1 };
         form.reminderTime.reset();
         form.tags.append(QStringLiteral("周末"));
 
         // While the form was open a focus session added time and a day was ticked off.
-        Todo stored = opened.toggleCompletionForDate(LocalDateTime(2025, 3, 5),
-                                                     LocalDateTime(2025, 3, 5, 21));
+        Todo stored = opened.toggleCompletionForDate(
+            LocalDateTime(2025, 3, 5), LocalDateTime(2025, 3, 5, 21));
         stored.totalFocusedSeconds += 600;
 
         const auto outcome = todo_form::saveForm(form, QStringLiteral("新标题"),
-                                                 QStringLiteral("备注"), QStringLiteral("45"),
-                                                 &stored, LocalDateTime(2025, 3, 7, 12));
+            QStringLiteral("备注"), QStringLiteral("45"), &stored, LocalDateTime(2025, 3, 7, 12));
         QVERIFY(outcome.todo);
         Todo expected = stored;
         expected.title = QStringLiteral("新标题");
         expected.notes = QStringLiteral("备注");
         expected.taskDate = LocalDateTime(2025, 3, 3);
         expected.repeatRule = RepeatRule::weekly;
-        expected.repeatWeekdays = {5, 1};
+        expected.repeatWeekdays = { 5, 1 };
         expected.focusMinutes = 45;
-        expected.tags = {QStringLiteral("家"), QStringLiteral("周末")};
+        expected.tags = { QStringLiteral("家"), QStringLiteral("周末") };
         QCOMPARE(*outcome.todo, expected);
-        QCOMPARE(outcome.todo->reminderTime, (TimeOfDay{7, 45}));
+        QCOMPARE(outcome.todo->reminderTime, (TimeOfDay { 7, 45 }));
     }
 
     void savingEditOfATodoTheStoreNoLongerHas()
     {
         const Todo opened = historyTodo();
         const auto outcome = todo_form::saveForm(todo_form::editTodoForm(opened), opened.title,
-                                                 opened.notes, QStringLiteral("25"), nullptr,
-                                                 LocalDateTime(2025, 3, 7));
+            opened.notes, QStringLiteral("25"), nullptr, LocalDateTime(2025, 3, 7));
         QVERIFY(outcome.todo);
         QCOMPARE(outcome.todo->id, opened.id);
         QCOMPARE(outcome.todo->createdAt, opened.createdAt);
@@ -316,9 +314,9 @@ private Q_SLOTS:
 
     void failedChecksSaveNothing()
     {
-        const auto outcome = todo_form::saveForm(
-            todo_form::newTodoForm(QDate(2025, 3, 7), QDate(2025, 3, 7)), QString(), QString(),
-            QStringLiteral("abc"), nullptr, LocalDateTime(2025, 3, 7));
+        const auto outcome
+            = todo_form::saveForm(todo_form::newTodoForm(QDate(2025, 3, 7), QDate(2025, 3, 7)),
+                QString(), QString(), QStringLiteral("abc"), nullptr, LocalDateTime(2025, 3, 7));
         QCOMPARE(outcome.errors.title, QStringLiteral("请输入标题"));
         QCOMPARE(outcome.errors.focusMinutes, QStringLiteral("请输入有效的数字"));
         QCOMPARE(outcome.todo, std::nullopt);

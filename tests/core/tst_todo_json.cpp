@@ -44,9 +44,9 @@ private Q_SLOTS:
         QCOMPARE(first.title, QStringLiteral("写周报"));
         QCOMPARE(first.color(), 0xFF2196F3u);
         QCOMPARE(first.completedAt->microsecondOfSecond(), 518734);
-        QCOMPARE(first.reminderTime, (TimeOfDay{9, 30}));
+        QCOMPARE(first.reminderTime, (TimeOfDay { 9, 30 }));
         QCOMPARE(todos.at(1).completedTimestamps.value(QStringLiteral("2025-03-03")),
-                 QStringLiteral("2025-03-03T07:12:09.000001"));
+            QStringLiteral("2025-03-03T07:12:09.000001"));
     }
 
     void writesExactKeyOrderAndForms()
@@ -59,15 +59,15 @@ private Q_SLOTS:
         todo.createdAt = LocalDateTime(2025, 3, 7, 14, 3, 22, 518, 734);
         todo.completedTimestamps.insert(QStringLiteral("2025-03-09"), QStringLiteral("b"));
         todo.completedTimestamps.insert(QStringLiteral("2025-03-08"), QStringLiteral("a"));
-        QCOMPARE(todo_files::encodeTodos({todo}),
-                 QByteArray(R"([{"id":"x","title":"标题","notes":"","colorValue":4280391411,)"
-                            R"("taskDate":"2025-03-07T00:00:00.000","deadlineType":0,)"
-                            R"("deadlineDate":null,"reminderTime":null,"repeatRule":0,)"
-                            R"("repeatWeekdays":[],"repeatMonthDay":1,"repeatYearMonth":1,)"
-                            R"("repeatYearDay":1,"isCompleted":false,"focusMinutes":25,)"
-                            R"("totalFocusedSeconds":0,"tags":[],"completedDates":[],)"
-                            R"("completedTimestamps":{"2025-03-09":"b","2025-03-08":"a"},)"
-                            R"("completedAt":null,"createdAt":"2025-03-07T14:03:22.518734"}])"));
+        QCOMPARE(todo_files::encodeTodos({ todo }),
+            QByteArray(R"([{"id":"x","title":"标题","notes":"","colorValue":4280391411,)"
+                       R"("taskDate":"2025-03-07T00:00:00.000","deadlineType":0,)"
+                       R"("deadlineDate":null,"reminderTime":null,"repeatRule":0,)"
+                       R"("repeatWeekdays":[],"repeatMonthDay":1,"repeatYearMonth":1,)"
+                       R"("repeatYearDay":1,"isCompleted":false,"focusMinutes":25,)"
+                       R"("totalFocusedSeconds":0,"tags":[],"completedDates":[],)"
+                       R"("completedTimestamps":{"2025-03-09":"b","2025-03-08":"a"},)"
+                       R"("completedAt":null,"createdAt":"2025-03-07T14:03:22.518734"}])"));
         QCOMPARE(todo_files::encodeTodos({}), QByteArray("[]"));
     }
 
@@ -131,12 +131,12 @@ private Q_SLOTS:
     void acceptsUncheckedRangesAndIgnoresUnknownKeys()
     {
         boost::json::object object = minimalObject();
-        object["repeatWeekdays"] = boost::json::array{9};
+        object["repeatWeekdays"] = boost::json::array { 9 };
         object["repeatMonthDay"] = 40;
         object["totalFocusedSeconds"] = -5;
         object["extra"] = "ignored";
         const Todo todo = Todo::fromJson(object);
-        QCOMPARE(todo.repeatWeekdays, QList<int>{9});
+        QCOMPARE(todo.repeatWeekdays, QList<int> { 9 });
         QCOMPARE(todo.repeatMonthDay, 40);
         QCOMPARE(todo.totalFocusedSeconds, -5);
     }
@@ -161,9 +161,9 @@ private Q_SLOTS:
     void tagFile()
     {
         QCOMPARE(todo_files::decodeTags(R"(["工作","a","工作"])"),
-                 (QStringList{QStringLiteral("工作"), QStringLiteral("a")}));
-        QCOMPARE(todo_files::encodeTags({QStringLiteral("工作"), QStringLiteral("a b")}),
-                 QByteArray(R"(["工作","a b"])"));
+            (QStringList { QStringLiteral("工作"), QStringLiteral("a") }));
+        QCOMPARE(todo_files::encodeTags({ QStringLiteral("工作"), QStringLiteral("a b") }),
+            QByteArray(R"(["工作","a b"])"));
         QCOMPARE(todo_files::encodeTags({}), QByteArray("[]"));
         QVERIFY_THROWS_EXCEPTION(FormatError, todo_files::decodeTags(R"(["a",1])"));
     }
@@ -171,15 +171,16 @@ private Q_SLOTS:
     void copyWithRules()
     {
         Todo todo = Todo::fromJson(minimalObject());
-        todo.reminderTime = TimeOfDay{8, 0};
+        todo.reminderTime = TimeOfDay { 8, 0 };
         todo.deadlineDate = LocalDateTime(2025, 4, 1);
         const LocalDateTime moment(2025, 3, 7, 10, 0);
 
-        const Todo cleared = copyWith(todo, {.completedAt = moment, .clearCompletedAt = true});
+        const Todo cleared = copyWith(todo, { .completedAt = moment, .clearCompletedAt = true });
         QVERIFY(!cleared.completedAt);
 
-        const Todo kept = copyWith(todo, {.title = QStringLiteral("新"), .reminderTime = std::nullopt});
-        QCOMPARE(kept.reminderTime, (TimeOfDay{8, 0}));
+        const Todo kept
+            = copyWith(todo, { .title = QStringLiteral("新"), .reminderTime = std::nullopt });
+        QCOMPARE(kept.reminderTime, (TimeOfDay { 8, 0 }));
         QCOMPARE(kept.deadlineDate, LocalDateTime(2025, 4, 1));
         QCOMPARE(kept.title, QStringLiteral("新"));
         QCOMPARE(kept.id, todo.id);

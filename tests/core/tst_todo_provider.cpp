@@ -14,10 +14,10 @@ private:
     struct Store
     {
         TempDocuments documents;
-        FakeClock clock{LocalDateTime(2025, 3, 7, 18, 45)};
-        std::unique_ptr<TodoProvider> store =
-            std::make_unique<TodoProvider>(clock, documents.folder());
-        QSignalSpy announced{store.get(), &TodoProvider::changed};
+        FakeClock clock { LocalDateTime(2025, 3, 7, 18, 45) };
+        std::unique_ptr<TodoProvider> store
+            = std::make_unique<TodoProvider>(clock, documents.folder());
+        QSignalSpy announced { store.get(), &TodoProvider::changed };
     };
 
 private Q_SLOTS:
@@ -36,11 +36,12 @@ private Q_SLOTS:
     {
         Store s;
         Todo todo = makeTodo(QStringLiteral("a"));
-        todo.tags = {QStringLiteral(" 工作 "), QString(), QStringLiteral("工作"),
-                     QStringLiteral("\u3000\uFEFF"), QStringLiteral("\u3000读书\uFEFF")};
+        todo.tags = { QStringLiteral(" 工作 "), QString(), QStringLiteral("工作"),
+            QStringLiteral("\u3000\uFEFF"), QStringLiteral("\u3000读书\uFEFF") };
         s.store->addTodo(todo);
         QCOMPARE(s.store->todos().first().tags, todo.tags);
-        QCOMPARE(s.store->savedTags(), (QStringList{QStringLiteral("工作"), QStringLiteral("读书")}));
+        QCOMPARE(
+            s.store->savedTags(), (QStringList { QStringLiteral("工作"), QStringLiteral("读书") }));
         QCOMPARE(s.announced.count(), 2); // the new tags, then the new to-do
         s.store->waitForWrites();
         QCOMPARE(s.documents.read(QStringLiteral("tags.json")), QByteArray(R"(["工作","读书"])"));
@@ -48,7 +49,7 @@ private Q_SLOTS:
         // Tags already saved: the tag file is left alone and one change is announced.
         QFile::remove(s.documents.dataPath(QStringLiteral("tags.json")));
         Todo second = makeTodo(QStringLiteral("b"));
-        second.tags = {QStringLiteral("工作")};
+        second.tags = { QStringLiteral("工作") };
         s.store->addTodo(second);
         s.store->waitForWrites();
         QCOMPARE(s.announced.count(), 3);
@@ -92,28 +93,29 @@ private Q_SLOTS:
         Store s;
         s.store->addTodo(makeTodo(QStringLiteral("late"), QStringLiteral("t"), QDate(2025, 3, 7)));
         s.store->addTodo(makeTodo(QStringLiteral("other"), QStringLiteral("t"), QDate(2025, 3, 8)));
-        s.store->addTodo(makeTodo(QStringLiteral("daily"), QStringLiteral("t"), QDate(2025, 3, 1),
-                                  RepeatRule::daily));
+        s.store->addTodo(makeTodo(
+            QStringLiteral("daily"), QStringLiteral("t"), QDate(2025, 3, 1), RepeatRule::daily));
         s.store->toggleTodoStatus(QStringLiteral("late"), LocalDateTime(2025, 3, 7));
         s.store->setSelectedDate(LocalDateTime(2025, 3, 7, 18, 45));
         QCOMPARE(s.store->selectedDate(), LocalDateTime(2025, 3, 7));
         QStringList ids;
         for (const Todo &todo : s.store->filteredTodos())
             ids.append(todo.id);
-        QCOMPARE(ids, (QStringList{QStringLiteral("late"), QStringLiteral("daily")}));
+        QCOMPARE(ids, (QStringList { QStringLiteral("late"), QStringLiteral("daily") }));
     }
 
     void tagQueries()
     {
         Store s;
-        s.store->addTags({QStringLiteral("b")});
+        s.store->addTags({ QStringLiteral("b") });
         Todo todo = makeTodo(QStringLiteral("a"));
-        todo.tags = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("C"),
-                     QStringLiteral(" b")};
+        todo.tags = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("C"),
+            QStringLiteral(" b") };
         s.store->addTodo(todo);
         s.store->addTodo(makeTodo(QStringLiteral("x")));
-        QCOMPARE(s.store->allTags(), (QStringList{QStringLiteral(" b"), QStringLiteral("C"),
-                                                  QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(s.store->allTags(),
+            (QStringList { QStringLiteral(" b"), QStringLiteral("C"), QStringLiteral("a"),
+                QStringLiteral("b") }));
         QCOMPARE(s.store->getTodosByTag(QStringLiteral("C")).size(), 1);
         QCOMPARE(s.store->getTodosByTag(QStringLiteral("c")).size(), 0);
     }
@@ -128,19 +130,19 @@ private Q_SLOTS:
         reader.loadTodos();
         QCOMPARE(reader.todos(), s.store->todos());
         QCOMPARE(s.documents.read(QStringLiteral("todos.json")),
-                 todo_files::encodeTodos(s.store->todos()));
+            todo_files::encodeTodos(s.store->todos()));
     }
 
     void readAheadGivesTheSameLoad()
     {
         Store s;
-        const QList<Todo> saved{makeTodo(QStringLiteral("a")), makeTodo(QStringLiteral("b"))};
+        const QList<Todo> saved { makeTodo(QStringLiteral("a")), makeTodo(QStringLiteral("b")) };
         s.documents.write(QStringLiteral("todos.json"), todo_files::encodeTodos(saved));
         s.documents.write(QStringLiteral("tags.json"), R"(["saved"])");
         s.store->startReadingTodos();
         s.store->loadTodos();
         QCOMPARE(s.store->todos(), saved);
-        QCOMPARE(s.store->savedTags(), QStringList{QStringLiteral("saved")});
+        QCOMPARE(s.store->savedTags(), QStringList { QStringLiteral("saved") });
         QCOMPARE(s.announced.count(), 1);
     }
 
@@ -148,7 +150,7 @@ private Q_SLOTS:
     {
         Store s;
         s.documents.write(QStringLiteral("todos.json"),
-                          todo_files::encodeTodos({makeTodo(QStringLiteral("old"))}));
+            todo_files::encodeTodos({ makeTodo(QStringLiteral("old")) }));
         s.store->startReadingTodos();
         s.store->addTodo(makeTodo(QStringLiteral("new")));
         s.store->loadTodos();
@@ -160,12 +162,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("readAhead");
-        const QList<std::pair<const char *, QByteArray>> contents{
-            {"object instead of array", QByteArray("{}")},
-            {"one bad to-do",
-             QByteArray(R"([{"id":"a","title":"t","colorValue":1,"deadlineType":0,)"
-                        R"("repeatRule":9,"createdAt":"2025-03-01T00:00:00.000"}])")},
-            {"not json", QByteArray("\xff\xfe garbage")},
+        const QList<std::pair<const char *, QByteArray>> contents {
+            { "object instead of array", QByteArray("{}") },
+            { "one bad to-do",
+                QByteArray(R"([{"id":"a","title":"t","colorValue":1,"deadlineType":0,)"
+                           R"("repeatRule":9,"createdAt":"2025-03-01T00:00:00.000"}])") },
+            { "not json", QByteArray("\xff\xfe garbage") },
         };
         for (const auto &[name, content] : contents) {
             QTest::newRow(name) << content << false;
@@ -180,7 +182,8 @@ private Q_SLOTS:
         Store s;
         s.documents.write(QStringLiteral("todos.json"), content);
         s.documents.write(QStringLiteral("tags.json"), R"(["saved"])");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading todos: ")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading todos: ")));
         if (readAhead)
             s.store->startReadingTodos();
         s.store->loadTodos();
@@ -188,19 +191,21 @@ private Q_SLOTS:
         QVERIFY(s.store->todos().isEmpty());
         QVERIFY(s.store->savedTags().isEmpty()); // the tag file is not read after a failure
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Unreadable file kept as .*todos.json.unreadable-")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Unreadable file kept as .*tags.json.unreadable-")));
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("Unreadable file kept as .*todos.json.unreadable-")));
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("Unreadable file kept as .*tags.json.unreadable-")));
         Todo todo = makeTodo(QStringLiteral("new"));
-        todo.tags = {QStringLiteral("t")};
+        todo.tags = { QStringLiteral("t") };
         s.store->addTodo(todo);
         s.store->waitForWrites();
         const QDir folder(s.documents.documents() + QStringLiteral("/Mivora"));
-        const QStringList kept = folder.entryList({QStringLiteral("todos.json.unreadable-*")});
+        const QStringList kept = folder.entryList({ QStringLiteral("todos.json.unreadable-*") });
         QCOMPARE(kept.size(), 1);
         QFile keptFile(folder.filePath(kept.first()));
         QVERIFY(keptFile.open(QIODevice::ReadOnly));
         QCOMPARE(keptFile.readAll(), content);
-        QCOMPARE(folder.entryList({QStringLiteral("tags.json.unreadable-*")}).size(), 1);
+        QCOMPARE(folder.entryList({ QStringLiteral("tags.json.unreadable-*") }).size(), 1);
         QCOMPARE(todo_files::decodeTodos(s.documents.read(QStringLiteral("todos.json"))).size(), 1);
     }
 
@@ -208,9 +213,10 @@ private Q_SLOTS:
     {
         Store s;
         s.documents.write(QStringLiteral("todos.json"),
-                          todo_files::encodeTodos({makeTodo(QStringLiteral("a"))}));
+            todo_files::encodeTodos({ makeTodo(QStringLiteral("a")) }));
         s.documents.write(QStringLiteral("tags.json"), "[1]");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading tags: ")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading tags: ")));
         s.store->loadTodos();
         QCOMPARE(s.store->todos().size(), 1);
         QCOMPARE(s.announced.count(), 1);

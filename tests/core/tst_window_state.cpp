@@ -13,11 +13,11 @@ private Q_SLOTS:
     void encodesWithDecimalPoints()
     {
         QCOMPARE(window_state::encode(QRectF(120, 80, 420, 640), false),
-                 QStringLiteral(R"({"window_bounds":{"x":120.0,"y":80.0,"width":420.0,)"
-                                R"("height":640.0},"window_maximized":false})"));
+            QStringLiteral(R"({"window_bounds":{"x":120.0,"y":80.0,"width":420.0,)"
+                           R"("height":640.0},"window_maximized":false})"));
         QCOMPARE(window_state::encode(QRectF(-8.5, 0, 1936, 1056), true),
-                 QStringLiteral(R"({"window_bounds":{"x":-8.5,"y":0.0,"width":1936.0,)"
-                                R"("height":1056.0},"window_maximized":true})"));
+            QStringLiteral(R"({"window_bounds":{"x":-8.5,"y":0.0,"width":1936.0,)"
+                           R"("height":1056.0},"window_maximized":true})"));
     }
 
     void startupOptions_data()
@@ -34,20 +34,23 @@ private Q_SLOTS:
             << R"({"window_bounds":{"x":120.0,"y":80.0,"width":420.0,"height":640.0},"window_maximized":false})"
             << QSize(420, 640) << false << true << false;
         QTest::newRow("integers for decimals")
-            << R"({"window_bounds":{"x":120,"y":80,"width":420,"height":640}})"
-            << QSize(420, 640) << false << true << false;
+            << R"({"window_bounds":{"x":120,"y":80,"width":420,"height":640}})" << QSize(420, 640)
+            << false << true << false;
         QTest::newRow("maximised keeps default size")
             << R"({"window_bounds":{"x":0.0,"y":0.0,"width":1920.0,"height":1040.0},"window_maximized":true})"
             << standard << true << true << true;
-        QTest::newRow("missing bounds") << R"({"window_maximized":false})" << standard << true << false << false;
-        QTest::newRow("null bounds") << R"({"window_bounds":null})" << standard << true << false << false;
+        QTest::newRow("missing bounds")
+            << R"({"window_maximized":false})" << standard << true << false << false;
+        QTest::newRow("null bounds")
+            << R"({"window_bounds":null})" << standard << true << false << false;
         QTest::newRow("bounds not an object")
             << R"({"window_bounds":[1,2,3,4]})" << standard << true << false << false;
         QTest::newRow("bounds missing height")
-            << R"({"window_bounds":{"x":1.0,"y":2.0,"width":500.0}})" << standard << true << false << false;
+            << R"({"window_bounds":{"x":1.0,"y":2.0,"width":500.0}})" << standard << true << false
+            << false;
         QTest::newRow("bounds with text")
-            << R"({"window_bounds":{"x":"1","y":2.0,"width":500.0,"height":700.0}})"
-            << standard << true << false << false;
+            << R"({"window_bounds":{"x":"1","y":2.0,"width":500.0,"height":700.0}})" << standard
+            << true << false << false;
         QTest::newRow("small size passed as is")
             << R"({"window_bounds":{"x":1.0,"y":2.0,"width":300.0,"height":200.0}})"
             << QSize(300, 200) << false << true << false;
@@ -61,8 +64,8 @@ private Q_SLOTS:
         QFETCH(bool, hasBounds);
         QFETCH(bool, maximized);
         QTemporaryDir dir;
-        Preferences preferences(std::make_unique<QSettings>(dir.filePath(QStringLiteral("p.ini")),
-                                                            QSettings::IniFormat));
+        Preferences preferences(std::make_unique<QSettings>(
+            dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat));
         if (!stored.isEmpty())
             preferences.setText(window_state::kPreferenceKey, stored);
         const auto saved = window_state::load(preferences);
@@ -89,10 +92,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         QTemporaryDir dir;
-        Preferences preferences(std::make_unique<QSettings>(dir.filePath(QStringLiteral("p.ini")),
-                                                            QSettings::IniFormat));
+        Preferences preferences(std::make_unique<QSettings>(
+            dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat));
         preferences.setText(window_state::kPreferenceKey, stored);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading window state: ")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading window state: ")));
         QVERIFY(!window_state::load(preferences));
         QCOMPARE(window_state::optionsFor(std::nullopt), WindowOptions());
     }
@@ -107,7 +111,7 @@ private Q_SLOTS:
         }
         Preferences reread(std::make_unique<QSettings>(file, QSettings::IniFormat));
         QCOMPARE(reread.textValue(window_state::kPreferenceKey),
-                 window_state::encode(QRectF(120, 80, 420, 640), false));
+            window_state::encode(QRectF(120, 80, 420, 640), false));
     }
 };
 

@@ -22,9 +22,9 @@ public:
 public Q_SLOTS:
     QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString &appName, uint, const QString &, const QString &summary,
-                const QString &body, const QStringList &, const QVariantMap &, int)
+        const QString &body, const QStringList &, const QVariantMap &, int)
     {
-        received.append({appName, summary, body});
+        received.append({ appName, summary, body });
         return uint(received.size());
     }
 };
@@ -51,8 +51,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1")});
+            { QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1") });
         QVERIFY2(m_bus.waitForStarted(), "dbus-daemon (package dbus) is needed");
         QVERIFY(m_bus.waitForReadyRead(10'000));
         m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
@@ -69,9 +69,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("capabilities");
         QTest::addColumn<QString>("expectedBody");
-        QTest::newRow("markup") << QStringList{QStringLiteral("body"), QStringLiteral("body-markup")}
+        QTest::newRow("markup") << QStringList { QStringLiteral("body"),
+            QStringLiteral("body-markup") }
                                 << QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp; 笔记");
-        QTest::newRow("plain") << QStringList{QStringLiteral("body")}
+        QTest::newRow("plain") << QStringList { QStringLiteral("body") }
                                << QStringLiteral("<b>x</b> & 笔记");
     }
 
@@ -80,12 +81,13 @@ private Q_SLOTS:
         QFETCH(QStringList, capabilities);
         QFETCH(QString, expectedBody);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        QDBusConnection serverBus = QDBusConnection::connectToBus(m_address, QStringLiteral("server-") + tag);
+        QDBusConnection serverBus
+            = QDBusConnection::connectToBus(m_address, QStringLiteral("server-") + tag);
         FakeNotificationServer server;
         server.capabilities = capabilities;
         QVERIFY(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
         QVERIFY(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                         QDBusConnection::ExportAllSlots));
+            QDBusConnection::ExportAllSlots));
 
         DBusNotifier notifier(QStringLiteral("Orvella"), [this, tag] {
             return QDBusConnection::connectToBus(m_address, QStringLiteral("client-") + tag);
@@ -95,24 +97,23 @@ private Q_SLOTS:
         TodoProvider store(clock, documents.folder());
         store.setNotifier(&notifier);
         Todo todo = makeTodo(QStringLiteral("a"), QStringLiteral("<i>周报</i>"));
-        todo.reminderTime = TimeOfDay{9, 30};
+        todo.reminderTime = TimeOfDay { 9, 30 };
         todo.notes = QStringLiteral("<b>x</b> & 笔记");
         store.addTodo(todo);
         store.checkReminders();
 
         QTRY_COMPARE(server.received.size(), 1);
         QCOMPARE(server.received.first(),
-                 (QStringList{QStringLiteral("Orvella"), QStringLiteral("待办提醒: <i>周报</i>"),
-                              expectedBody}));
+            (QStringList { QStringLiteral("Orvella"), QStringLiteral("待办提醒: <i>周报</i>"),
+                expectedBody }));
         serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         serverBus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     }
 
     void missingServiceIsOneLogLine()
     {
-        DBusNotifier notifier(QStringLiteral("Orvella"), [this] {
-            return QDBusConnection::connectToBus(m_address, QStringLiteral("lonely"));
-        });
+        DBusNotifier notifier(QStringLiteral("Orvella"),
+            [this] { return QDBusConnection::connectToBus(m_address, QStringLiteral("lonely")); });
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
         notifier.show(QStringLiteral("t"), QStringLiteral("b"));

@@ -5,12 +5,12 @@
 #include <QFile>
 
 QmlTestHarness::QmlTestHarness(FakeClock &clock, FakeNotifier &notifier, TodoProvider &todos,
-                               QString dataFolder, QObject *parent)
-    : QObject(parent),
-      m_clock(clock),
-      m_notifier(notifier),
-      m_todos(todos),
-      m_dataFolder(std::move(dataFolder))
+    QString dataFolder, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_notifier(notifier)
+    , m_todos(todos)
+    , m_dataFolder(std::move(dataFolder))
 {
 }
 

@@ -17,7 +17,7 @@ class QmlTestHarness : public QObject
 
 public:
     QmlTestHarness(FakeClock &clock, FakeNotifier &notifier, TodoProvider &todos,
-                   QString dataFolder, QObject *parent = nullptr);
+        QString dataFolder, QObject *parent = nullptr);
 
     QStringList notifications() const;
 

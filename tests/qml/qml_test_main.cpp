@@ -18,9 +18,9 @@ namespace {
 class NoRegistration final : public LaunchAtStartup
 {
 public:
-    void setup(const QString &, const QString &) override {}
-    void enable() override {}
-    void disable() override {}
+    void setup(const QString &, const QString &) override { }
+    void enable() override { }
+    void disable() override { }
 };
 
 } // namespace
@@ -32,7 +32,11 @@ class Setup : public QObject
     Q_OBJECT
 
 public Q_SLOTS:
-    void applicationAvailable() { setUpLookAndFeel(*qGuiApp); }
+    void applicationAvailable()
+    {
+        QGuiApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
+        setUpLookAndFeel(*qGuiApp);
+    }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -44,8 +48,8 @@ public Q_SLOTS:
         m_todos->loadTodos();
         m_preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
             m_documents.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat));
-        m_settings = std::make_unique<SettingsProvider>(*m_preferences, m_registration, &m_window,
-                                                        SettingsProvider::Application{});
+        m_settings = std::make_unique<SettingsProvider>(
+            *m_preferences, m_registration, &m_window, SettingsProvider::Application {});
         m_kanban = std::make_unique<KanbanProvider>(m_clock, folder);
         m_kanban->loadBoard();
         useStores(*m_todos, *m_settings, *m_kanban);
@@ -56,7 +60,7 @@ public Q_SLOTS:
 
 private:
     QTemporaryDir m_documents;
-    FakeClock m_clock{LocalDateTime(2025, 3, 7, 9, 0)};
+    FakeClock m_clock { LocalDateTime(2025, 3, 7, 9, 0) };
     FakeNotifier m_notifier;
     FakeWindow m_window;
     NoRegistration m_registration;

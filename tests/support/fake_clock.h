@@ -6,7 +6,10 @@
 class FakeClock final : public Clock
 {
 public:
-    explicit FakeClock(LocalDateTime start = LocalDateTime(2025, 3, 7, 9, 0)) : m_now(start) {}
+    explicit FakeClock(LocalDateTime start = LocalDateTime(2025, 3, 7, 9, 0))
+        : m_now(start)
+    {
+    }
 
     LocalDateTime now() const override { return m_now; }
     void set(const LocalDateTime &moment) { m_now = moment; }

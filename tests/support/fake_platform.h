@@ -12,7 +12,7 @@
 class FakeNotifier final : public Notifier
 {
 public:
-    void show(const QString &title, const QString &body) override { shown.append({title, body}); }
+    void show(const QString &title, const QString &body) override { shown.append({ title, body }); }
     QList<QPair<QString, QString>> shown;
 };
 

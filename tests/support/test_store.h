@@ -30,4 +30,4 @@ private:
 
 // A minimal valid to-do for tests; callers change what their case needs.
 Todo makeTodo(const QString &id, const QString &title = QStringLiteral("任务"),
-              QDate taskDay = QDate(2025, 3, 7), RepeatRule rule = RepeatRule::none);
+    QDate taskDay = QDate(2025, 3, 7), RepeatRule rule = RepeatRule::none);

@@ -18,8 +18,8 @@ class DBusNotifier final : public QObject, public Notifier
 
 public:
     explicit DBusNotifier(QString appName,
-                          std::function<QDBusConnection()> connectToBus = &QDBusConnection::sessionBus,
-                          QObject *parent = nullptr);
+        std::function<QDBusConnection()> connectToBus = &QDBusConnection::sessionBus,
+        QObject *parent = nullptr);
 
     void show(const QString &title, const QString &body) override;
 

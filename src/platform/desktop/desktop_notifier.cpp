@@ -15,7 +15,8 @@ class LoggingNotifier final : public Notifier
 public:
     void show(const QString &title, const QString &body) override
     {
-        qInfo().noquote() << QStringLiteral("Notification: ") + title + QStringLiteral(" — ") + body;
+        qInfo().noquote() << QStringLiteral("Notification: ") + title + QStringLiteral(" — ")
+                + body;
     }
 };
 

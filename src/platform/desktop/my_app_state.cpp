@@ -7,9 +7,11 @@
 
 #include <stdexcept>
 
-MyAppState::MyAppState(QWindow &window, const QString &iconPath, std::function<void()> beforeExit,
-                       QObject *parent)
-    : QObject(parent), m_window(&window), m_beforeExit(std::move(beforeExit))
+MyAppState::MyAppState(
+    QWindow &window, const QString &iconPath, std::function<void()> beforeExit, QObject *parent)
+    : QObject(parent)
+    , m_window(&window)
+    , m_beforeExit(std::move(beforeExit))
 {
     initSystemTray(iconPath);
     window.installEventFilter(this);
@@ -39,14 +41,15 @@ void MyAppState::initSystemTray(const QString &iconPath)
         connect(exit, &QAction::triggered, this, &MyAppState::exitApp);
         tray->setContextMenu(&m_menu);
         connect(tray, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::Trigger)
-                        showFromTray();
-                });
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    showFromTray();
+            });
         tray->show();
         m_tray = tray;
     } catch (const std::exception &error) {
-        qWarning().noquote() << QStringLiteral("初始化系统托盘失败: ") + QString::fromStdString(error.what());
+        qWarning().noquote() << QStringLiteral("初始化系统托盘失败: ")
+                + QString::fromStdString(error.what());
     }
 }
 

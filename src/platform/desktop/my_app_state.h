@@ -17,7 +17,7 @@ class MyAppState : public QObject
 public:
     // `beforeExit` runs when the user chooses "退出", before the program ends.
     MyAppState(QWindow &window, const QString &iconPath, std::function<void()> beforeExit,
-               QObject *parent = nullptr);
+        QObject *parent = nullptr);
     ~MyAppState() override;
 
     void showFromTray();

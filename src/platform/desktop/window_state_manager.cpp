@@ -5,19 +5,23 @@
 #include <QEvent>
 
 WindowStateManager::WindowStateManager(QWindow &window, Preferences &preferences, QObject *parent)
-    : QObject(parent), m_window(window), m_preferences(preferences), m_lastState(window.windowState())
+    : QObject(parent)
+    , m_window(window)
+    , m_preferences(preferences)
+    , m_lastState(window.windowState())
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(300);
     connect(&m_settle, &QTimer::timeout, this, &WindowStateManager::saveWindowState);
-    connect(&m_window, &QWindow::windowStateChanged, this, &WindowStateManager::onWindowStateChanged);
+    connect(
+        &m_window, &QWindow::windowStateChanged, this, &WindowStateManager::onWindowStateChanged);
     m_window.installEventFilter(this);
 }
 
 void WindowStateManager::saveWindowState()
 {
-    window_state::save(m_preferences, QRectF(m_window.geometry()),
-                       m_window.windowState() == Qt::WindowMaximized);
+    window_state::save(
+        m_preferences, QRectF(m_window.geometry()), m_window.windowState() == Qt::WindowMaximized);
 }
 
 bool WindowStateManager::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,7 @@
 #include "focus_page.h"
 
-#include "widgets/home_store_access.h"
 #include "screens/focus/rules/focus_screen.h"
+#include "widgets/home_store_access.h"
 
 using namespace focus_screen;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "models/todo.h"
-#include "screens/focus/rules/focus_screen.h"
 #include "providers/focus_session_state.h"
 #include "providers/todo_provider.h"
+#include "screens/focus/rules/focus_screen.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "quick_add_form.h"
 
-#include "widgets/home_store_access.h"
 #include "platform/clock.h"
-#include "screens/home/rules/quick_add.h"
 #include "providers/todo_provider.h"
+#include "screens/home/rules/quick_add.h"
+#include "widgets/home_store_access.h"
 
 #include <QColor>
 

@@ -105,7 +105,7 @@ Page {
 
                     Label {
                         objectName: "versionLabel"
-                        text: "1.0.0"
+                        text: Qt.application.version
                         color: Theme.textSecondary
                     }
                 }

@@ -1,10 +1,10 @@
 #include "todo_form.h"
 
-#include "widgets/home_store_access.h"
 #include "platform/clock.h"
 #include "screens/todo_form/rules/todo_form_colors.h"
 #include "screens/todo_form/rules/todo_form_rules.h"
 #include "screens/todo_form/rules/todo_form_texts.h"
+#include "widgets/home_store_access.h"
 
 using namespace todo_form;
 

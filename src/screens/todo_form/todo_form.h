@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/todo_form/rules/todo_form_state.h"
 #include "providers/todo_provider.h"
+#include "screens/todo_form/rules/todo_form_state.h"
 #include "todo_form_labels.h"
 
 #include <QColor>

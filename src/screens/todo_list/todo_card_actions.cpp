@@ -1,10 +1,10 @@
 #include "todo_card_actions.h"
 
-#include "widgets/home_store_access.h"
 #include "platform/clock.h"
+#include "providers/todo_provider.h"
 #include "screens/todo_list/rules/focus_button.h"
 #include "screens/todo_list/rules/todo_card_reminder.h"
-#include "providers/todo_provider.h"
+#include "widgets/home_store_access.h"
 
 TodoCardActions::TodoCardActions(TodoProvider &store, QObject *parent)
     : QObject(parent)

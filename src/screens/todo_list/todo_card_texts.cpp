@@ -1,13 +1,13 @@
 #include "todo_card_texts.h"
 
-#include "widgets/home_store_access.h"
 #include "platform/clock.h"
+#include "providers/todo_provider.h"
 #include "screens/todo_list/rules/focus_banner.h"
 #include "screens/todo_list/rules/focus_button.h"
 #include "screens/todo_list/rules/reminder_line.h"
 #include "screens/todo_list/rules/todo_card_look.h"
 #include "screens/todo_list/rules/todo_card_reminder.h"
-#include "providers/todo_provider.h"
+#include "widgets/home_store_access.h"
 
 #include <QColor>
 

@@ -7,7 +7,7 @@ namespace focus_screen {
 
 const QList<int> &durationPresets()
 {
-    static const QList<int> presets{15, 25, 45, 60, 90};
+    static const QList<int> presets { 15, 25, 45, 60, 90 };
     return presets;
 }
 
@@ -88,9 +88,9 @@ double ringProgress(const FocusSessionState &session)
 MainButton mainButton(const FocusSessionState &session)
 {
     if (session.isRunning)
-        return {QStringLiteral("暂停"), kRunningButtonColor, true};
-    return {session.isActive ? QStringLiteral("继续") : QStringLiteral("开始"), kIdleButtonColor,
-            false};
+        return { QStringLiteral("暂停"), kRunningButtonColor, true };
+    return { session.isActive ? QStringLiteral("继续") : QStringLiteral("开始"), kIdleButtonColor,
+        false };
 }
 
 QString resetText()

@@ -61,48 +61,47 @@ QString dayNumberText(QDate day)
 CellLook cellLook(QDate day, QDate selected, QDate today)
 {
     if (day == selected) {
-        return {.state = CellState::selected,
-                .fillTop = kPrimary,
-                .fillBottom = withOpacity(kPrimary, 0.8),
-                .shadow = true,
-                .weekdayColor = withOpacity(kWhite, 0.9),
-                .numberColor = kWhite};
+        return { .state = CellState::selected,
+            .fillTop = kPrimary,
+            .fillBottom = withOpacity(kPrimary, 0.8),
+            .shadow = true,
+            .weekdayColor = withOpacity(kWhite, 0.9),
+            .numberColor = kWhite };
     }
     const quint32 weekdayColor = isWeekend(day) ? kWeekendColor : kWeekdayColor;
     if (day == today) {
         const quint32 tint = withOpacity(kPrimary, 0.08);
-        return {.state = CellState::today,
-                .fillTop = tint,
-                .fillBottom = tint,
-                .border = withOpacity(kPrimary, 0.4),
-                .borderWidth = 1.5,
-                .weekdayColor = weekdayColor,
-                .numberColor = kNumberColor};
-    }
-    return {.state = CellState::other,
-            .fillTop = kPlainFill,
-            .fillBottom = kPlainFill,
+        return { .state = CellState::today,
+            .fillTop = tint,
+            .fillBottom = tint,
+            .border = withOpacity(kPrimary, 0.4),
+            .borderWidth = 1.5,
             .weekdayColor = weekdayColor,
-            .numberColor = kNumberColor};
+            .numberColor = kNumberColor };
+    }
+    return { .state = CellState::other,
+        .fillTop = kPlainFill,
+        .fillBottom = kPlainFill,
+        .weekdayColor = weekdayColor,
+        .numberColor = kNumberColor };
 }
 
 double centredOffset(QDate selected, QDate today, double windowWidth, double maxScrollOffset)
 {
     const qint64 days = today.daysTo(selected);
-    const double target =
-        double(days + kDaysBeforeToday) * kCellExtent - windowWidth / 2 + kCellExtent / 2.0;
+    const double target
+        = double(days + kDaysBeforeToday) * kCellExtent - windowWidth / 2 + kCellExtent / 2.0;
     return qBound(0.0, target, qMax(0.0, maxScrollOffset));
 }
 
-std::optional<StripScroll>
-StripScroller::scrollToSelectedDate(QDate selected, QDate today, double windowWidth,
-                                    std::optional<double> maxScrollOffset)
+std::optional<StripScroll> StripScroller::scrollToSelectedDate(
+    QDate selected, QDate today, double windowWidth, std::optional<double> maxScrollOffset)
 {
     if (!maxScrollOffset || m_userScrolling || m_lastScrolledTo == selected)
         return std::nullopt;
     const bool animate = m_lastScrolledTo.has_value();
     m_lastScrolledTo = selected;
-    return StripScroll{centredOffset(selected, today, windowWidth, *maxScrollOffset), animate};
+    return StripScroll { centredOffset(selected, today, windowWidth, *maxScrollOffset), animate };
 }
 
 } // namespace date_strip

@@ -76,8 +76,8 @@ public:
 
     // Where to scroll for `selected`, or nothing: before the strip is laid out
     // (`maxScrollOffset` unknown), while the user drags it, or when it already shows that day.
-    std::optional<StripScroll> scrollToSelectedDate(QDate selected, QDate today, double windowWidth,
-                                                    std::optional<double> maxScrollOffset);
+    std::optional<StripScroll> scrollToSelectedDate(
+        QDate selected, QDate today, double windowWidth, std::optional<double> maxScrollOffset);
 
 private:
     std::optional<QDate> m_lastScrolledTo;

@@ -32,6 +32,6 @@ QString openButtonText();
 // stays open without a message. It belongs to local midnight of the selected day and has
 // every other field at its default.
 std::optional<Todo> buildQuickAddTodo(const QString &title, const QString &notes, quint32 color,
-                                      QDate selectedDay, const LocalDateTime &now);
+    QDate selectedDay, const LocalDateTime &now);
 
 } // namespace quick_add

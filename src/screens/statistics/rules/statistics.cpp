@@ -10,8 +10,7 @@ namespace statistics {
 
 namespace {
 
-template<typename Count>
-QMap<QString, Count> byMonthKey(const QHash<QDate, Count> &byMonth)
+template <typename Count> QMap<QString, Count> byMonthKey(const QHash<QDate, Count> &byMonth)
 {
     QMap<QString, Count> result;
     for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it)
@@ -140,7 +139,7 @@ QList<Todo> getCompletedTodos(const QList<Todo> &todos)
     QList<Ranked> ranked;
     for (qsizetype i = 0; i < todos.size(); ++i) {
         if (hasCompletion(todos.at(i)))
-            ranked.append({completionSortKey(todos.at(i)), i});
+            ranked.append({ completionSortKey(todos.at(i)), i });
     }
     // Stable, so to-dos with equal moments keep their list order.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
@@ -183,7 +182,7 @@ QList<TagStatistics> getTagStatistics(const QList<Todo> &todos, const QStringLis
 {
     QHash<QString, TagStatistics> byTag;
     for (const QString &tag : allTags)
-        byTag.insert(tag, {tag});
+        byTag.insert(tag, { tag });
     for (const Todo &todo : todos) {
         for (qsizetype i = 0; i < todo.tags.size(); ++i) {
             const QString &tag = todo.tags.at(i);

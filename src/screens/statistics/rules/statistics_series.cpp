@@ -26,7 +26,9 @@ ChartSeries monthlySeries(const QList<Todo> &todos, QList<QDate> months)
 class DayPositions
 {
 public:
-    explicit DayPositions(const QList<QDate> &days) : m_first(days.value(0)), m_count(days.size())
+    explicit DayPositions(const QList<QDate> &days)
+        : m_first(days.value(0))
+        , m_count(days.size())
     {
         m_byKey.reserve(days.size());
         for (qsizetype i = 0; i < days.size(); ++i)
@@ -63,8 +65,8 @@ ChartSeries dailySeries(const QList<Todo> &todos, QList<QDate> days)
         if (taskPosition >= 0)
             series.focusSeconds[taskPosition] += todo.totalFocusedSeconds;
 
-        const bool sharesFocus =
-            todo.repeatRule != RepeatRule::none && todo.totalFocusedSeconds > 0;
+        const bool sharesFocus
+            = todo.repeatRule != RepeatRule::none && todo.totalFocusedSeconds > 0;
         for (const QString &entry : todo.completedDates) {
             const qsizetype p = positions.ofKey(entry);
             if (p < 0 || lastCounted.at(p) == t)

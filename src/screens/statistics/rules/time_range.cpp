@@ -2,7 +2,7 @@
 
 RangeState RangeState::initial(QDate today)
 {
-    return {TimeRange::week, today.addDays(-6), today};
+    return { TimeRange::week, today.addDays(-6), today };
 }
 
 namespace statistics {
@@ -41,8 +41,8 @@ QList<QDate> getDateRange(const RangeState &range, QDate today)
         return months;
     }
     case TimeRange::custom:
-        return consecutiveDays(range.customStartDate,
-                               range.customStartDate.daysTo(range.customEndDate) + 1);
+        return consecutiveDays(
+            range.customStartDate, range.customStartDate.daysTo(range.customEndDate) + 1);
     }
     return {};
 }
@@ -52,10 +52,10 @@ RangeBounds rangeBounds(const RangeState &range, QDate today)
     const QList<QDate> dates = getDateRange(range, today);
     // Only a custom range whose end lies before its start has no dates; it counts nothing.
     if (dates.isEmpty())
-        return {LocalDateTime(range.customStartDate), LocalDateTime(range.customStartDate)};
+        return { LocalDateTime(range.customStartDate), LocalDateTime(range.customStartDate) };
     const QDate upper = range.selectedRange == TimeRange::year ? dates.last().addMonths(1)
                                                                : dates.last().addDays(1);
-    return {LocalDateTime(dates.first()), LocalDateTime(upper)};
+    return { LocalDateTime(dates.first()), LocalDateTime(upper) };
 }
 
 } // namespace statistics

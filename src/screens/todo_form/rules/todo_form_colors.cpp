@@ -6,19 +6,42 @@ namespace todo_form {
 
 const QList<quint32> &colorPresets()
 {
-    static const QList<quint32> presets{
-        0xFFF44336, 0xFFE91E63, 0xFF9C27B0, 0xFF673AB7, 0xFF3F51B5, 0xFF2196F3, 0xFF03A9F4,
-        0xFF00BCD4, 0xFF009688, 0xFF4CAF50, 0xFF8BC34A, 0xFFCDDC39, 0xFFFFEB3B, 0xFFFFC107,
-        0xFFFF9800, 0xFFFF5722, 0xFF795548, 0xFF9E9E9E, 0xFF607D8B, 0xFF000000,
+    static const QList<quint32> presets {
+        0xFFF44336,
+        0xFFE91E63,
+        0xFF9C27B0,
+        0xFF673AB7,
+        0xFF3F51B5,
+        0xFF2196F3,
+        0xFF03A9F4,
+        0xFF00BCD4,
+        0xFF009688,
+        0xFF4CAF50,
+        0xFF8BC34A,
+        0xFFCDDC39,
+        0xFFFFEB3B,
+        0xFFFFC107,
+        0xFFFF9800,
+        0xFFFF5722,
+        0xFF795548,
+        0xFF9E9E9E,
+        0xFF607D8B,
+        0xFF000000,
     };
     return presets;
 }
 
 const QList<quint32> &customColorQuickChoices()
 {
-    static const QList<quint32> choices{
-        0xFF607D8B, 0xFF795548, 0xFF9C27B0, 0xFF00BCD4,
-        0xFFE91E63, 0xFF009688, 0xFFFF5722, 0xFF3F51B5,
+    static const QList<quint32> choices {
+        0xFF607D8B,
+        0xFF795548,
+        0xFF9C27B0,
+        0xFF00BCD4,
+        0xFFE91E63,
+        0xFF009688,
+        0xFFFF5722,
+        0xFF3F51B5,
     };
     return choices;
 }
@@ -34,7 +57,7 @@ std::optional<int> selectedPresetIndex(qint64 colorValue)
 
 Rgb rgbOf(qint64 colorValue)
 {
-    return {int(colorValue >> 16 & 0xFF), int(colorValue >> 8 & 0xFF), int(colorValue & 0xFF)};
+    return { int(colorValue >> 16 & 0xFF), int(colorValue >> 8 & 0xFF), int(colorValue & 0xFF) };
 }
 
 QString hexText(Rgb rgb)

@@ -9,7 +9,7 @@ namespace todo_form {
 
 int getDaysInMonth(int month)
 {
-    static constexpr std::array<int, 12> days{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array<int, 12> days { 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     if (month < 1 || month > 12)
         return 31;
     return days[month - 1];
@@ -50,8 +50,8 @@ TagEntry addTag(const QStringList &tags, const QString &text)
 {
     const QString tag = trimWhitespace(text);
     if (tag.isEmpty() || tags.contains(tag))
-        return {tags, false};
-    return {tags + QStringList{tag}, true};
+        return { tags, false };
+    return { tags + QStringList { tag }, true };
 }
 
 QStringList removeTag(const QStringList &tags, const QString &tag)
@@ -73,12 +73,12 @@ QStringList suggestedTags(const QStringList &allTags, const QStringList &formTag
 
 DateRange taskDateRange()
 {
-    return {QDate(2000, 1, 1), QDate(2100, 1, 1)};
+    return { QDate(2000, 1, 1), QDate(2100, 1, 1) };
 }
 
 DateRange deadlineDateRange(QDate today)
 {
-    return {today, today.addDays(3650)};
+    return { today, today.addDays(3650) };
 }
 
 QDate deadlinePickerStart(std::optional<QDate> deadline, QDate today)
@@ -88,7 +88,7 @@ QDate deadlinePickerStart(std::optional<QDate> deadline, QDate today)
 
 TimeOfDay timeOfDayOf(const LocalDateTime &now)
 {
-    return {now.hour(), now.minute()};
+    return { now.hour(), now.minute() };
 }
 
 } // namespace todo_form

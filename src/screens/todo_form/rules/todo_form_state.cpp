@@ -1,9 +1,9 @@
 #include "todo_form_state.h"
 
 #include "models/new_id.h"
+#include "models/whole_number.h"
 #include "todo_form_colors.h"
 #include "todo_form_rules.h"
-#include "models/whole_number.h"
 
 namespace todo_form {
 
@@ -24,7 +24,7 @@ TodoFormState newTodoForm(QDate selectedDay, QDate today)
     form.colorValue = kDefaultColor;
     form.taskDate = selectedDay;
     form.deadlineDate = today;
-    form.repeatWeekdays = {selectedDay.dayOfWeek()};
+    form.repeatWeekdays = { selectedDay.dayOfWeek() };
     form.repeatMonthDay = selectedDay.day();
     form.repeatYearMonth = selectedDay.month();
     form.repeatYearDay = selectedDay.day();
@@ -54,14 +54,14 @@ TodoFormState editTodoForm(const Todo &todo)
 }
 
 SaveOutcome saveForm(const TodoFormState &form, const QString &titleText, const QString &notesText,
-                     const QString &focusMinutesText, const Todo *stored, const LocalDateTime &now)
+    const QString &focusMinutesText, const Todo *stored, const LocalDateTime &now)
 {
     SaveOutcome outcome;
-    outcome.errors = {titleError(titleText), focusMinutesError(focusMinutesText)};
+    outcome.errors = { titleError(titleText), focusMinutesError(focusMinutesText) };
     if (outcome.errors.any())
         return outcome;
 
-    const TodoChanges changes{
+    const TodoChanges changes {
         .title = titleText,
         .notes = notesText,
         .colorValue = form.colorValue,

@@ -61,6 +61,6 @@ struct SaveOutcome
 // store's current record with the edited id, when there is one) holds them, and an unset
 // deadline or reminder keeps the stored one, as copyWith does.
 SaveOutcome saveForm(const TodoFormState &form, const QString &titleText, const QString &notesText,
-                     const QString &focusMinutesText, const Todo *stored, const LocalDateTime &now);
+    const QString &focusMinutesText, const Todo *stored, const LocalDateTime &now);
 
 } // namespace todo_form

@@ -21,24 +21,22 @@ QString pageTitle(bool editing)
 
 const QStringList &deadlineTypeLabels()
 {
-    static const QStringList labels{QStringLiteral("永久"), QStringLiteral("指定日期")};
+    static const QStringList labels { QStringLiteral("永久"), QStringLiteral("指定日期") };
     return labels;
 }
 
 const QStringList &repeatRuleLabels()
 {
-    static const QStringList labels{QStringLiteral("不重复"), QStringLiteral("每日"),
-                                    QStringLiteral("每周"), QStringLiteral("每月"),
-                                    QStringLiteral("每年")};
+    static const QStringList labels { QStringLiteral("不重复"), QStringLiteral("每日"),
+        QStringLiteral("每周"), QStringLiteral("每月"), QStringLiteral("每年") };
     return labels;
 }
 
 QString weekdayChipText(int weekday)
 {
-    static const QStringList names{QStringLiteral("周一"), QStringLiteral("周二"),
-                                   QStringLiteral("周三"), QStringLiteral("周四"),
-                                   QStringLiteral("周五"), QStringLiteral("周六"),
-                                   QStringLiteral("周日")};
+    static const QStringList names { QStringLiteral("周一"), QStringLiteral("周二"),
+        QStringLiteral("周三"), QStringLiteral("周四"), QStringLiteral("周五"),
+        QStringLiteral("周六"), QStringLiteral("周日") };
     return names.value(weekday - 1);
 }
 

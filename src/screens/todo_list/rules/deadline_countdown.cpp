@@ -50,12 +50,12 @@ std::optional<DeadlineCountdown> buildCountdown(const Todo &todo, QDate shownDay
     const QDate target = countdownTarget(todo.deadlineDate->date(), todo.repeatRule, today);
     const int days = int(today.daysTo(target));
     if (days == 0)
-        return DeadlineCountdown{days, QStringLiteral("今天截止"), kDueColor};
+        return DeadlineCountdown { days, QStringLiteral("今天截止"), kDueColor };
     if (days == 1)
-        return DeadlineCountdown{days, QStringLiteral("明天截止"), kTomorrowColor};
+        return DeadlineCountdown { days, QStringLiteral("明天截止"), kTomorrowColor };
     if (days < 0)
-        return DeadlineCountdown{days, QStringLiteral("已逾期 %1 天").arg(-days), kDueColor};
-    return DeadlineCountdown{days, QStringLiteral("剩余 %1 天").arg(days), kLaterColor};
+        return DeadlineCountdown { days, QStringLiteral("已逾期 %1 天").arg(-days), kDueColor };
+    return DeadlineCountdown { days, QStringLiteral("剩余 %1 天").arg(days), kLaterColor };
 }
 
 } // namespace todo_card

@@ -10,9 +10,9 @@
 // The deadline line of a to-do card: how many days are left until the deadline.
 namespace todo_card {
 
-inline constexpr quint32 kDueColor = 0xFFF44336;      // due today or overdue
+inline constexpr quint32 kDueColor = 0xFFF44336; // due today or overdue
 inline constexpr quint32 kTomorrowColor = 0xFFFF9800; // due tomorrow
-inline constexpr quint32 kLaterColor = 0xFF9E9E9E;    // two days or more left
+inline constexpr quint32 kLaterColor = 0xFF9E9E9E; // two days or more left
 
 struct DeadlineCountdown
 {

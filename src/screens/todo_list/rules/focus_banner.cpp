@@ -16,8 +16,8 @@ FocusBanner buildFocusBanner(const FocusSessionState &session)
         .stateText = session.isRunning ? QStringLiteral("专注中") : QStringLiteral("已暂停"),
         .background = session.isRunning ? kRunningBackground : kPausedBackground,
         .remainingText = focus_time::formatTime(session.remainingSeconds),
-        .elapsedText =
-            QStringLiteral("已专注 %1").arg(focus_time::formatTime(session.elapsedSeconds)),
+        .elapsedText
+        = QStringLiteral("已专注 %1").arg(focus_time::formatTime(session.elapsedSeconds)),
     };
 }
 

@@ -10,7 +10,7 @@ namespace focus_banner {
 inline constexpr quint32 kRunningBackground = 0xFFFF9800;
 inline constexpr quint32 kPausedBackground = 0xFFFFB74D;
 inline constexpr quint32 kTimePillBackground = 0x33FFFFFF; // white at 20 %
-inline constexpr quint32 kElapsedTextColor = 0xE6FFFFFF;   // white at 90 %
+inline constexpr quint32 kElapsedTextColor = 0xE6FFFFFF; // white at 90 %
 
 struct FocusBanner
 {

@@ -15,8 +15,8 @@ FocusButtonAction handleFocusButtonPress(const QString &todoId, const FocusSessi
     return FocusButtonAction::openFocusScreen;
 }
 
-FocusSwitchDialog focusSwitchDialog(const Todo &cardTodo, const QList<Todo> &todos,
-                                    const FocusSessionState &session)
+FocusSwitchDialog focusSwitchDialog(
+    const Todo &cardTodo, const QList<Todo> &todos, const FocusSessionState &session)
 {
     QString focusingTitle = cardTodo.title;
     for (const Todo &todo : todos) {
@@ -28,8 +28,8 @@ FocusSwitchDialog focusSwitchDialog(const Todo &cardTodo, const QList<Todo> &tod
     return {
         .title = QStringLiteral("切换专注任务"),
         .currentTaskLine = QStringLiteral("当前正在专注: \"%1\"").arg(focusingTitle),
-        .elapsedLine =
-            QStringLiteral("已专注: %1").arg(focus_time::formatTime(session.elapsedSeconds)),
+        .elapsedLine
+        = QStringLiteral("已专注: %1").arg(focus_time::formatTime(session.elapsedSeconds)),
         .explanation = QStringLiteral("切换任务将保存当前专注时间并开始新任务的专注。"),
         .cancelText = QStringLiteral("取消"),
         .confirmText = QStringLiteral("切换"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/focus_session_state.h"
 #include "models/todo.h"
+#include "providers/focus_session_state.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +13,7 @@ namespace todo_card {
 inline constexpr quint32 kSwitchColor = 0xFFFF9800;
 
 enum class FocusButtonAction {
-    openFocusScreen,  // go straight to this to-do's focus page
+    openFocusScreen, // go straight to this to-do's focus page
     showSwitchDialog, // another to-do's session is running or paused: ask first
 };
 
@@ -34,7 +34,7 @@ struct FocusSwitchDialog
 
 // Taken once when the dialog opens; the session keeps ticking underneath. Names the focusing
 // to-do as the store holds it, or the card's own to-do when the store no longer has it.
-FocusSwitchDialog focusSwitchDialog(const Todo &cardTodo, const QList<Todo> &todos,
-                                    const FocusSessionState &session);
+FocusSwitchDialog focusSwitchDialog(
+    const Todo &cardTodo, const QList<Todo> &todos, const FocusSessionState &session);
 
 } // namespace todo_card

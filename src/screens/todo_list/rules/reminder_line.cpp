@@ -68,17 +68,17 @@ std::optional<ReminderLine> buildReminderLine(const Todo &todo, const LocalDateT
         return std::nullopt;
     const TimeOfDay time = *todo.reminderTime;
     if (!isDueToday(todo, now.date())) {
-        return ReminderLine{ReminderLineKind::notDueToday,
-                            QStringLiteral("提醒: %1").arg(reminderTimeText(time)),
-                            kNotDueTodayColor};
+        return ReminderLine { ReminderLineKind::notDueToday,
+            QStringLiteral("提醒: %1").arg(reminderTimeText(time)), kNotDueTodayColor };
     }
-    const LocalDateTime reminder(now.date(),
-                                 time.hour * kMicrosPerHour + time.minute * kMicrosPerMinute);
+    const LocalDateTime reminder(
+        now.date(), time.hour * kMicrosPerHour + time.minute * kMicrosPerMinute);
     const qint64 microsLeft = reminder.microsSince(now);
     if (microsLeft < 0)
-        return ReminderLine{ReminderLineKind::passed, QStringLiteral("提醒时间已过"), kPassedColor};
-    return ReminderLine{ReminderLineKind::countingDown, countdownText(microsLeft),
-                        countdownColor(microsLeft / kMicrosPerMinute)};
+        return ReminderLine { ReminderLineKind::passed, QStringLiteral("提醒时间已过"),
+            kPassedColor };
+    return ReminderLine { ReminderLineKind::countingDown, countdownText(microsLeft),
+        countdownColor(microsLeft / kMicrosPerMinute) };
 }
 
 } // namespace reminder_line

@@ -13,8 +13,8 @@ namespace reminder_line {
 inline constexpr quint32 kNotDueTodayColor = 0xFF2196F3;
 inline constexpr quint32 kPassedColor = 0xFF9E9E9E;
 inline constexpr quint32 kImminentColor = 0xFFF44336; // at most 5 whole minutes left
-inline constexpr quint32 kSoonColor = 0xFFFF9800;     // 6 to 15 whole minutes left
-inline constexpr quint32 kLaterColor = 0xFF4CAF50;    // more than 15 whole minutes left
+inline constexpr quint32 kSoonColor = 0xFFFF9800; // 6 to 15 whole minutes left
+inline constexpr quint32 kLaterColor = 0xFF4CAF50; // more than 15 whole minutes left
 
 enum class ReminderLineKind { notDueToday, countingDown, passed };
 

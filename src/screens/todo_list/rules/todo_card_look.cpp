@@ -32,8 +32,8 @@ Subtitle buildSubtitle(const Todo &todo, QDate shownDay, QDate today)
     return {
         .showsNotes = !todo.notes.isEmpty(),
         .countdown = buildCountdown(todo, shownDay, today),
-        .showsReminderLine = todo.reminderTime.has_value()
-            && !todo.isCompletedForDate(LocalDateTime(shownDay)),
+        .showsReminderLine
+        = todo.reminderTime.has_value() && !todo.isCompletedForDate(LocalDateTime(shownDay)),
     };
 }
 
