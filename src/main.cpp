@@ -1,5 +1,6 @@
 #include "app_setup.h"
 #include "models/window_state.h"
+#include "platform/asset_folder.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop_notifier.h"
 #include "platform/desktop/my_app_state.h"
@@ -15,7 +16,7 @@
 #include "qml_stores.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -54,7 +55,10 @@ void onWindowReady(
         window.showMaximized();
     else if (saved && saved->bounds)
         window.setGeometry(saved->bounds->toRect());
-    window.setIcon(QIcon(iconPath));
+    const QIcon icon(iconPath);
+    if (icon.availableSizes().isEmpty())
+        qWarning().noquote() << QStringLiteral("cannot read the program icon ") + iconPath;
+    window.setIcon(icon);
 }
 
 } // namespace
@@ -66,6 +70,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
+    // Docks and task bars match the window to the installed launcher entry orvella.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvella"));
     // Closing the window hides it to the tray; only the tray's "退出" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
@@ -81,7 +87,7 @@ int main(int argc, char *argv[])
     const std::optional<SavedWindowState> savedState = window_state::load(preferences);
     const WindowOptions options = window_state::optionsFor(savedState);
     const QString iconPath
-        = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("assets/app_icon.ico"));
+        = assetFilePath(QApplication::applicationDirPath(), QStringLiteral("app_icon.ico"));
 
     todoProvider.setNotifier(notifier.get());
     todoProvider.setWindowController(&windowController);
