@@ -11,6 +11,7 @@ deb=$(realpath "$1")
 mirror=${DEBIAN_MIRROR:-$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)}
 mirror=${mirror:-http://deb.debian.org/debian}
 root=$(mktemp -d /tmp/orvella-root.XXXXXX)
+chmod 755 "$root" # the ordinary user below walks it as its /
 display_server=
 program=
 
@@ -35,19 +36,22 @@ debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log
     || { tail -n 20 "$root.debootstrap.log"; exit 1; }
 rm -f "$root.debootstrap.log"
 mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
+mount --rbind /dev "$root/dev"
 
 echo "== apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
-in_root apt-get update -qq
+in_root apt-get update -qq 2>&1 | grep -v '^W: Download is performed unsandboxed' || true
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./tmp/$(basename "$deb")" \
-    | grep -E '^(Need to get|After this operation|Setting up orvella)' || true
+    >"$root/apt.log" 2>&1 || { tail -n 30 "$root/apt.log"; exit 1; }
+grep -E '^(Need to get|After this operation)' "$root/apt.log"
 in_root dpkg-query -W -f='installed: ${Package} ${Version}, ${Installed-Size} KiB on disk\n' orvella
 in_root useradd --create-home tester
 
 echo "== offscreen, with an empty home"
-as_user QT_QPA_PLATFORM=offscreen timeout 8 orvella >"$root/offscreen.log" 2>&1 || [ $? -eq 124 ]
+status=0
+as_user QT_QPA_PLATFORM=offscreen timeout 8 orvella >"$root/offscreen.log" 2>&1 || status=$?
 cat "$root/offscreen.log"
+[ "$status" -eq 124 ] || { echo "FAIL: the program ended early with status $status"; exit 1; }
 [ -d "$root/home/tester/Documents/Mivora" ] || { echo "FAIL: no data folder"; exit 1; }
 if grep -Eqi 'icon|not installed|error' "$root/offscreen.log"; then
     echo "FAIL: see the log above"; exit 1
@@ -72,9 +76,13 @@ done
 sleep 3
 screenshot="${deb%.deb}.clean-root.png"
 [ -n "$window" ] && DISPLAY=":$display_number" import -window "$window" "$screenshot"
-DISPLAY=":$display_number" xprop -id "$window" WM_CLASS _NET_WM_ICON 2>/dev/null | cut -c1-80 || true
+DISPLAY=":$display_number" xprop -id "$window" WM_CLASS || true
+icons=$(DISPLAY=":$display_number" xprop -id "$window" _NET_WM_ICON 2>/dev/null \
+    | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
+echo "window icons: ${icons:-none}"
 kill "$program" && wait "$program" || true
 program=
 cat "$root/x11.log"
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+[ -n "$icons" ] || { echo "FAIL: the window has no icon"; exit 1; }
 echo "PASS: installed, started offscreen and on X ($screenshot)"
