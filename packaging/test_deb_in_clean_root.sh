@@ -77,12 +77,13 @@ sleep 3
 screenshot="${deb%.deb}.clean-root.png"
 [ -n "$window" ] && DISPLAY=":$display_number" import -window "$window" "$screenshot"
 DISPLAY=":$display_number" xprop -id "$window" WM_CLASS || true
-icons=$(DISPLAY=":$display_number" xprop -id "$window" _NET_WM_ICON 2>/dev/null \
-    | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
-echo "window icons: ${icons:-none}"
+# The size of the window's first icon, as Qt set it from the installed .ico.
+icon=$(DISPLAY=":$display_number" xprop -id "$window" -f _NET_WM_ICON 32c ' = $0 x $1\n' \
+    _NET_WM_ICON 2>/dev/null | sed -n 's/.* = \([0-9]* x [0-9]*\)$/\1/p') || true
+echo "window icon: ${icon:-none}"
 kill "$program" && wait "$program" || true
 program=
 cat "$root/x11.log"
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
-[ -n "$icons" ] || { echo "FAIL: the window has no icon"; exit 1; }
+[ -n "$icon" ] || { echo "FAIL: the window has no icon"; exit 1; }
 echo "PASS: installed, started offscreen and on X ($screenshot)"
