@@ -5,6 +5,8 @@
 #include "platform/desktop/desktop_notifier.h"
 #include "platform/desktop/my_app_state.h"
 #include "platform/desktop/quick_window_controller.h"
+#include "platform/desktop/quit_signals.h"
+#include "platform/desktop/single_instance.h"
 #include "platform/desktop/window_state_manager.h"
 #include "platform/notifier.h"
 #include "platform/preferences.h"
@@ -76,6 +78,17 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
 
+    // A second start hands over to the running program before it reads or writes anything.
+    SingleInstance singleInstance(DataFolder().path());
+    switch (singleInstance.claim()) {
+    case SingleInstance::Claim::running:
+        break;
+    case SingleInstance::Claim::handedOver:
+        return 0;
+    case SingleInstance::Claim::noAnswer:
+        return 1;
+    }
+
     SystemClock clock;
     TodoProvider todoProvider(clock, DataFolder());
     // The to-do file is decoded on a second core while the window's pages compile.
@@ -111,10 +124,17 @@ int main(int argc, char *argv[])
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
 
+    // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
+    // window state still waiting to settle and finishes the stores' writes first.
     MyAppState appState(*window, iconPath, [&] {
+        windowStateManager.saveIfPending();
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
     });
+    QObject::connect(&singleInstance, &SingleInstance::showRequested, &appState,
+                     &MyAppState::showFromTray);
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
