@@ -89,8 +89,11 @@ private:
         driver.start(program, { m_documents.path(), QString::number(seed) });
         bool ready = false;
         QDeadlineTimer startLimit(30'000);
-        while (!ready && !startLimit.hasExpired() && driver.waitForReadyRead(1000))
+        // Filling the list takes a while, longer in a sanitizer build.
+        while (!ready && !startLimit.hasExpired() && driver.state() != QProcess::NotRunning) {
+            driver.waitForReadyRead(100);
             readAnnouncements(driver, m_announced, ready);
+        }
         if (!ready) {
             m_report.problems.append(m_prefix + QStringLiteral("the driver did not start"));
             ++m_report.badFiles;
