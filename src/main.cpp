@@ -131,8 +131,8 @@ int main(int argc, char *argv[])
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
     });
-    QObject::connect(&singleInstance, &SingleInstance::showRequested, &appState,
-                     &MyAppState::showFromTray);
+    QObject::connect(
+        &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {

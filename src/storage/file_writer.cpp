@@ -56,8 +56,8 @@ void FileWriter::removeCutShortWrites(const QString &path)
         QStringLiteral("^%1\\.(?=[a-zA-Z]*[a-z])(?=[a-zA-Z]*[A-Z])[A-Za-z]{6}$")
             .arg(QRegularExpression::escape(target.fileName())));
     QDir folder = target.dir();
-    const QStringList leftovers = folder.entryList({target.fileName() + QStringLiteral(".*")},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList leftovers = folder.entryList(
+        { target.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : leftovers) {
         if (temporary.match(name).hasMatch() && folder.remove(name))
             qInfo().noquote() << "Removed the temporary file of a cut-short write:"
