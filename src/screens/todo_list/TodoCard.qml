@@ -57,7 +57,7 @@ Item {
 
     function showFocusSwitchDialog() {
         const texts = TodoCardTexts.focusSwitchDialog(todoId)
-        const dialog = openFromFile("../../widgets/CardConfirmDialog.qml", {
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
             "objectName": "focusSwitchDialog",
             "title": texts.title,
             "lines": [texts.currentTaskLine, texts.elapsedLine, texts.explanation],
@@ -99,7 +99,7 @@ Item {
     }
 
     function showDeleteConfirmDialog() {
-        const dialog = openFromFile("../../widgets/CardConfirmDialog.qml", {
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
             "objectName": "deleteConfirmDialog",
             "title": TodoCardTexts.deleteConfirmTitle,
             "lines": [TodoCardTexts.deleteConfirmText(title)],
