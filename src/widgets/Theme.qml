@@ -36,6 +36,19 @@ QtObject {
     readonly property color reminderLater: "#4CAF50"
     readonly property color reminderPassed: "#9E9E9E"
 
+    // The to-do form and the focus page.
+    readonly property color fieldError: "#D32F2F"
+    readonly property color formChip: "#E3F2FD" // the form's tags and its chosen weekdays
+    readonly property color formAccent: "#2196F3" // the add-tag button, a chosen weekday
+    readonly property color colorRing: "#E0E0E0" // around a colour that is not the chosen one
+    readonly property color colorRingChosen: "#000000"
+    readonly property color mixedColorRing: "#BDBDBD"
+    readonly property color greyChip: "#EEEEEE" // the focused to-do's tags
+    readonly property color ringTrack: "#EEEEEE"
+    readonly property color focusIdle: "#4CAF50" // the focus button while it does not
+    readonly property color danger: "#F44336" // ending a session early
+    readonly property color celebration: "#FFB300" // a finished session
+
     readonly property string fontFamily: "Microsoft YaHei"
     readonly property string iconFontFamily: "Material Icons"
 

@@ -57,7 +57,7 @@ Item {
 
     function showFocusSwitchDialog() {
         const sessionLines = actions.focusSwitchLines(todoId)
-        const dialog = openFromFile("../../widgets/CardConfirmDialog.qml", {
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
             "objectName": "focusSwitchDialog",
             "title": qsTr("切换专注任务"),
             "lines": [sessionLines[0], sessionLines[1], qsTr("切换任务将保存当前专注时间并开始新任务的专注。")],
@@ -99,7 +99,7 @@ Item {
     }
 
     function showDeleteConfirmDialog() {
-        const dialog = openFromFile("../../widgets/CardConfirmDialog.qml", {
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
             "objectName": "deleteConfirmDialog",
             "title": qsTr("确认删除"),
             "lines": [qsTr("确定要删除 \"%1\" 吗？").arg(title)],

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvella
 
-// A card's modal question: a title, a few lines, "取消" and one coloured button that closes
+// A modal question: a title, a few lines, a cancel button and one coloured button that closes
 // the dialog and then reports confirmed().
 Dialog {
     id: dialog
