@@ -1,5 +1,7 @@
 #include "app_setup.h"
 
+#include "widgets/icon_font.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QFont>
@@ -28,7 +30,7 @@ void setUpLookAndFeel(QGuiApplication &app)
     // Glyphs drawn by the platform's rasteriser: crisp at the small sizes of a desktop
     // window, and far cheaper to prepare than distance fields for thousands of CJK glyphs.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    QFontDatabase::addApplicationFont(IconFont::fontResource());
     // The design font is Windows' own; elsewhere the same CJK glyphs come from Noto.
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
         { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC") });

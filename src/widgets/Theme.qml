@@ -50,7 +50,7 @@ QtObject {
     readonly property color celebration: "#FFB300" // a finished session
 
     readonly property string fontFamily: "Microsoft YaHei"
-    readonly property string iconFontFamily: "Material Icons"
+    readonly property string iconFontFamily: "Material Design Icons"
 
     readonly property int titleBarHeight: 56
     readonly property int radius: 12

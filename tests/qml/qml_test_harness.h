@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void setNow(const QString &iso);
     Q_INVOKABLE void focusTicks(int count);
     Q_INVOKABLE void checkReminders();
+    // The store's day check, which runs on the reminder ticks.
+    Q_INVOKABLE void checkDayChange();
     Q_INVOKABLE QString readDataFile(const QString &name) const;
     // Removes every to-do through the store, so each test starts from an empty list.
     Q_INVOKABLE void clearTodos();

@@ -44,6 +44,7 @@ Item {
 
         function init() {
             Harness.setNow("2025-03-07T09:00:00")
+            Harness.checkDayChange()
             TodoProvider.setSelectedDate(new Date(2025, 2, 7))
             Harness.clearTodos()
             screen = createTemporaryObject(screenComponent, root)
@@ -188,6 +189,24 @@ Item {
             compare(TodoProvider.selectedDate.getDate(), 7)
             verify(findChild(screen, "todayPill").visible)
             tryCompare(strip, "contentX", 30 * 66 - 400 / 2 + 33)
+        }
+
+        function test_newDayKeepsTheSelectedDayInSight() {
+            const strip = findChild(screen, "dateStrip")
+            compare(strip.contentX, 30 * 66 - 400 / 2 + 33)
+            Harness.setNow("2025-03-08T00:00:30")
+            Harness.checkDayChange()
+
+            // Yesterday, still selected, is cell 29 now, centred again in one jump.
+            tryVerify(() => strip.contentX !== 30 * 66 - 400 / 2 + 33)
+            compare(strip.contentX, 29 * 66 - 400 / 2 + 33)
+            const selected = strip.itemAtIndex(29)
+            verify(selected.selected)
+            compare(selected.dayNumberText, "7")
+            verify(selected.x >= strip.contentX)
+            verify(selected.x + selected.width <= strip.contentX + strip.width)
+            compare(strip.itemAtIndex(30).dayNumberText, "8")
+            verify(!findChild(screen, "todayPill").visible)
         }
 
         function test_dayBeyondTheStripScrollsToItsEnd() {

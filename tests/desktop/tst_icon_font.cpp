@@ -1,0 +1,125 @@
+#include "models/kanban.h"
+#include "widgets/icon_font.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+// Icons are named as in the icon font and looked up in the table generated from its style
+// sheet; a name the font lacks would draw nothing, so every name the program uses is checked.
+class IconFontTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static bool resolves(const QString &name) { return IconFont::codePoint(name).has_value(); }
+
+private Q_SLOTS:
+    void nameGivesItsGlyph_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("codePoint");
+        QTest::newRow("outlined timer") << QStringLiteral("timer-outline") << 0xF051Bu;
+        QTest::newRow("filled timer") << QStringLiteral("timer") << 0xF13ABu;
+        QTest::newRow("outlined pin") << QStringLiteral("pin-outline") << 0xF0931u;
+        QTest::newRow("a name that begins another") << QStringLiteral("pin") << 0xF0403u;
+        QTest::newRow("first of the table") << QStringLiteral("ab-testing") << 0xF01C9u;
+        QTest::newRow("inside the basic plane") << QStringLiteral("blank") << 0xF68Cu;
+    }
+
+    void nameGivesItsGlyph()
+    {
+        QFETCH(QString, name);
+        QFETCH(uint, codePoint);
+        const char32_t code = codePoint;
+        QCOMPARE(IconFont().glyph(name), QString::fromUcs4(&code, 1));
+    }
+
+    void unknownNameWarnsAndDrawsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a Material Icons name") << QStringLiteral("push_pin");
+        QTest::newRow("near miss") << QStringLiteral("timer-outlin");
+        QTest::newRow("capitals") << QStringLiteral("Timer");
+        QTest::newRow("not ASCII") << QStringLiteral("计时器");
+        QTest::newRow("longer than any name") << QString(200, QLatin1Char('a'));
+    }
+
+    void unknownNameWarnsAndDrawsNothing()
+    {
+        QFETCH(QString, name);
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("Unknown icon name: \"%1\"").arg(name)));
+        QCOMPARE(IconFont().glyph(name), QString());
+    }
+
+    void noNameDrawsNothingQuietly()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QCOMPARE(IconFont().glyph(QString()), QString());
+    }
+
+    // A `name:`, `icon:`, `iconName:` or `…Icon:`/`…IconName:` string in the QML module names
+    // an icon, also in either branch of a condition.
+    void everyIconNameOfThePagesIsInTheFont()
+    {
+        const QRegularExpression iconKey(
+            QStringLiteral(R"((?<![.\w])(name|icon|iconName|\w+Icon|\w+IconName)\s*:)"));
+        const QRegularExpression quoted(QStringLiteral(R"re("([a-z0-9_-]+)")re"));
+        QStringList unknown;
+        int files = 0;
+        QDirIterator qml(QStringLiteral(":/qt/qml/Orvella"), { QStringLiteral("*.qml") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (qml.hasNext()) {
+            QFile file(qml.next());
+            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+            ++files;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (!iconKey.match(lines[i]).hasMatch())
+                    continue;
+                for (const auto &match : quoted.globalMatch(lines[i])) {
+                    if (!resolves(match.captured(1)))
+                        unknown.append(QStringLiteral("%1:%2: %3")
+                                           .arg(file.fileName())
+                                           .arg(i + 1)
+                                           .arg(match.captured(1)));
+                }
+            }
+        }
+        QVERIFY2(files > 10, "the module's QML files are not in the resources");
+        QCOMPARE(unknown, QStringList());
+    }
+
+    void everyKanbanPriorityHasAnIcon()
+    {
+        for (int priority = 0; priority < kTaskPriorityCount; ++priority)
+            QVERIFY2(resolves(priorityIconName(TaskPriority(priority))),
+                qPrintable(priorityIconName(TaskPriority(priority))));
+    }
+
+    // The table that renames Material Icons names in pages written for the former font.
+    void everyNameTheConversionGivesIsInTheFont()
+    {
+        QFile table(QStringLiteral(ORVELLA_SOURCE_DIR "/tools/material_to_mdi_icons.txt"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList unknown;
+        int pairs = 0;
+        while (!table.atEnd()) {
+            const QString line = QString::fromUtf8(table.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList names = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(names.size(), 2);
+            ++pairs;
+            if (!resolves(names[1]))
+                unknown.append(line);
+        }
+        QVERIFY(pairs > 0);
+        QCOMPARE(unknown, QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(IconFontTest)
+#include "tst_icon_font.moc"
