@@ -50,7 +50,8 @@ QtObject {
     readonly property color celebration: "#FFB300" // a finished session
 
     readonly property string fontFamily: "Microsoft YaHei"
-    readonly property string iconFontFamily: "Material Design Icons"
+    // Material Design Icons, bundled under a name of its own (src/CMakeLists.txt).
+    readonly property string iconFontFamily: "Orvella Icons"
 
     readonly property int titleBarHeight: 56
     readonly property int radius: 12

@@ -27,7 +27,7 @@ static_assert(std::ranges::is_sorted(kIcons, {}, &NamedCodePoint::name),
 
 QString IconFont::fontResource()
 {
-    return QStringLiteral(":/fonts/materialdesignicons-webfont.ttf");
+    return QStringLiteral(":/fonts/orvella-icons.ttf");
 }
 
 std::optional<char32_t> IconFont::codePoint(QStringView name)

@@ -1,21 +1,40 @@
+#include "app_setup.h"
 #include "models/kanban.h"
 #include "widgets/icon_font.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
 
 // Icons are named as in the icon font and looked up in the table generated from its style
-// sheet; a name the font lacks would draw nothing, so every name the program uses is checked.
+// sheet; a name the font lacks would draw nothing, so every name the program uses is checked
+// against the table and against the font the program loads.
 class IconFontTest : public QObject
 {
     Q_OBJECT
 
 private:
-    static bool resolves(const QString &name) { return IconFont::codePoint(name).has_value(); }
+    // The bundled font, as the pages ask for it (Theme.iconFontFamily), has the glyph.
+    static bool drawable(const QString &name)
+    {
+        const auto code = IconFont::codePoint(name);
+        return code && QFontMetrics(QFont(QStringLiteral("Orvella Icons"))).inFontUcs4(*code);
+    }
 
 private Q_SLOTS:
+    void initTestCase() { setUpLookAndFeel(*qGuiApp); }
+
+    // Its own family name, which another installed version of the font cannot shadow.
+    void theProgramLoadsTheBundledFont()
+    {
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Orvella Icons"))).family(),
+            QStringLiteral("Orvella Icons"));
+    }
+
     void nameGivesItsGlyph_data()
     {
         QTest::addColumn<QString>("name");
@@ -80,7 +99,7 @@ private Q_SLOTS:
                 if (!iconKey.match(lines[i]).hasMatch())
                     continue;
                 for (const auto &match : quoted.globalMatch(lines[i])) {
-                    if (!resolves(match.captured(1)))
+                    if (!drawable(match.captured(1)))
                         unknown.append(QStringLiteral("%1:%2: %3")
                                            .arg(file.fileName())
                                            .arg(i + 1)
@@ -95,7 +114,7 @@ private Q_SLOTS:
     void everyKanbanPriorityHasAnIcon()
     {
         for (int priority = 0; priority < kTaskPriorityCount; ++priority)
-            QVERIFY2(resolves(priorityIconName(TaskPriority(priority))),
+            QVERIFY2(drawable(priorityIconName(TaskPriority(priority))),
                 qPrintable(priorityIconName(TaskPriority(priority))));
     }
 
@@ -113,7 +132,7 @@ private Q_SLOTS:
             const QStringList names = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QCOMPARE(names.size(), 2);
             ++pairs;
-            if (!resolves(names[1]))
+            if (!drawable(names[1]))
                 unknown.append(line);
         }
         QVERIFY(pairs > 0);
@@ -121,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(IconFontTest)
+QTEST_MAIN(IconFontTest)
 #include "tst_icon_font.moc"
