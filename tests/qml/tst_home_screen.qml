@@ -163,11 +163,35 @@ Item {
             const pin = findChild(screen, "pinButton")
             SettingsProvider.setAlwaysOnTop(false)
             compare(pin.tip, "窗口置顶")
+            compare(pin.iconName, "pin-outline")
+            verify(Qt.colorEqual(pin.iconColor, "#64748B"))
             mouseClick(pin)
             compare(SettingsProvider.alwaysOnTop, true)
             compare(pin.tip, "取消置顶")
+            compare(pin.iconName, "pin")
+            verify(Qt.colorEqual(pin.iconColor, "#5B8DEF"))
             SettingsProvider.setAlwaysOnTop(false)
             compare(pin.tip, "窗口置顶")
+            compare(pin.iconName, "pin-outline")
+        }
+
+        function test_notesStayTwoLinesHighAndScroll() {
+            const popup = openPopup()
+            const box = findChild(popup, "addTodoNotesBox")
+            const notes = findChild(popup, "addTodoNotesField")
+            const emptyHeight = box.height
+            const popupHeight = popup.height
+            notes.forceActiveFocus()
+            for (let line = 1; line <= 6; ++line) {
+                keyClick(Qt.Key_1)
+                keyClick(Qt.Key_Return)
+            }
+            waitForRendering(popup.contentItem)
+            compare(box.height, emptyHeight)
+            compare(popup.height, popupHeight)
+            verify(notes.contentHeight > box.height)
+            tryVerify(() => box.contentItem.contentY > 0, 1000, "the last line scrolls into sight")
+            compare(notes.text, "1\n1\n1\n1\n1\n1\n")
         }
 
         function test_stripHeaderAndBackToToday() {
