@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QResource>
 #include <QTranslator>
 
 void renderOnGuiThread()
@@ -30,7 +31,11 @@ void setUpLookAndFeel(QGuiApplication &app)
     // Glyphs drawn by the platform's rasteriser: crisp at the small sizes of a desktop
     // window, and far cheaper to prepare than distance fields for thousands of CJK glyphs.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
-    QFontDatabase::addApplicationFont(IconFont::fontResource());
+    // The icon font is stored uncompressed in the program, so the font database reads it
+    // where it lies: only the pages of the glyphs drawn are ever loaded, and nothing is copied.
+    const QResource iconFont(IconFont::fontResource());
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(iconFont.data()), iconFont.size()));
     // The design font is Windows' own; elsewhere the same CJK glyphs come from Noto.
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
         { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC") });
