@@ -55,6 +55,6 @@ QString IconFont::glyph(const QString &name) const
         return {};
     if (const auto code = codePoint(name))
         return QString::fromUcs4(&*code, 1);
-    qCWarning(lcIcons).noquote() << QStringLiteral("Unknown icon name: \"%1\"").arg(name);
+    qCCritical(lcIcons).noquote() << QStringLiteral("Unknown icon name: \"%1\"").arg(name);
     return {};
 }

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(IconFont().glyph(name), QString::fromUcs4(&code, 1));
     }
 
-    void unknownNameWarnsAndDrawsNothing_data()
+    void unknownNameIsCriticalAndDrawsNothing_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("a Material Icons name") << QStringLiteral("push_pin");
@@ -65,18 +65,24 @@ private Q_SLOTS:
         QTest::newRow("longer than any name") << QString(200, QLatin1Char('a'));
     }
 
-    void unknownNameWarnsAndDrawsNothing()
+    void unknownNameIsCriticalAndDrawsNothing()
     {
         QFETCH(QString, name);
         QTest::ignoreMessage(
-            QtWarningMsg, qPrintable(QStringLiteral("Unknown icon name: \"%1\"").arg(name)));
+            QtCriticalMsg, qPrintable(QStringLiteral("Unknown icon name: \"%1\"").arg(name)));
         QCOMPARE(IconFont().glyph(name), QString());
     }
 
     void noNameDrawsNothingQuietly()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-        QCOMPARE(IconFont().glyph(QString()), QString());
+        static int messages;
+        messages = 0;
+        const QtMessageHandler testLog = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &) { ++messages; });
+        const QString glyph = IconFont().glyph(QString());
+        qInstallMessageHandler(testLog);
+        QCOMPARE(glyph, QString());
+        QCOMPARE(messages, 0);
     }
 
     // A `name:`, `icon:`, `iconName:` or `…Icon:`/`…IconName:` string in the QML module names

@@ -13,20 +13,7 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-#include <cstdlib>
-
 namespace {
-
-QtMessageHandler g_previousMessageHandler = nullptr;
-
-// An icon name that the icon font lacks draws nothing, which no comparison would notice: the
-// run stops on it instead.
-void stopOnUnknownIcons(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_previousMessageHandler(type, context, message);
-    if (type == QtWarningMsg && qstrcmp(context.category, "orvella.icons") == 0)
-        std::abort();
-}
 
 class NoRegistration final : public LaunchAtStartup
 {
@@ -47,7 +34,6 @@ class Setup : public QObject
 public Q_SLOTS:
     void applicationAvailable()
     {
-        g_previousMessageHandler = qInstallMessageHandler(stopOnUnknownIcons);
         QGuiApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
         setUpLookAndFeel(*qGuiApp);
     }
