@@ -32,17 +32,9 @@ QString IconFont::fontResource()
 
 std::optional<char32_t> IconFont::codePoint(QStringView name)
 {
-    // Icon names are ASCII; anything else cannot be one.
-    char ascii[64];
-    if (name.size() > qsizetype(sizeof ascii))
-        return std::nullopt;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        if (c > 0x7F)
-            return std::nullopt;
-        ascii[i] = char(c);
-    }
-    const std::string_view key(ascii, size_t(name.size()));
+    // Icon names are ASCII: a character that Latin-1 lacks turns into '?', which none has.
+    const QByteArray latin1 = name.toLatin1();
+    const std::string_view key(latin1.constData(), size_t(latin1.size()));
     const auto *found = std::ranges::lower_bound(kIcons, key, {}, &NamedCodePoint::name);
     if (found == std::end(kIcons) || found->name != key)
         return std::nullopt;

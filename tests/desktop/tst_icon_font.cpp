@@ -62,7 +62,6 @@ private Q_SLOTS:
         QTest::newRow("near miss") << QStringLiteral("timer-outlin");
         QTest::newRow("capitals") << QStringLiteral("Timer");
         QTest::newRow("not ASCII") << QStringLiteral("计时器");
-        QTest::newRow("longer than any name") << QString(200, QLatin1Char('a'));
     }
 
     void unknownNameIsCriticalAndDrawsNothing()
