@@ -19,6 +19,21 @@ QtObject {
     readonly property color messageText: "#FFFFFF"
     readonly property color selectedChip: Qt.rgba(0x5B / 255, 0x8D / 255, 0xEF / 255, 0.2)
 
+    // Calendar page: weekend labels, today's highlight, neighbouring months' days, and the text
+    // on to-do chips, which is dimmed on a day the to-do is done.
+    readonly property color calendarWeekend: "#F44336"
+    readonly property color calendarToday: "#FF9800"
+    readonly property color calendarOnToday: "#FFFFFF"
+    readonly property color calendarTodayCell: Qt.rgba(1, 0x98 / 255, 0, 0.1)
+    readonly property color calendarTodayColumn: Qt.rgba(1, 0x98 / 255, 0, 0.05)
+    readonly property color calendarWeekdayName: "#757575"
+    readonly property color calendarOtherMonthDay: "#BDBDBD"
+    readonly property color calendarChipText: "#FFFFFF"
+    readonly property color calendarReminderText: Qt.rgba(1, 1, 1, 0.8)
+    readonly property color calendarDoneWeekTitle: "#757575"
+    readonly property color calendarDoneText: "#9E9E9E"
+    readonly property color calendarMoreText: "#757575"
+
     readonly property string fontFamily: "Microsoft YaHei"
     readonly property string iconFontFamily: "Material Icons"
 

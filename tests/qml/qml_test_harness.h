@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
+class QQuickItem;
 class TodoProvider;
 
 // What the Qt Quick tests drive besides the pages: the fake clock, the focus countdown's
@@ -28,6 +30,15 @@ public:
     Q_INVOKABLE QString readDataFile(const QString &name) const;
     // Removes every to-do through the store, so each test starts from an empty list.
     Q_INVOKABLE void clearTodos();
+    // Adds a to-do through the store and returns its id. `fields`: "title", "taskDate"
+    // (yyyy-MM-dd), and optionally "colorValue", "repeatRule" (0 none … 4 yearly) and
+    // "reminderTime" (HH:mm).
+    Q_INVOKABLE QString addTodo(const QVariantMap &fields);
+    // Drags with the left button along `path` over `item`: a press at the first point, moves
+    // through the others, a release at the last. Each point is {"x", "y", "after"}: item
+    // coordinates and the milliseconds since the event before, which the events carry as their
+    // times; no real time passes.
+    Q_INVOKABLE void drag(QQuickItem *item, const QVariantList &path);
 
 Q_SIGNALS:
     void notified();

@@ -1,0 +1,119 @@
+import QtQuick
+import Orvella
+
+// One day of the month view: its number, its first three to-dos as chips and "+n" for the
+// rest. What does not fit is cut off; the whole cell picks its day.
+Item {
+    id: cell
+
+    required property int index
+    required property string dayNumber
+    required property bool today
+    required property bool inMonth
+    required property int chipCount
+    required property string chip0Title
+    required property color chip0Fill
+    required property bool chip0Done
+    required property string chip1Title
+    required property color chip1Fill
+    required property bool chip1Done
+    required property string chip2Title
+    required property color chip2Fill
+    required property bool chip2Done
+    required property string moreText
+
+    signal picked(int row)
+
+    objectName: "monthCell" + index
+    clip: true
+    Accessible.role: Accessible.Button
+    Accessible.name: dayNumber
+    Accessible.onPressAction: cell.picked(cell.index)
+
+    Rectangle {
+        anchors.fill: parent
+        visible: cell.today
+        color: Theme.calendarTodayCell
+    }
+
+    // Lines between the cells: none right of the last column or below the last row.
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        visible: cell.index % 7 !== 6
+        color: Theme.border
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        visible: cell.index < 35
+        color: Theme.border
+    }
+
+    Column {
+        x: 2
+        y: 2
+        width: parent.width - 5
+        spacing: 2
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 18
+            height: 18
+            radius: 9
+            color: cell.today ? Theme.calendarToday : "transparent"
+
+            Text {
+                objectName: "dayNumber"
+                anchors.centerIn: parent
+                text: cell.dayNumber
+                font.pixelSize: 11
+                font.bold: cell.today
+                color: cell.today ? Theme.calendarOnToday
+                     : cell.inMonth ? Theme.textPrimary
+                     : Theme.calendarOtherMonthDay
+            }
+        }
+
+        CalendarMonthChip {
+            width: parent.width
+            visible: cell.chipCount > 0
+            title: cell.chip0Title
+            fill: cell.chip0Fill
+            done: cell.chip0Done
+        }
+
+        CalendarMonthChip {
+            width: parent.width
+            visible: cell.chipCount > 1
+            title: cell.chip1Title
+            fill: cell.chip1Fill
+            done: cell.chip1Done
+        }
+
+        CalendarMonthChip {
+            width: parent.width
+            visible: cell.chipCount > 2
+            title: cell.chip2Title
+            fill: cell.chip2Fill
+            done: cell.chip2Done
+        }
+
+        Text {
+            objectName: "moreText"
+            x: 2
+            visible: cell.moreText.length > 0
+            text: cell.moreText
+            color: Theme.calendarMoreText
+            font.pixelSize: 10
+            lineHeight: 0.9
+        }
+    }
+
+    TapHandler {
+        onTapped: cell.picked(cell.index)
+    }
+}
