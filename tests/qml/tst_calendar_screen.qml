@@ -85,11 +85,12 @@ Item {
             const switcher = findChild(screen, "viewSwitchButton")
             compare(switcher.tip, "周视图")
             compare(findChild(screen, "todayButton").text, "今天")
-            const header = findChild(screen, "weekdayHeader")
             const labels = []
             for (let i = 0; i < 7; ++i)
-                labels.push(header.labels[i])
+                labels.push(findChild(screen, "weekdayLabel" + i).text)
             compare(labels.join(""), "一二三四五六日")
+            verify(Qt.colorEqual(findChild(screen, "weekdayLabel5").color, "#F44336"))
+            verify(Qt.colorEqual(findChild(screen, "weekdayLabel4").color, "#1E293B"))
         }
 
         function test_busyDayShowsThreeChipsInTheMonthAndAllInTheWeek() {

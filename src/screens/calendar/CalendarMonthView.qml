@@ -16,8 +16,8 @@ Grid {
         model: grid.cells
 
         CalendarMonthCell {
-            width: grid.width / 7
-            height: grid.height / 6
+            width: parent.width / 7
+            height: parent.height / 6
             onPicked: row => grid.picked(row)
         }
     }

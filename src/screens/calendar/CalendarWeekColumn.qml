@@ -102,8 +102,8 @@ Item {
 
         delegate: CalendarWeekChip {
             x: 2
-            width: list.width - 4
-            onTapped: column.picked(column.index)
+            width: ListView.view.width - 4
+            onTapped: () => column.picked(column.index)
         }
 
         ScrollIndicator.vertical: ScrollIndicator {}

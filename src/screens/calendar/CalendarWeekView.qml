@@ -14,8 +14,8 @@ Row {
         model: week.columns
 
         CalendarWeekColumn {
-            width: week.width / 7
-            height: week.height
+            width: parent.width / 7
+            height: parent.height
             onPicked: row => week.picked(row)
         }
     }

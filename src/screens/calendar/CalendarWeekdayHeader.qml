@@ -7,8 +7,6 @@ Item {
     id: header
 
     required property CalendarWeekColumns columns
-    readonly property list<string> labels: [qsTr("一"), qsTr("二"), qsTr("三"), qsTr("四"),
-        qsTr("五"), qsTr("六"), qsTr("日")]
 
     implicitHeight: 32
 
@@ -22,10 +20,13 @@ Item {
             Label {
                 required property int index
                 required property bool weekend
+                readonly property list<string> labels: [qsTr("一"), qsTr("二"), qsTr("三"),
+                    qsTr("四"), qsTr("五"), qsTr("六"), qsTr("日")]
 
-                width: header.width / 7
+                objectName: "weekdayLabel" + index
+                width: parent.width / 7
                 height: parent.height
-                text: header.labels[index]
+                text: labels[index]
                 color: weekend ? Theme.calendarWeekend : Theme.textPrimary
                 font.pixelSize: 13
                 font.bold: true
