@@ -274,22 +274,5 @@ Item {
                 compare(watched.count, 0, watched.signalName)
             TodoProvider.endFocusEarly()
         }
-
-        function test_screenshotsOfBothViews() {
-            addTodos("2025-03-07", ["写周报", "买菜", "健身 30 分钟", "读书", "给妈妈打电话"])
-            const habit = Harness.addTodo({ "title": "晨跑", "taskDate": "2025-03-03",
-                                            "repeatRule": 1, "colorValue": 0xFF4CAF50,
-                                            "reminderTime": "06:30" })
-            TodoProvider.toggleTodoStatus(habit, new Date(2025, 2, 4))
-            Harness.addTodo({ "title": "项目评审会议", "taskDate": "2025-03-12",
-                              "colorValue": 0xFFF44336, "reminderTime": "14:00" })
-            Harness.addTodo({ "title": "周末大扫除", "taskDate": "2025-03-08",
-                              "colorValue": 0xFF9C27B0 })
-            // Kept beside the test run for people to look at; nothing compares them.
-            grabImage(screen).save("calendar_month.png")
-            switchView()
-            weekChip(4, 5)
-            grabImage(screen).save("calendar_week.png")
-        }
     }
 }
