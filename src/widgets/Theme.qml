@@ -63,6 +63,10 @@ QtObject {
     readonly property color calendarDoneWeekTitle: "#757575"
     readonly property color calendarDoneText: "#9E9E9E"
     readonly property color calendarMoreText: "#757575"
+    // A to-do's chip is its own colour at these opacities, faint on a day it is done.
+    readonly property real calendarMonthChipOpacity: 0.8
+    readonly property real calendarWeekChipOpacity: 0.85
+    readonly property real calendarDoneChipOpacity: 0.3
 
     readonly property string fontFamily: "Microsoft YaHei"
     readonly property string iconFontFamily: "Material Icons"

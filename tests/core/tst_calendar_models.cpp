@@ -109,9 +109,8 @@ private Q_SLOTS:
         QCOMPARE(cellRole(cells, done, Cells::ChipCountRole).toInt(), 1);
         QCOMPARE(cellRole(cells, done, Cells::MoreTextRole).toString(), QString());
         QCOMPARE(cellRole(cells, done, Cells::Chip0DoneRole).toBool(), true);
-        QCOMPARE(cellRole(cells, done, Cells::Chip0FillRole).toString(), "#4d2196f3");
+        QCOMPARE(cellRole(cells, done, Cells::Chip0ColorRole).toString(), "#ff2196f3");
         QCOMPARE(cellRole(cells, done.addDays(1), Cells::Chip0DoneRole).toBool(), false);
-        QCOMPARE(cellRole(cells, done.addDays(1), Cells::Chip0FillRole).toString(), "#cc2196f3");
         QCOMPARE(cellRole(cells, QDate(2025, 2, 28), Cells::ChipCountRole).toInt(), 0);
         QCOMPARE(cellRole(cells, QDate(2025, 2, 28), Cells::InMonthRole).toBool(), false);
         QCOMPARE(cellRole(cells, QDate(2025, 3, 1), Cells::InMonthRole).toBool(), true);

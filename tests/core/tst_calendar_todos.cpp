@@ -113,24 +113,6 @@ private Q_SLOTS:
             QCOMPARE(idsOf(listed), idsOf(calendar::getTodosForDate(day, todos)));
         }
     }
-
-    void chipsAreTheTodosColourDimmedWhenDone_data()
-    {
-        QTest::addColumn<bool>("done");
-        QTest::addColumn<quint32>("month");
-        QTest::addColumn<quint32>("week");
-        QTest::newRow("open") << false << 0xCC2196F3u << 0xD92196F3u;
-        QTest::newRow("done") << true << 0x4D2196F3u << 0x4D2196F3u;
-    }
-
-    void chipsAreTheTodosColourDimmedWhenDone()
-    {
-        QFETCH(bool, done);
-        QFETCH(quint32, month);
-        QFETCH(quint32, week);
-        QCOMPARE(calendar::monthChipFill(0xFF2196F3, done), month);
-        QCOMPARE(calendar::weekChipFill(0xFF2196F3, done), week);
-    }
 };
 
 QTEST_GUILESS_MAIN(CalendarTodosTest)

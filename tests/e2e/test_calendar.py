@@ -13,8 +13,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from test_shell import Display, wait_for, xdotool  # noqa: E402
+from desktop_session import Session, wait_for
 
 # Places in the 400 x 600 window: the calendar button of the home title bar, the calendar's
 # title, its view switch, and the body below the weekday header.
@@ -52,15 +51,16 @@ def write_todos(home):
 
 
 class Window:
-    def __init__(self, env, window):
-        self.env = env
+    def __init__(self, session, window):
+        self.session = session
         self.id = str(window)
 
     def click(self, x, y):
-        xdotool(self.env, "mousemove", "--window", self.id, str(x), str(y), "click", "1")
+        self.session.xdotool("mousemove", "--window", self.id, str(x), str(y), "click", "1")
 
     def wheel(self, button):
-        xdotool(self.env, "mousemove", "--window", self.id, "200", str(BODY_Y), "click", str(button))
+        self.session.xdotool("mousemove", "--window", self.id, "200", str(BODY_Y), "click",
+                             str(button))
 
     def drag(self, xs, hold):
         """Presses at the first x, moves through the others and lets go, `hold` seconds after the
@@ -71,11 +71,11 @@ class Window:
         if hold:
             steps += ["sleep", str(hold)]
         steps += ["mouseup", "1"]
-        xdotool(self.env, *steps)
+        self.session.xdotool(*steps)
 
     def picture(self, path):
         """The whole window, with the pointer moved off the buttons so no tooltip shows."""
-        xdotool(self.env, "mousemove", "--window", self.id, "200", "595")
+        self.session.xdotool("mousemove", "--window", self.id, "200", "595")
         time.sleep(1.0)
         self.shot(path)
 
@@ -83,7 +83,7 @@ class Window:
         command = ["import", "-window", self.id]
         if crop:
             command += ["-crop", crop, "+repage"]
-        subprocess.run(command + [path], env=self.env, check=True)
+        subprocess.run(command + [path], env=self.session.env, check=True)
 
 
 def same_image(env, first, second):
@@ -93,22 +93,12 @@ def same_image(env, first, second):
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    home = tempfile.mkdtemp(prefix="orvella-calendar-e2e-")
-    display = Display()
-    env = dict(os.environ, DISPLAY=display.name, HOME=home, XDG_CONFIG_HOME=home + "/.config",
-               XDG_RUNTIME_DIR=home)
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    app = None
+    session = Session(sys.argv[1])
     shots = tempfile.mkdtemp(prefix="orvella-calendar-shots-")
     try:
-        write_todos(home)
-        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                               text=True)
-        window = Window(env, wait_for(lambda: xdotool(env, "search", "--onlyvisible", "--name",
-                                                      "^Orvella$"), "the main window").split()[0])
-        time.sleep(1.5)
+        write_todos(session.home)
+        session.start()
+        window = Window(session, session.wait_for_main_window())
 
         def title(name):
             path = os.path.join(shots, name + ".png")
@@ -120,14 +110,16 @@ def main():
             no page transition is caught half-way."""
             def steady():
                 first = title(name + "-a")
-                if unlike and same_image(env, first, unlike):
+                if unlike and same_image(session.env, first, unlike):
                     return None
                 time.sleep(0.2)
-                return same_image(env, first, title(name)) and os.path.join(shots, name + ".png")
+                return (same_image(session.env, first, title(name))
+                        and os.path.join(shots, name + ".png"))
             return wait_for(steady, name, timeout=10)
 
         def title_is(name, reference):
-            return wait_for(lambda: same_image(env, title(name), reference), name, timeout=5)
+            return wait_for(lambda: same_image(session.env, title(name), reference), name,
+                            timeout=5)
 
         home_title = settled_title("home")
         window.click(*CALENDAR_BUTTON)
@@ -143,7 +135,7 @@ def main():
         title_is("swiped", next_month)
         window.drag([150, 200, 250, 300], hold=0.5)  # to the right, held still before letting go
         time.sleep(0.5)
-        assert same_image(env, title("held"), next_month), "a drag without velocity paged"
+        assert same_image(session.env, title("held"), next_month), "a drag without velocity paged"
         window.wheel(4)
         title_is("back-again", this_month)
 
@@ -157,13 +149,7 @@ def main():
         title_is("closed", home_title)
         print("calendar e2e passed")
     finally:
-        if app and app.poll() is None:
-            app.kill()
-            output = app.communicate()[0]
-            if output:
-                print(output)
-        display.close()
-        shutil.rmtree(home, ignore_errors=True)
+        session.close()
         shutil.rmtree(shots, ignore_errors=True)
 
 

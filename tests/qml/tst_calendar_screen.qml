@@ -69,6 +69,13 @@ Item {
             return ids
         }
 
+        // A chip is the to-do's blue at `opacity`.
+        function verifyFill(chip, opacity) {
+            const blue = Qt.color("#2196F3")
+            verify(Qt.colorEqual(Qt.alpha(chip.color, 1), blue), chip.color)
+            fuzzyCompare(chip.color.a, opacity, 0.002)
+        }
+
         function switchView() {
             mouseClick(findChild(screen, "viewSwitchButton"))
         }
@@ -131,8 +138,11 @@ Item {
             compare(findChild(done, "chipTime").text, "07:05")
             verify(!findChild(open, "chipTitle").font.strikeout)
             verify(Qt.colorEqual(findChild(open, "chipTitle").color, "white"))
-            verify(Qt.colorEqual(open.fill, "#d92196f3"))
-            verify(Qt.colorEqual(done.fill, "#4d2196f3"))
+            verifyFill(open, 0.85)
+            verifyFill(done, 0.3)
+            switchView()
+            verifyFill(findChild(cell(10), "monthChip0"), 0.8)
+            verifyFill(findChild(cell(9), "monthChip0"), 0.3)
         }
 
         function test_viewsKeepTheirPositionsAndTodayBringsBothBack() {

@@ -12,13 +12,13 @@ Item {
     required property bool inMonth
     required property int chipCount
     required property string chip0Title
-    required property color chip0Fill
+    required property color chip0Color
     required property bool chip0Done
     required property string chip1Title
-    required property color chip1Fill
+    required property color chip1Color
     required property bool chip1Done
     required property string chip2Title
-    required property color chip2Fill
+    required property color chip2Color
     required property bool chip2Done
     required property string moreText
 
@@ -79,26 +79,29 @@ Item {
         }
 
         CalendarMonthChip {
+            objectName: "monthChip0"
             width: parent.width
             visible: cell.chipCount > 0
             title: cell.chip0Title
-            fill: cell.chip0Fill
+            todoColor: cell.chip0Color
             done: cell.chip0Done
         }
 
         CalendarMonthChip {
+            objectName: "monthChip1"
             width: parent.width
             visible: cell.chipCount > 1
             title: cell.chip1Title
-            fill: cell.chip1Fill
+            todoColor: cell.chip1Color
             done: cell.chip1Done
         }
 
         CalendarMonthChip {
+            objectName: "monthChip2"
             width: parent.width
             visible: cell.chipCount > 2
             title: cell.chip2Title
-            fill: cell.chip2Fill
+            todoColor: cell.chip2Color
             done: cell.chip2Done
         }
 

@@ -7,12 +7,13 @@ Rectangle {
     id: chip
 
     property string title
-    property color fill
+    property color todoColor
     property bool done
 
     implicitHeight: 14
     radius: 3
-    color: fill
+    color: Qt.alpha(chip.todoColor, chip.done ? Theme.calendarDoneChipOpacity
+                                              : Theme.calendarMonthChipOpacity)
 
     Text {
         anchors.fill: parent

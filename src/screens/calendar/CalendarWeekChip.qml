@@ -8,7 +8,7 @@ Rectangle {
 
     required property string todoId
     required property string title
-    required property color fill
+    required property color todoColor
     required property bool done
     required property string reminderText
 
@@ -17,7 +17,8 @@ Rectangle {
     objectName: "weekChip"
     implicitHeight: content.implicitHeight + 8
     radius: 4
-    color: fill
+    color: Qt.alpha(chip.todoColor, chip.done ? Theme.calendarDoneChipOpacity
+                                              : Theme.calendarWeekChipOpacity)
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: chip.tapped()

@@ -1,7 +1,7 @@
 #include "calendar_day_chips.h"
 
 #include "calendar_texts.h"
-#include "calendar_todos.h"
+#include "models/argb_color.h"
 
 #include <QSet>
 
@@ -26,8 +26,8 @@ QVariant CalendarDayChips::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case TitleRole:
         return chip.title;
-    case FillRole:
-        return calendar::colorText(chip.fill);
+    case ColorRole:
+        return colorText(chip.color);
     case DoneRole:
         return chip.done;
     case ReminderTextRole:
@@ -42,7 +42,7 @@ QHash<int, QByteArray> CalendarDayChips::roleNames() const
     return {
         { TodoIdRole, "todoId" },
         { TitleRole, "title" },
-        { FillRole, "fill" },
+        { ColorRole, "todoColor" },
         { DoneRole, "done" },
         { ReminderTextRole, "reminderText" },
     };
@@ -58,7 +58,7 @@ void CalendarDayChips::show(QDate day, const QList<Todo> &todos, const QList<qsi
         const bool done = todo.isCompletedForDate(shownDay);
         chips.append({ .todoId = todo.id,
             .title = todo.title,
-            .fill = calendar::weekChipFill(todo.color(), done),
+            .color = todo.color(),
             .done = done,
             .reminderText
             = todo.reminderTime ? calendar::reminderTimeText(*todo.reminderTime) : QString() });

@@ -16,7 +16,7 @@ public:
     enum Role {
         TodoIdRole = Qt::UserRole + 1,
         TitleRole,
-        FillRole,
+        ColorRole,
         DoneRole,
         ReminderTextRole,
     };
@@ -26,7 +26,7 @@ public:
     {
         QString todoId;
         QString title;
-        quint32 fill = 0;
+        quint32 color = 0; // the to-do's own
         bool done = false;
         QString reminderText; // empty without a reminder time
         friend bool operator==(const Chip &, const Chip &) = default;

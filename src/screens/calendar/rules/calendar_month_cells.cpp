@@ -1,7 +1,7 @@
 #include "calendar_month_cells.h"
 
 #include "calendar_texts.h"
-#include "calendar_todos.h"
+#include "models/argb_color.h"
 
 CalendarMonthCells::CalendarMonthCells(QObject *parent)
     : QAbstractListModel(parent)
@@ -25,7 +25,7 @@ QVariant CalendarMonthCells::data(const QModelIndex &index, int role) const
         case 0:
             return chip.title;
         case 1:
-            return calendar::colorText(chip.fill);
+            return colorText(chip.color);
         default:
             return chip.done;
         }
@@ -55,13 +55,13 @@ QHash<int, QByteArray> CalendarMonthCells::roleNames() const
         { InMonthRole, "inMonth" },
         { ChipCountRole, "chipCount" },
         { Chip0TitleRole, "chip0Title" },
-        { Chip0FillRole, "chip0Fill" },
+        { Chip0ColorRole, "chip0Color" },
         { Chip0DoneRole, "chip0Done" },
         { Chip1TitleRole, "chip1Title" },
-        { Chip1FillRole, "chip1Fill" },
+        { Chip1ColorRole, "chip1Color" },
         { Chip1DoneRole, "chip1Done" },
         { Chip2TitleRole, "chip2Title" },
-        { Chip2FillRole, "chip2Fill" },
+        { Chip2ColorRole, "chip2Color" },
         { Chip2DoneRole, "chip2Done" },
         { MoreTextRole, "moreText" },
     };
@@ -89,7 +89,7 @@ void CalendarMonthCells::show(QDate currentMonth, QDate today, const QList<Todo>
         for (int slot = 0; slot < cell.chipCount; ++slot) {
             const Todo &todo = todos.at(shown.at(slot));
             const bool done = todo.isCompletedForDate(day);
-            cell.chips[slot] = { todo.title, calendar::monthChipFill(todo.color(), done), done };
+            cell.chips[slot] = { todo.title, todo.color(), done };
         }
         if (shown.size() > kChipSlots)
             cell.moreText = calendar::moreText(int(shown.size()) - kChipSlots);

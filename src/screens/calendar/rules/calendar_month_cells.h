@@ -23,13 +23,13 @@ public:
         InMonthRole,
         ChipCountRole,
         Chip0TitleRole,
-        Chip0FillRole,
+        Chip0ColorRole,
         Chip0DoneRole,
         Chip1TitleRole,
-        Chip1FillRole,
+        Chip1ColorRole,
         Chip1DoneRole,
         Chip2TitleRole,
-        Chip2FillRole,
+        Chip2ColorRole,
         Chip2DoneRole,
         MoreTextRole,
     };
@@ -38,7 +38,7 @@ public:
     struct Chip
     {
         QString title;
-        quint32 fill = 0;
+        quint32 color = 0; // the to-do's own
         bool done = false;
         friend bool operator==(const Chip &, const Chip &) = default;
     };

@@ -1,16 +1,10 @@
 #include "calendar_todos.h"
 
-#include "models/argb_color.h"
-
 #include <algorithm>
 
 namespace calendar {
 
 namespace {
-
-constexpr double kMonthChipOpacity = 0.8;
-constexpr double kWeekChipOpacity = 0.85;
-constexpr double kDoneChipOpacity = 0.3;
 
 // What the repeat rules ask of a shown day, worked out once per day instead of once per to-do.
 struct ShownDay
@@ -82,21 +76,6 @@ QList<QList<qsizetype>> todosOfDays(QDate first, int dayCount, const QList<Todo>
         }
     }
     return perDay;
-}
-
-quint32 monthChipFill(quint32 todoColor, bool done)
-{
-    return withOpacity(todoColor, done ? kDoneChipOpacity : kMonthChipOpacity);
-}
-
-quint32 weekChipFill(quint32 todoColor, bool done)
-{
-    return withOpacity(todoColor, done ? kDoneChipOpacity : kWeekChipOpacity);
-}
-
-QString colorText(quint32 argb)
-{
-    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0'));
 }
 
 } // namespace calendar

@@ -19,10 +19,4 @@ namespace calendar {
 [[nodiscard]] QList<QList<qsizetype>> todosOfDays(
     QDate first, int dayCount, const QList<Todo> &todos);
 
-// The fill of a to-do's chip: its own colour, dimmed on a day it is done.
-[[nodiscard]] quint32 monthChipFill(quint32 todoColor, bool done);
-[[nodiscard]] quint32 weekChipFill(quint32 todoColor, bool done);
-// #AARRGGBB, which QML reads as a colour.
-[[nodiscard]] QString colorText(quint32 argb);
-
 } // namespace calendar
