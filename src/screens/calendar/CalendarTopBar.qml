@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Orvella
 
-// Back arrow; the paging chevrons around the title; the view switch and "今天".
+// Back arrow; the paging chevrons around the title, centred in the bar; the view switch and
+// "今天".
 ToolBar {
     id: bar
 
@@ -15,21 +15,27 @@ ToolBar {
     Material.elevation: 0
     height: Theme.titleBarHeight
 
-    RowLayout {
-        anchors.fill: parent
+    IconButton {
+        id: backButton
+
+        objectName: "backButton"
+        anchors.left: parent.left
         anchors.leftMargin: 4
-        anchors.rightMargin: 4
-        spacing: 0
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "arrow_back"
+        iconColor: Theme.textPrimary
+        tip: qsTr("返回")
+        onClicked: bar.back()
+    }
 
-        IconButton {
-            objectName: "backButton"
-            iconName: "arrow_back"
-            iconColor: Theme.textPrimary
-            tip: qsTr("返回")
-            onClicked: bar.back()
-        }
+    // Centred in the whole bar; a long week title in a narrow window moves it aside rather
+    // than under the buttons.
+    Row {
+        id: pager
 
-        Item { Layout.fillWidth: true }
+        x: Math.max(backButton.x + backButton.width,
+                    Math.min((bar.width - width) / 2, actions.x - width))
+        anchors.verticalCenter: parent.verticalCenter
 
         IconButton {
             objectName: "previousButton"
@@ -42,11 +48,11 @@ ToolBar {
 
         Label {
             objectName: "calendarTitle"
+            anchors.verticalCenter: parent.verticalCenter
             text: bar.calendar.title
             color: Theme.textPrimary
             font.pixelSize: 16
             font.weight: Font.Medium
-            horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -59,8 +65,14 @@ ToolBar {
             tip: bar.calendar.weekView ? qsTr("下一周") : qsTr("下一月")
             onClicked: bar.calendar.page(1)
         }
+    }
 
-        Item { Layout.fillWidth: true }
+    Row {
+        id: actions
+
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
 
         IconButton {
             objectName: "viewSwitchButton"
@@ -71,6 +83,7 @@ ToolBar {
 
         ToolButton {
             objectName: "todayButton"
+            anchors.verticalCenter: parent.verticalCenter
             text: qsTr("今天")
             Material.foreground: Theme.primary
             font.pixelSize: 14
