@@ -63,14 +63,13 @@ class Window:
                              str(button))
 
     def drag(self, xs, hold):
-        """Presses at the first x, moves through the others and lets go, `hold` seconds after the
-        last move; one xdotool run, so the moves follow each other closely."""
+        """Presses at the first x, moves through the others 15 ms apart, as a quick hand does,
+        and lets go `hold` seconds after the last move; one xdotool run, so a busy machine
+        does not stretch the moves apart."""
         steps = ["mousemove", "--window", self.id, str(xs[0]), str(BODY_Y), "mousedown", "1"]
         for x in xs[1:]:
-            steps += ["mousemove", "--window", self.id, str(x), str(BODY_Y)]
-        if hold:
-            steps += ["sleep", str(hold)]
-        steps += ["mouseup", "1"]
+            steps += ["sleep", "0.015", "mousemove", "--window", self.id, str(x), str(BODY_Y)]
+        steps += ["sleep", str(hold or 0.005), "mouseup", "1"]
         self.session.xdotool(*steps)
 
     def picture(self, path):

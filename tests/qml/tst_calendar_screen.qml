@@ -76,8 +76,11 @@ Item {
             fuzzyCompare(chip.color.a, opacity, 0.002)
         }
 
+        // The week's columns are built when the week first shows; they are laid out by the
+        // next frame.
         function switchView() {
             mouseClick(findChild(screen, "viewSwitchButton"))
+            waitForRendering(screen)
         }
 
         function test_opensOnTodaysMonthFromTheMondayBefore() {
@@ -270,6 +273,7 @@ Item {
 
         function test_focusTickAndSelectionCostTheModelsNothing() {
             const id = addTodos("2025-03-07", ["专注"])[0]
+            switchView()
             const spies = []
             for (const model of [calendar.monthCells, calendar.weekColumns, weekChips(4).model])
                 for (const name of ["modelReset", "dataChanged", "rowsInserted", "rowsRemoved"])

@@ -2,8 +2,9 @@ import QtQuick
 import Orvella
 
 // One day of the month view: its number, its first three to-dos as chips and "+n" for the
-// rest. What does not fit is cut off; the whole cell picks its day.
-Item {
+// rest. What does not fit is cut off; the whole cell picks its day. The lines between the
+// cells belong to the view.
+Rectangle {
     id: cell
 
     required property int index
@@ -26,32 +27,10 @@ Item {
 
     objectName: "monthCell" + index
     clip: true
+    color: today ? Theme.calendarTodayCell : "transparent"
     Accessible.role: Accessible.Button
     Accessible.name: dayNumber
     Accessible.onPressAction: cell.picked(cell.index)
-
-    Rectangle {
-        anchors.fill: parent
-        visible: cell.today
-        color: Theme.calendarTodayCell
-    }
-
-    // Lines between the cells: none right of the last column or below the last row.
-    Rectangle {
-        anchors.right: parent.right
-        width: 1
-        height: parent.height
-        visible: cell.index % 7 !== 6
-        color: Theme.border
-    }
-
-    Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 1
-        visible: cell.index < 35
-        color: Theme.border
-    }
 
     Column {
         x: 2
@@ -70,6 +49,7 @@ Item {
                 objectName: "dayNumber"
                 anchors.centerIn: parent
                 text: cell.dayNumber
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.bold: cell.today
                 color: cell.today ? Theme.calendarOnToday
@@ -110,6 +90,7 @@ Item {
             x: 2
             visible: cell.moreText.length > 0
             text: cell.moreText
+            textFormat: Text.PlainText
             color: Theme.calendarMoreText
             font.pixelSize: 10
             lineHeight: 0.9

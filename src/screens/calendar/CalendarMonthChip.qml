@@ -20,6 +20,7 @@ Rectangle {
         anchors.leftMargin: 3
         anchors.rightMargin: 2
         text: chip.title
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         verticalAlignment: Text.AlignVCenter

@@ -35,6 +35,7 @@ Rectangle {
             objectName: "chipTitle"
             width: parent.width
             text: chip.title
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -47,6 +48,7 @@ Rectangle {
             objectName: "chipTime"
             visible: chip.reminderText.length > 0
             text: chip.reminderText
+            textFormat: Text.PlainText
             font.pixelSize: 9
             color: chip.done ? Theme.calendarDoneText : Theme.calendarReminderText
         }

@@ -52,6 +52,7 @@ Item {
                 objectName: "weekdayName"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: column.weekdayNames[column.index]
+                textFormat: Text.PlainText
                 color: column.weekend ? Theme.calendarWeekend : Theme.calendarWeekdayName
                 font.pixelSize: 12
             }
@@ -67,6 +68,7 @@ Item {
                     objectName: "dayNumber"
                     anchors.centerIn: parent
                     text: column.dayNumber
+                    textFormat: Text.PlainText
                     color: column.today ? Theme.calendarOnToday : Theme.textPrimary
                     font.pixelSize: 14
                     font.bold: true
