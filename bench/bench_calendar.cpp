@@ -2,12 +2,8 @@
 #include "todo_file_fixture.h"
 
 #include "app_setup.h"
-#include "platform/launch_at_startup.h"
-#include "platform/preferences.h"
-#include "providers/kanban_provider.h"
-#include "providers/settings_provider.h"
+#include "app_window.h"
 #include "providers/todo_provider.h"
-#include "qml_stores.h"
 #include "screens/calendar/rules/calendar_position.h"
 #include "screens/calendar/rules/calendar_todos.h"
 
@@ -18,12 +14,9 @@
 #include <vector>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 namespace {
 
@@ -32,37 +25,17 @@ constexpr int kOpens = 15;
 constexpr int kMonthsEachWay = 24;
 constexpr int kWeeksEachWay = 104;
 
-class NoRegistration final : public LaunchAtStartup
+// The to-do store as main makes it, its file read.
+std::unique_ptr<TodoProvider> loadedStore(const bench::TodoFileFixture &file)
 {
-public:
-    void setup(const QString &, const QString &) override { }
-    void enable() override { }
-    void disable() override { }
-};
+    auto todos = std::make_unique<TodoProvider>(file.clock, file.folder());
+    todos->loadTodos();
+    return todos;
+}
 
 // The program's window over a store of 10,000 realistic to-dos, on the home page.
 struct CalendarFixture
 {
-    CalendarFixture()
-    {
-        todos = std::make_unique<TodoProvider>(file.clock, file.folder());
-        todos->loadTodos();
-        preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
-            file.documents.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat));
-        settings = std::make_unique<SettingsProvider>(
-            *preferences, registration, nullptr, SettingsProvider::Application {});
-        kanban = std::make_unique<KanbanProvider>(file.clock, file.folder());
-        useStores(*todos, *settings, *kanban);
-
-        addModuleImportPath(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->show();
-            waitForFrame();
-        }
-    }
-
     // The stores are registered with QML once per process, so every benchmark shares them.
     static CalendarFixture &instance()
     {
@@ -74,14 +47,7 @@ struct CalendarFixture
     static void release() { shared.reset(); }
     static inline std::unique_ptr<CalendarFixture> shared;
 
-    // Runs the event loop until the window has put out its next frame.
-    bool waitForFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
-        return loop.exec() == 0;
-    }
+    bool waitForFrame() { return app.waitForFrame(); }
 
     QQuickItem *pageStack() const
     {
@@ -120,13 +86,9 @@ struct CalendarFixture
     }
 
     bench::TodoFileFixture file { kTodoCount };
-    NoRegistration registration;
-    std::unique_ptr<TodoProvider> todos;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<SettingsProvider> settings;
-    std::unique_ptr<KanbanProvider> kanban;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
+    std::unique_ptr<TodoProvider> todos = loadedStore(file);
+    bench::AppWindow app { *todos, file.clock, file.documents.path() };
+    QQuickWindow *window = app.window();
 };
 
 std::vector<double> g_openTimes;
