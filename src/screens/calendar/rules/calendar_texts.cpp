@@ -8,7 +8,7 @@ namespace calendar {
 
 namespace {
 
-QString translate(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("calendar", text);
 }
@@ -22,13 +22,15 @@ QString twoDigits(int value)
 
 QString monthTitle(QDate currentMonth)
 {
-    return translate("%1年%2月").arg(currentMonth.year()).arg(currentMonth.month());
+    return translated(QT_TRANSLATE_NOOP("calendar", "%1年%2月"))
+        .arg(currentMonth.year())
+        .arg(currentMonth.month());
 }
 
 QString weekTitle(QDate weekStart)
 {
     const QDate last = weekStart.addDays(kDaysInWeek - 1);
-    return translate("%1月%2日 - %3月%4日")
+    return translated(QT_TRANSLATE_NOOP("calendar", "%1月%2日 - %3月%4日"))
         .arg(weekStart.month())
         .arg(weekStart.day())
         .arg(last.month())
@@ -42,12 +44,13 @@ QString dayNumberText(QDate day)
 
 QString reminderTimeText(TimeOfDay time)
 {
-    return translate("%1:%2").arg(twoDigits(time.hour), twoDigits(time.minute));
+    return translated(QT_TRANSLATE_NOOP("calendar", "%1:%2"))
+        .arg(twoDigits(time.hour), twoDigits(time.minute));
 }
 
 QString moreText(int hidden)
 {
-    return translate("+%1").arg(hidden);
+    return translated(QT_TRANSLATE_NOOP("calendar", "+%1")).arg(hidden);
 }
 
 } // namespace calendar
