@@ -47,6 +47,11 @@ void QmlTestHarness::checkReminders()
     Q_EMIT notified();
 }
 
+void QmlTestHarness::checkDayChange()
+{
+    m_todos.checkDayChange();
+}
+
 QString QmlTestHarness::readDataFile(const QString &name) const
 {
     m_todos.waitForWrites();

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void setNow(const QString &iso);
     Q_INVOKABLE void focusTicks(int count);
     Q_INVOKABLE void checkReminders();
+    // The store's look at the clock for a new day, which its 30-second tick makes.
+    Q_INVOKABLE void checkDayChange();
     Q_INVOKABLE QString readDataFile(const QString &name) const;
     // Removes every to-do through the store, so each test starts from an empty list.
     Q_INVOKABLE void clearTodos();

@@ -271,6 +271,19 @@ Item {
             compare(chipInserts.count, 1)
         }
 
+        function test_todayMovesAtMidnight() {
+            switchView()
+            verify(cell(11).today)
+            verify(findChild(screen, "weekColumn4").today)
+            Harness.setNow("2025-03-08T00:00:01")
+            Harness.checkDayChange()
+            verify(!cell(11).today)
+            verify(cell(12).today)
+            verify(!findChild(screen, "weekColumn4").today)
+            verify(findChild(screen, "weekColumn5").today)
+            compare(title(), "3月3日 - 3月9日")
+        }
+
         function test_focusTickAndSelectionCostTheModelsNothing() {
             const id = addTodos("2025-03-07", ["专注"])[0]
             switchView()
