@@ -28,6 +28,10 @@ public:
     Q_INVOKABLE QString readDataFile(const QString &name) const;
     // Removes every to-do through the store, so each test starts from an empty list.
     Q_INVOKABLE void clearTodos();
+    // Forgets the saved tags: the tag file is emptied and the store reads its files again.
+    Q_INVOKABLE void clearTags();
+    // Adds the to-dos of a JSON array in their stored form through the store, one by one.
+    Q_INVOKABLE void addTodos(const QString &json);
 
 Q_SIGNALS:
     void notified();
