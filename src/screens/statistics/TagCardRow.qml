@@ -38,15 +38,23 @@ Item {
 
         x: Theme.spacing
         width: cardRow.width - 2 * Theme.spacing
-        height: cardRow.isHeader ? header.height : entry.height + (cardRow.lastInCard ? 8 : 0)
+        height: part.height + (!cardRow.isHeader && cardRow.lastInCard ? 8 : 0)
         first: cardRow.isHeader
         last: cardRow.lastInCard
 
-        TagCardHeader {
-            id: header
+        // A row is a head or an entry for as long as it lives; only its own part is built.
+        Loader {
+            id: part
 
             width: parent.width
-            visible: cardRow.isHeader
+            sourceComponent: cardRow.isHeader ? headerPart : entryPart
+        }
+    }
+
+    Component {
+        id: headerPart
+
+        TagCardHeader {
             isTag: cardRow.kind === TagCardModel.TagHeader
             tag: cardRow.tag
             expanded: cardRow.expanded
@@ -58,12 +66,12 @@ Item {
             durationText: cardRow.durationText
             onToggled: cardRow.toggled(cardRow.index)
         }
+    }
+
+    Component {
+        id: entryPart
 
         TagCardEntry {
-            id: entry
-
-            width: parent.width
-            visible: !cardRow.isHeader
             todoId: cardRow.todoId
             title: cardRow.title
             todoColor: cardRow.todoColor
