@@ -42,7 +42,7 @@ Flow {
         readonly property bool selected: chips.stats.selectedRange === StatisticsView.Custom
 
         objectName: "customChip"
-        text: chips.stats.customChipText
+        text: selected ? chips.stats.customChipSpan : qsTr("自定义")
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: 32
         leftPadding: 8

@@ -6,6 +6,18 @@ Rectangle {
     id: card
 
     required property StatisticsView stats
+    readonly property string rangeTitle: {
+        switch (stats.selectedRange) {
+        case StatisticsView.Week:
+            return qsTr("最近7天")
+        case StatisticsView.Month:
+            return qsTr("最近30天")
+        case StatisticsView.Year:
+            return qsTr("最近12个月")
+        default:
+            return stats.customRangeTitle
+        }
+    }
 
     implicitHeight: column.implicitHeight + 2 * Theme.spacing
     radius: Theme.radius
@@ -33,7 +45,7 @@ Rectangle {
             Text {
                 objectName: "rangeTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.stats.rangeTitle
+                text: card.rangeTitle
                 color: Theme.textPrimary
                 font.pixelSize: 15
                 font.bold: true

@@ -185,8 +185,8 @@ void StatisticsChart::paintLeftLabels(QPainter &painter) const
     painter.setPen(m_labelColor);
     for (const int value : chart_figures::leftLabelValues(m_figures.maxY)) {
         const double y = plot.yOf(value);
-        const QRectF box(0, y - metrics.height() / 2, leftReserve() - kLeftLabelMargin,
-            metrics.height());
+        const QRectF box(
+            0, y - metrics.height() / 2, leftReserve() - kLeftLabelMargin, metrics.height());
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
     }
 }
@@ -205,8 +205,8 @@ void StatisticsChart::paintBottomLabels(QPainter &painter) const
     const double top = plot.area().bottom() + kLabelGap;
     for (const qsizetype i : visibleLabels(slots, 0, width(), kLabelGap)) {
         const double left = labelLeft(slots.at(i), 0, width());
-        painter.drawText(QRectF(left, top, slots.at(i).width, metrics.height()),
-            Qt::AlignCenter, m_figures.bottomLabels.at(i));
+        painter.drawText(QRectF(left, top, slots.at(i).width, metrics.height()), Qt::AlignCenter,
+            m_figures.bottomLabels.at(i));
     }
 }
 

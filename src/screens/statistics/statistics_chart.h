@@ -22,7 +22,8 @@ class StatisticsChart : public QQuickPaintedItem
     Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor tooltipColor READ tooltipColor WRITE setTooltipColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor tooltipTextColor READ tooltipTextColor WRITE setTooltipTextColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tooltipTextColor READ tooltipTextColor WRITE setTooltipTextColor NOTIFY
+            colorsChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     // The position whose tooltip shows, or -1.
     Q_PROPERTY(int tooltipIndex READ tooltipIndex NOTIFY tooltipChanged)

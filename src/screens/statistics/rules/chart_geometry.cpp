@@ -9,12 +9,10 @@ namespace {
 
 constexpr double kMaxRadius = 4;
 
-bool overlaps(double left, double right, const QList<std::pair<double, double>> &placed,
-    double gap)
+bool overlaps(double left, double right, const QList<std::pair<double, double>> &placed, double gap)
 {
-    return std::any_of(placed.cbegin(), placed.cend(), [&](const auto &other) {
-        return left < other.second + gap && other.first < right + gap;
-    });
+    return std::any_of(placed.cbegin(), placed.cend(),
+        [&](const auto &other) { return left < other.second + gap && other.first < right + gap; });
 }
 
 } // namespace
@@ -128,8 +126,7 @@ double labelLeft(const LabelSlot &label, double minX, double maxX)
     return std::max(minX, std::min(left, maxX - label.width));
 }
 
-QList<qsizetype> visibleLabels(const QList<LabelSlot> &labels, double minX, double maxX,
-    double gap)
+QList<qsizetype> visibleLabels(const QList<LabelSlot> &labels, double minX, double maxX, double gap)
 {
     QList<qsizetype> order;
     for (qsizetype i = labels.size() - 1; i >= 0; --i) {
@@ -163,8 +160,8 @@ qsizetype pointNear(const QList<QPointF> &points, QPointF position, double radiu
     qsizetype nearest = -1;
     double nearestDistance = radius;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const double distance = std::hypot(points[i].x() - position.x(),
-            points[i].y() - position.y());
+        const double distance
+            = std::hypot(points[i].x() - position.x(), points[i].y() - position.y());
         if (distance <= nearestDistance) {
             nearest = i;
             nearestDistance = distance;

@@ -59,8 +59,8 @@ struct Bar
 [[nodiscard]] double barWidthIn(const Plot &plot, double preferredWidth);
 // The bar of slot i; nothing for a value of zero or below. A value too small to see is drawn
 // one unit high, and the rounding is never taller or wider than the bar allows.
-[[nodiscard]] std::optional<Bar> barOf(const Plot &plot, qsizetype i, double value,
-    double preferredWidth);
+[[nodiscard]] std::optional<Bar> barOf(
+    const Plot &plot, qsizetype i, double value, double preferredWidth);
 
 // The values of the horizontal grid lines: 0 and every quarter of maxY up to maxY.
 [[nodiscard]] QList<double> gridValues(double maxY);
@@ -90,8 +90,8 @@ struct LabelSlot
 // The labels that are written, in ascending order of index: the last one with a text first,
 // then every other one in order unless it would come closer than `gap` to one already placed.
 // A label of width 0 has no text and is never written.
-[[nodiscard]] QList<qsizetype> visibleLabels(const QList<LabelSlot> &labels, double minX,
-    double maxX, double gap);
+[[nodiscard]] QList<qsizetype> visibleLabels(
+    const QList<LabelSlot> &labels, double minX, double maxX, double gap);
 
 // The point within `radius` of `position` that lies nearest to it, or -1.
 [[nodiscard]] qsizetype pointNear(const QList<QPointF> &points, QPointF position, double radius);

@@ -38,28 +38,16 @@ QString formatDuration(qint64 seconds)
     return tr("%1秒").arg(rest);
 }
 
-QString rangeTitle(const RangeState &range)
+QString customRangeTitle(const RangeState &range)
 {
-    switch (range.selectedRange) {
-    case TimeRange::week:
-        return tr("最近7天");
-    case TimeRange::month:
-        return tr("最近30天");
-    case TimeRange::year:
-        return tr("最近12个月");
-    case TimeRange::custom:
-        break;
-    }
-    return tr("%1 - %2").arg(chineseFullDate(range.customStartDate),
-        chineseMonthDay(range.customEndDate));
+    return tr("%1 - %2").arg(
+        chineseFullDate(range.customStartDate), chineseMonthDay(range.customEndDate));
 }
 
-QString customChipText(const RangeState &range)
+QString customChipSpan(const RangeState &range)
 {
-    if (range.selectedRange != TimeRange::custom)
-        return tr("自定义");
-    return tr("%1 - %2").arg(slashMonthDay(range.customStartDate),
-        slashMonthDay(range.customEndDate));
+    return tr("%1 - %2").arg(
+        slashMonthDay(range.customStartDate), slashMonthDay(range.customEndDate));
 }
 
 std::optional<QString> completedListCompletionText(const Todo &todo)

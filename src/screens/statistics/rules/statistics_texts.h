@@ -14,10 +14,10 @@ namespace statistics {
 // "{h}小时{m}分钟" from an hour on (seconds dropped), else "{m}分钟{s}秒", else "{s}秒".
 [[nodiscard]] QString formatDuration(qint64 seconds);
 
-// Title of the range summary: "最近7天", "最近30天", "最近12个月" or the custom span.
-[[nodiscard]] QString rangeTitle(const RangeState &range);
-// Label of the custom-range chip: "自定义", or the span as "M/d - M/d" while it is selected.
-[[nodiscard]] QString customChipText(const RangeState &range);
+// The custom span as the range summary titles it: "2025年3月1日 - 3月15日".
+[[nodiscard]] QString customRangeTitle(const RangeState &range);
+// The custom span as its chip reads while it is selected: "3/1 - 3/15".
+[[nodiscard]] QString customChipSpan(const RangeState &range);
 
 // When an entry of the completed list was completed: the latest recorded tick. Nothing for
 // a to-do that has none, or whose latest tick is not a readable moment.

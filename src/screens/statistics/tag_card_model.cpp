@@ -1,7 +1,7 @@
 #include "tag_card_model.h"
 
 #include "providers/todo_provider.h"
-#include "statistics_texts.h"
+#include "screens/statistics/rules/statistics_texts.h"
 
 static_assert(int(TagCardRow::Kind::tag) == TagCardModel::TagHeader);
 static_assert(int(TagCardRow::Kind::untagged) == TagCardModel::UntaggedHeader);
@@ -23,6 +23,12 @@ TagCardModel::TagCardModel(QObject *parent)
 {
 }
 
+void TagCardModel::componentComplete()
+{
+    m_complete = true;
+    refresh();
+}
+
 void TagCardModel::setStore(TodoProvider *store)
 {
     if (store == m_store)
@@ -37,7 +43,8 @@ void TagCardModel::setStore(TodoProvider *store)
         connect(m_store, &TodoProvider::tagsChanged, this, &TagCardModel::refresh);
     }
     Q_EMIT storeChanged();
-    refresh();
+    if (m_complete)
+        refresh();
 }
 
 void TagCardModel::refresh()

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "chart_figures.h"
-#include "statistics.h"
-#include "time_range.h"
+#include "screens/statistics/rules/chart_figures.h"
+#include "screens/statistics/rules/statistics.h"
+#include "screens/statistics/rules/time_range.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 
 class TodoProvider;
 
 // What the statistics page shows above its lists: the totals of all to-dos, the selected
 // range with its totals and both charts. The range lives as long as the page; a change of the
 // to-do list or of the day recomputes the figures and keeps it.
-class StatisticsView : public QObject
+class StatisticsView : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
     Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
 
     Q_PROPERTY(int totalCount READ totalCount NOTIFY overviewChanged)
@@ -21,8 +25,9 @@ class StatisticsView : public QObject
     Q_PROPERTY(QString focusTotalText READ focusTotalText NOTIFY overviewChanged)
 
     Q_PROPERTY(Range selectedRange READ selectedRange NOTIFY rangeChanged)
-    Q_PROPERTY(QString rangeTitle READ rangeTitle NOTIFY rangeChanged)
-    Q_PROPERTY(QString customChipText READ customChipText NOTIFY rangeChanged)
+    // The custom span as the summary titles it and as its chip reads while it is selected.
+    Q_PROPERTY(QString customRangeTitle READ customRangeTitle NOTIFY rangeChanged)
+    Q_PROPERTY(QString customChipSpan READ customChipSpan NOTIFY rangeChanged)
     // The custom range and the last day it may end on, as yyyy-MM-dd.
     Q_PROPERTY(QString customStart READ customStart NOTIFY rangeChanged)
     Q_PROPERTY(QString customEnd READ customEnd NOTIFY rangeChanged)
@@ -40,6 +45,9 @@ public:
 
     explicit StatisticsView(QObject *parent = nullptr);
 
+    void classBegin() override { }
+    void componentComplete() override;
+
     TodoProvider *store() const { return m_store; }
     void setStore(TodoProvider *store);
 
@@ -48,8 +56,8 @@ public:
     QString focusTotalText() const;
 
     Range selectedRange() const { return Range(m_range.selectedRange); }
-    QString rangeTitle() const;
-    QString customChipText() const;
+    QString customRangeTitle() const;
+    QString customChipSpan() const;
     QString customStart() const;
     QString customEnd() const;
     QString today() const;
@@ -78,6 +86,7 @@ private:
     void recomputeRange();
 
     TodoProvider *m_store = nullptr;
+    bool m_complete = false;
     QDate m_today;
     // The day the shown range figures were computed for.
     QDate m_figuresDay;

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "keyed_rows.h"
 #include "models/todo.h"
-#include "statistics.h"
+#include "screens/statistics/rules/keyed_rows.h"
+
+#include "screens/statistics/rules/statistics.h"
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 
 #include <QSet>
 #include <QStringList>
@@ -31,9 +34,11 @@ struct TagCardRow
 // to-do has no tag; an open card is followed by one row per to-do it holds. Opening a card
 // inserts its rows and closing it removes them. Open cards are remembered by their tag, so a
 // card stays open when the list changes or another tag sorts in before it.
-class TagCardModel : public QAbstractListModel
+class TagCardModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
     Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     // No tag and no untagged to-do: the tab has nothing to show.
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
@@ -67,6 +72,9 @@ public:
 
     explicit TagCardModel(QObject *parent = nullptr);
 
+    void classBegin() override { }
+    void componentComplete() override;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -91,6 +99,7 @@ private:
         const QList<qsizetype> &todoIndexes) const;
 
     TodoProvider *m_store = nullptr;
+    bool m_complete = false;
     KeyedRows<TagCardRow> m_rows;
     // What the rows are built from, kept so that opening a card needs no new pass.
     QList<Todo> m_todos;

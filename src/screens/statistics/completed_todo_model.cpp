@@ -1,12 +1,18 @@
 #include "completed_todo_model.h"
 
 #include "providers/todo_provider.h"
-#include "statistics.h"
-#include "statistics_texts.h"
+#include "screens/statistics/rules/statistics.h"
+#include "screens/statistics/rules/statistics_texts.h"
 
 CompletedTodoModel::CompletedTodoModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+}
+
+void CompletedTodoModel::componentComplete()
+{
+    m_complete = true;
+    refresh();
 }
 
 void CompletedTodoModel::setStore(TodoProvider *store)
@@ -21,7 +27,8 @@ void CompletedTodoModel::setStore(TodoProvider *store)
     if (m_store)
         connect(m_store, &TodoProvider::todosChanged, this, &CompletedTodoModel::refresh);
     Q_EMIT storeChanged();
-    refresh();
+    if (m_complete)
+        refresh();
 }
 
 void CompletedTodoModel::refresh()

@@ -1,7 +1,7 @@
 #include "test_store.h"
 
-#include "screens/statistics/rules/completed_todo_model.h"
-#include "screens/statistics/rules/tag_card_model.h"
+#include "screens/statistics/completed_todo_model.h"
+#include "screens/statistics/tag_card_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -23,8 +23,8 @@ struct ModelSpies
 
     int total() const
     {
-        return int(inserted.count() + removed.count() + moved.count() + changed.count()
-            + reset.count());
+        return int(
+            inserted.count() + removed.count() + moved.count() + changed.count() + reset.count());
     }
     QList<int> changedRows() const
     {
@@ -102,6 +102,7 @@ private Q_SLOTS:
         CompletedTodoModel model;
         QAbstractItemModelTester tester(&model);
         model.setStore(&s.store);
+        model.componentComplete();
         QCOMPARE(s.column(model, CompletedTodoModel::IdRole), QStringList({ "b", "a" }));
         QCOMPARE(model.countText(), QStringLiteral("2 个"));
         QCOMPARE(s.column(model, CompletedTodoModel::CompletionTextRole),
@@ -114,6 +115,7 @@ private Q_SLOTS:
         CompletedTodoModel model;
         QAbstractItemModelTester tester(&model);
         model.setStore(&s.store);
+        model.componentComplete();
         QSignalSpy counted(&model, &CompletedTodoModel::countChanged);
         ModelSpies spies(&model);
 
@@ -143,7 +145,9 @@ private Q_SLOTS:
         CompletedTodoModel completed;
         TagCardModel cards;
         completed.setStore(&s.store);
+        completed.componentComplete();
         cards.setStore(&s.store);
+        cards.componentComplete();
         cards.toggle(0);
         ModelSpies completedSpies(&completed);
         ModelSpies cardSpies(&cards);
@@ -161,18 +165,19 @@ private Q_SLOTS:
     {
         Store s;
         s.store.addTodo(tagged(makeTodo("d", "写作"), { "b" }));
-        s.store.addTodo(tagged(ticked(makeTodo("e", "开会"), LocalDateTime(2025, 3, 7, 10, 0)),
-            { "b", "c" }));
+        s.store.addTodo(
+            tagged(ticked(makeTodo("e", "开会"), LocalDateTime(2025, 3, 7, 10, 0)), { "b", "c" }));
         s.store.addTags({ "z" });
         TagCardModel model;
         QAbstractItemModelTester tester(&model);
         model.setStore(&s.store);
+        model.componentComplete();
         QVERIFY(!model.isEmpty());
         QCOMPARE(s.column(model, TagCardModel::TagRole), QStringList({ "b", "c", "z", "" }));
-        QCOMPARE(s.column(model, TagCardModel::KindRole),
-            QStringList({ "0", "0", "0", "1" }));
+        QCOMPARE(s.column(model, TagCardModel::KindRole), QStringList({ "0", "0", "0", "1" }));
         QCOMPARE(s.column(model, TagCardModel::SummaryTextRole),
-            QStringList({ "2 个任务 · 0秒", "1 个任务 · 0秒", "0 个任务 · 0秒", "3 个任务 · 0秒" }));
+            QStringList(
+                { "2 个任务 · 0秒", "1 个任务 · 0秒", "0 个任务 · 0秒", "3 个任务 · 0秒" }));
         QCOMPARE(s.column(model, TagCardModel::ProgressTextRole).first(3),
             QStringList({ "1/2", "1/1", "0/0" }));
         QCOMPARE(model.data(model.index(2), TagCardModel::ProgressRole).toDouble(), 0.0);
@@ -187,13 +192,14 @@ private Q_SLOTS:
         TagCardModel model;
         QAbstractItemModelTester tester(&model);
         model.setStore(&s.store);
+        model.componentComplete();
         ModelSpies spies(&model);
 
         model.toggle(0);
         QCOMPARE(ModelSpies::runs(spies.inserted), (QList<QPair<int, int>> { { 1, 3 } }));
         QCOMPARE(spies.changedRows(), QList<int> { 0 });
-        QCOMPARE(s.column(model, TagCardModel::TodoIdRole),
-            QStringList({ "", "d", "e", "f", "", "" }));
+        QCOMPARE(
+            s.column(model, TagCardModel::TodoIdRole), QStringList({ "", "d", "e", "f", "", "" }));
         QCOMPARE(s.column(model, TagCardModel::LastInCardRole),
             QStringList({ "false", "false", "false", "true", "true", "true" }));
 
@@ -215,6 +221,7 @@ private Q_SLOTS:
         TagCardModel model;
         QAbstractItemModelTester tester(&model);
         model.setStore(&s.store);
+        model.componentComplete();
         model.toggle(0);
         ModelSpies spies(&model);
 
@@ -243,6 +250,7 @@ private Q_SLOTS:
         TagCardModel model;
         QAbstractItemModelTester tester(&model);
         model.setStore(&store);
+        model.componentComplete();
         QVERIFY(model.isEmpty());
         QCOMPARE(model.rowCount(), 0);
 

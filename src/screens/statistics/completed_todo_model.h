@@ -1,7 +1,10 @@
 #pragma once
 
-#include "keyed_rows.h"
 #include "models/todo.h"
+#include "screens/statistics/rules/keyed_rows.h"
+
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 
 class TodoProvider;
 
@@ -15,9 +18,11 @@ struct CompletedTodoRow
 // Every to-do ever completed, most recently ticked first, whatever range the page shows.
 // Follows the to-do list of the store it is given; a change of the list moves, inserts,
 // removes or updates only the rows it concerns.
-class CompletedTodoModel : public QAbstractListModel
+class CompletedTodoModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
     Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // "{n} 个".
@@ -38,6 +43,9 @@ public:
 
     explicit CompletedTodoModel(QObject *parent = nullptr);
 
+    void classBegin() override { }
+    void componentComplete() override;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -57,5 +65,6 @@ private:
     void refresh();
 
     TodoProvider *m_store = nullptr;
+    bool m_complete = false;
     KeyedRows<CompletedTodoRow> m_rows;
 };

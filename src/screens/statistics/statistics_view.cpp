@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "providers/todo_provider.h"
-#include "statistics_series.h"
-#include "statistics_texts.h"
+#include "screens/statistics/rules/statistics_series.h"
+#include "screens/statistics/rules/statistics_texts.h"
 
 static_assert(int(TimeRange::week) == StatisticsView::Week);
 static_assert(int(TimeRange::month) == StatisticsView::Month);
@@ -13,6 +13,12 @@ static_assert(int(TimeRange::custom) == StatisticsView::Custom);
 StatisticsView::StatisticsView(QObject *parent)
     : QObject(parent)
 {
+}
+
+void StatisticsView::componentComplete()
+{
+    m_complete = true;
+    followTodos();
 }
 
 void StatisticsView::setStore(TodoProvider *store)
@@ -32,7 +38,8 @@ void StatisticsView::setStore(TodoProvider *store)
     }
     Q_EMIT storeChanged();
     Q_EMIT rangeChanged();
-    followTodos();
+    if (m_complete)
+        followTodos();
 }
 
 QString StatisticsView::focusTotalText() const
@@ -40,14 +47,14 @@ QString StatisticsView::focusTotalText() const
     return statistics::formatDuration(m_overall.focusedSeconds);
 }
 
-QString StatisticsView::rangeTitle() const
+QString StatisticsView::customRangeTitle() const
 {
-    return statistics::rangeTitle(m_range);
+    return statistics::customRangeTitle(m_range);
 }
 
-QString StatisticsView::customChipText() const
+QString StatisticsView::customChipSpan() const
 {
-    return statistics::customChipText(m_range);
+    return statistics::customChipSpan(m_range);
 }
 
 QString StatisticsView::customStart() const

@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "screens/statistics/rules/statistics_view.h"
+#include "screens/statistics/statistics_view.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +18,7 @@ private:
         {
             store.loadTodos();
             view.setStore(&store);
+            view.componentComplete();
         }
 
         TempDocuments documents;
@@ -34,8 +35,6 @@ private Q_SLOTS:
         QCOMPARE(page.view.completedTotal(), 0);
         QCOMPARE(page.view.focusTotalText(), QStringLiteral("0秒"));
         QCOMPARE(page.view.selectedRange(), StatisticsView::Week);
-        QCOMPARE(page.view.rangeTitle(), QStringLiteral("最近7天"));
-        QCOMPARE(page.view.customChipText(), QStringLiteral("自定义"));
         QCOMPARE(page.view.customStart(), QStringLiteral("2025-03-14"));
         QCOMPARE(page.view.customEnd(), QStringLiteral("2025-03-20"));
         QCOMPARE(page.view.rangeFocusText(), QStringLiteral("0秒"));
@@ -54,7 +53,7 @@ private Q_SLOTS:
 
         page.view.selectRange(StatisticsView::Month);
         QCOMPARE(page.view.focusChart().count(), 30);
-        QCOMPARE(page.view.rangeTitle(), QStringLiteral("最近30天"));
+        QCOMPARE(page.view.selectedRange(), StatisticsView::Month);
         QCOMPARE(range.count(), 1);
         QCOMPARE(figures.count(), 1);
         // The chip already selected, and the custom chip without a picked span, change nothing.
@@ -69,8 +68,8 @@ private Q_SLOTS:
         Page page;
         page.view.setCustomRange(QStringLiteral("2025-03-01"), QStringLiteral("2025-03-15"));
         QCOMPARE(page.view.selectedRange(), StatisticsView::Custom);
-        QCOMPARE(page.view.customChipText(), QStringLiteral("3/1 - 3/15"));
-        QCOMPARE(page.view.rangeTitle(), QStringLiteral("2025年3月1日 - 3月15日"));
+        QCOMPARE(page.view.customChipSpan(), QStringLiteral("3/1 - 3/15"));
+        QCOMPARE(page.view.customRangeTitle(), QStringLiteral("2025年3月1日 - 3月15日"));
         QCOMPARE(page.view.focusChart().count(), 15);
 
         // Another chip keeps the span for the next opening of the picker.
