@@ -81,10 +81,7 @@ struct StatisticsFixture
         return loop.exec() == 0;
     }
 
-    QQuickItem *currentPage() const
-    {
-        return stack->property("currentItem").value<QQuickItem *>();
-    }
+    QQuickItem *currentPage() const { return stack->property("currentItem").value<QQuickItem *>(); }
 
     // Seconds from asking for the page to the frame that shows it; the page stays open.
     double open()
@@ -230,8 +227,8 @@ void BM_StatsTagExpandFrame(benchmark::State &state)
     page->findChild<QObject *>(QStringLiteral("statisticsTabs"))->setProperty("currentIndex", 1);
     fixture.waitForFrame();
     auto *list = page->findChild<QQuickItem *>(QStringLiteral("tagsList"));
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, int(largest - tags.cbegin())),
-        Q_ARG(int, 0));
+    QMetaObject::invokeMethod(
+        list, "positionViewAtIndex", Q_ARG(int, int(largest - tags.cbegin())), Q_ARG(int, 0));
     fixture.waitForFrame();
     auto *header = page->findChild<QObject *>(QStringLiteral("tagCard_") + largest->tag);
     if (!header) {

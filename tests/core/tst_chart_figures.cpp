@@ -159,8 +159,7 @@ private Q_SLOTS:
         QTest::newRow("72 minutes at twenties") << 72 << QList<int> { 0, 20, 40, 60 };
         QTest::newRow("120 at fifties") << 120 << QList<int> { 0, 50, 100 };
         QTest::newRow("4, every unit") << 4 << QList<int> { 0, 1, 2, 3, 4 };
-        QTest::newRow("beyond a million")
-            << 1'200'000 << QList<int> { 0, 500'000, 1'000'000 };
+        QTest::newRow("beyond a million") << 1'200'000 << QList<int> { 0, 500'000, 1'000'000 };
     }
 
     void leftLabels()

@@ -38,8 +38,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("preferred");
         QTest::addColumn<double>("width");
         QTest::newRow("a week's bars are as wide as asked") << 7 << 296.0 << 24.0 << 24.0;
-        QTest::newRow("a month's bars narrow to their slots") << 30 << 296.0 << 10.0
-                                                                << 296.0 / 30 - kBarGap;
+        QTest::newRow("a month's bars narrow to their slots")
+            << 30 << 296.0 << 10.0 << 296.0 / 30 - kBarGap;
         QTest::newRow("a month in a wide window is unchanged") << 30 << 1000.0 << 10.0 << 10.0;
         QTest::newRow("years of days keep a unit each") << 2000 << 296.0 << 4.0 << 1.0;
     }
@@ -135,10 +135,7 @@ private Q_SLOTS:
         }
     }
 
-    void curveOfOnePointIsEmpty()
-    {
-        QVERIFY(monotoneCurve({ QPointF(10, 10) }).isEmpty());
-    }
+    void curveOfOnePointIsEmpty() { QVERIFY(monotoneCurve({ QPointF(10, 10) }).isEmpty()); }
 
     void visibleLabels_data()
     {
@@ -152,8 +149,8 @@ private Q_SLOTS:
             << 30 << 1000.0 << 5 << QList<qsizetype> { 0, 5, 10, 15, 20, 25, 29 };
         QTest::newRow("31 days in 296: the 28th would touch the last")
             << 31 << 296.0 << 7 << QList<qsizetype> { 0, 7, 14, 21, 30 };
-        QTest::newRow("a week keeps every day") << 7 << 296.0 << 1
-                                                << QList<qsizetype> { 0, 1, 2, 3, 4, 5, 6 };
+        QTest::newRow("a week keeps every day")
+            << 7 << 296.0 << 1 << QList<qsizetype> { 0, 1, 2, 3, 4, 5, 6 };
     }
 
     void visibleLabels()
@@ -194,8 +191,8 @@ private Q_SLOTS:
         QTest::addColumn<qsizetype>("slot");
         QTest::newRow("left of the plot") << 39.0 << qsizetype(-1);
         QTest::newRow("the plot's left edge") << 40.0 << qsizetype(0);
-        QTest::newRow("a short bar's column, far from the bar") << 40 + 296 / 7.0 * 3.9
-                                                                   << qsizetype(3);
+        QTest::newRow("a short bar's column, far from the bar")
+            << 40 + 296 / 7.0 * 3.9 << qsizetype(3);
         QTest::newRow("just inside the right edge") << 335.9 << qsizetype(6);
         QTest::newRow("right of the plot") << 336.0 << qsizetype(-1);
     }
@@ -220,8 +217,8 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("anchor");
         QTest::addColumn<QRectF>("box");
         QTest::newRow("centred above") << QPointF(150, 100) << QRectF(120, 64, 60, 30);
-        QTest::newRow("moved in from the right edge") << QPointF(330, 100)
-                                                      << QRectF(276, 64, 60, 30);
+        QTest::newRow("moved in from the right edge")
+            << QPointF(330, 100) << QRectF(276, 64, 60, 30);
         QTest::newRow("moved in from the left edge") << QPointF(10, 100) << QRectF(0, 64, 60, 30);
         QTest::newRow("below a point at the top") << QPointF(150, 10) << QRectF(120, 16, 60, 30);
     }

@@ -20,8 +20,8 @@ private Q_SLOTS:
         QTest::newRow("the next on or after it ends it") << QList<int> { 3, 9 } << 3 << 9 << 9;
         QTest::newRow("the same day twice is one day") << QList<int> { 3, 3 } << 3 << 3 << 3;
         QTest::newRow("one before the start starts again") << QList<int> { 9, 3 } << 3 << 0 << 3;
-        QTest::newRow("after a finished span, again a start") << QList<int> { 3, 9, 12 } << 12
-                                                              << 0 << 12;
+        QTest::newRow("after a finished span, again a start")
+            << QList<int> { 3, 9, 12 } << 12 << 0 << 12;
     }
 
     void clicks()

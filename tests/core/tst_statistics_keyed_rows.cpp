@@ -73,18 +73,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("moves");
         QTest::addColumn<int>("changes");
         QTest::addColumn<int>("resets");
-        QTest::newRow("nothing changed") << "abcde" << "abcde" << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("one row's content") << "abcde" << "abCde" << 0 << 0 << 0 << 1 << 0;
-        QTest::newRow("a row rises to the top") << "abcde" << "Dabce" << 0 << 0 << 1 << 1 << 0;
-        QTest::newRow("a row sinks to the end") << "abcde" << "bcdea" << 0 << 0 << 1 << 0 << 0;
-        QTest::newRow("new rows arrive as one run") << "abc" << "axybc" << 1 << 0 << 0 << 0 << 0;
-        QTest::newRow("rows leave as one run") << "abcde" << "ae" << 0 << 1 << 0 << 0 << 0;
-        QTest::newRow("from nothing") << "" << "abc" << 1 << 0 << 0 << 0 << 0;
-        QTest::newRow("to nothing") << "abc" << "" << 0 << 1 << 0 << 0 << 0;
-        QTest::newRow("all at once") << "abcdef" << "xfBdy" << 2 << 3 << 1 << 1 << 0;
-        QTest::newRow("reversed") << "abcd" << "dcba" << 0 << 0 << 3 << 0 << 0;
-        QTest::newRow("a key given twice is shown whole") << "abc" << "abb" << 0 << 0 << 0 << 0
-                                                          << 1;
+        QTest::newRow("nothing changed") << "abcde"
+                                         << "abcde" << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("one row's content") << "abcde"
+                                           << "abCde" << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("a row rises to the top") << "abcde"
+                                                << "Dabce" << 0 << 0 << 1 << 1 << 0;
+        QTest::newRow("a row sinks to the end") << "abcde"
+                                                << "bcdea" << 0 << 0 << 1 << 0 << 0;
+        QTest::newRow("new rows arrive as one run") << "abc"
+                                                    << "axybc" << 1 << 0 << 0 << 0 << 0;
+        QTest::newRow("rows leave as one run") << "abcde"
+                                               << "ae" << 0 << 1 << 0 << 0 << 0;
+        QTest::newRow("from nothing") << ""
+                                      << "abc" << 1 << 0 << 0 << 0 << 0;
+        QTest::newRow("to nothing") << "abc"
+                                    << "" << 0 << 1 << 0 << 0 << 0;
+        QTest::newRow("all at once") << "abcdef"
+                                     << "xfBdy" << 2 << 3 << 1 << 1 << 0;
+        QTest::newRow("reversed") << "abcd"
+                                  << "dcba" << 0 << 0 << 3 << 0 << 0;
+        QTest::newRow("a key given twice is shown whole") << "abc"
+                                                          << "abb" << 0 << 0 << 0 << 0 << 1;
     }
 
     void sync()
