@@ -40,49 +40,52 @@ Item {
 
         x: Theme.spacing
         width: cardRow.width - 2 * Theme.spacing
-        height: part.height + (!cardRow.isHeader && cardRow.lastInCard ? 8 : 0)
+        height: part.implicitHeight + (!cardRow.isHeader && cardRow.lastInCard ? 8 : 0)
         first: cardRow.isHeader
         last: cardRow.lastInCard
 
-        // A row is a head or an entry for as long as it lives; only its own part is built.
-        Loader {
+        // A row is a head or an entry for as long as it lives, and builds only that part.
+        // Repeaters of at most one rather than Loaders: Qt 6.4's Loader refuses the bound
+        // components of this file.
+        Column {
             id: part
 
             width: parent.width
-            sourceComponent: cardRow.isHeader ? headerPart : entryPart
-        }
-    }
 
-    Component {
-        id: headerPart
+            Repeater {
+                model: cardRow.isHeader ? 1 : 0
 
-        TagCardHeader {
-            isTag: cardRow.kind === TagCardModel.TagHeader
-            tag: cardRow.tag
-            expanded: cardRow.expanded
-            summaryText: cardRow.summaryText
-            progress: cardRow.progress
-            progressText: cardRow.progressText
-            totalTasks: cardRow.totalTasks
-            completedTasks: cardRow.completedTasks
-            durationText: cardRow.durationText
-            onToggled: cardRow.toggled(cardRow.index)
-        }
-    }
+                delegate: TagCardHeader {
+                    width: part.width
+                    isTag: cardRow.kind === TagCardModel.TagHeader
+                    tag: cardRow.tag
+                    expanded: cardRow.expanded
+                    summaryText: cardRow.summaryText
+                    progress: cardRow.progress
+                    progressText: cardRow.progressText
+                    totalTasks: cardRow.totalTasks
+                    completedTasks: cardRow.completedTasks
+                    durationText: cardRow.durationText
+                    onToggled: cardRow.toggled(cardRow.index)
+                }
+            }
 
-    Component {
-        id: entryPart
+            Repeater {
+                model: cardRow.isHeader ? 0 : 1
 
-        TagCardEntry {
-            todoId: cardRow.todoId
-            title: cardRow.title
-            todoColor: cardRow.todoColor
-            done: cardRow.done
-            struck: cardRow.struck
-            repeats: cardRow.repeats
-            repeatCountText: cardRow.repeatCountText
-            focusText: cardRow.focusText
-            completionText: cardRow.completionText
+                delegate: TagCardEntry {
+                    width: part.width
+                    todoId: cardRow.todoId
+                    title: cardRow.title
+                    todoColor: cardRow.todoColor
+                    done: cardRow.done
+                    struck: cardRow.struck
+                    repeats: cardRow.repeats
+                    repeatCountText: cardRow.repeatCountText
+                    focusText: cardRow.focusText
+                    completionText: cardRow.completionText
+                }
+            }
         }
     }
 }
