@@ -14,6 +14,9 @@ constexpr double kLineWidth = 3;
 constexpr double kDotRadius = 4;
 constexpr double kAreaOpacity = 0.1;
 constexpr double kLabelGap = 4;
+// Labels side by side keep this far apart; at the default width the twelve months of the year
+// ("10月" beside "11月") just fit.
+constexpr double kLabelSpacing = 2;
 constexpr double kLeftLabelMargin = 6;
 constexpr double kPointReach = 16;
 constexpr double kTooltipGap = 6;
@@ -203,7 +206,7 @@ void StatisticsChart::paintBottomLabels(QPainter &painter) const
     }
     painter.setPen(m_labelColor);
     const double top = plot.area().bottom() + kLabelGap;
-    for (const qsizetype i : visibleLabels(slots, 0, width(), kLabelGap)) {
+    for (const qsizetype i : visibleLabels(slots, 0, width(), kLabelSpacing)) {
         const double left = labelLeft(slots.at(i), 0, width());
         painter.drawText(QRectF(left, top, slots.at(i).width, metrics.height()), Qt::AlignCenter,
             m_figures.bottomLabels.at(i));
