@@ -129,6 +129,20 @@ struct StatisticsFixture
 
 std::vector<double> openSamples;
 
+// The item of that name under `root` in the visual tree, which also holds what repeaters and
+// loaders made.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 double median(std::vector<double> samples)
 {
     if (samples.empty())
@@ -226,11 +240,11 @@ void BM_StatsTagExpandFrame(benchmark::State &state)
     QQuickItem *page = fixture.currentPage();
     page->findChild<QObject *>(QStringLiteral("statisticsTabs"))->setProperty("currentIndex", 1);
     fixture.waitForFrame();
-    auto *list = page->findChild<QQuickItem *>(QStringLiteral("tagsList"));
+    auto *list = findItem(page, QStringLiteral("tagsList"));
     QMetaObject::invokeMethod(
         list, "positionViewAtIndex", Q_ARG(int, int(largest - tags.cbegin())), Q_ARG(int, 0));
     fixture.waitForFrame();
-    auto *header = page->findChild<QObject *>(QStringLiteral("tagCard_") + largest->tag);
+    QQuickItem *header = findItem(page, QStringLiteral("tagCard_") + largest->tag);
     if (!header) {
         state.SkipWithError("the largest tag's card is not in view");
         return;

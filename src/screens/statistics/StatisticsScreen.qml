@@ -26,9 +26,12 @@ Page {
         TabBar {
             id: tabs
 
+            property bool tagsShown: false
+
             objectName: "statisticsTabs"
             width: page.width
             Material.background: Theme.surface
+            onCurrentIndexChanged: tagsShown = tagsShown || currentIndex === 1
 
             TabButton {
                 objectName: "chartsTabButton"
@@ -50,6 +53,11 @@ Page {
 
         ChartsTab {}
 
-        TagsTab {}
+        // Built when first shown, so opening the page does not pay for the tags; kept after,
+        // so its open cards and scroll position last while the page is open.
+        Loader {
+            active: tabs.tagsShown
+            sourceComponent: TagsTab {}
+        }
     }
 }

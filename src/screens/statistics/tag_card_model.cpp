@@ -80,71 +80,83 @@ void TagCardModel::refresh()
         Q_EMIT isEmptyChanged();
 }
 
-void TagCardModel::appendEntries(QList<TagCardRow> &rows, const QString &cardKey,
-    const QString &tag, const QList<qsizetype> &todoIndexes) const
+QList<TagCardRow> TagCardModel::entriesOf(const TagCardRow &header) const
 {
+    const QList<qsizetype> todoIndexes
+        = header.kind == TagCardRow::Kind::untagged ? m_untagged : m_todosByTag.value(header.tag);
+    QList<TagCardRow> entries;
+    entries.reserve(todoIndexes.size());
     for (const qsizetype t : todoIndexes) {
         TagCardRow entry;
         entry.kind = TagCardRow::Kind::entry;
-        entry.key = cardKey + QLatin1Char('\n') + m_todos.at(t).id;
-        entry.tag = tag;
+        entry.key = header.key + QLatin1Char('\n') + m_todos.at(t).id;
+        entry.tag = header.tag;
         entry.todo = m_todos.at(t);
-        rows.append(std::move(entry));
+        entries.append(std::move(entry));
     }
-    if (!todoIndexes.isEmpty())
-        rows.last().lastInCard = true;
+    if (!entries.isEmpty())
+        entries.last().lastInCard = true;
+    return entries;
 }
 
 void TagCardModel::rebuildRows()
 {
     QList<TagCardRow> rows;
+    const auto appendCard = [this, &rows](TagCardRow header, bool expanded) {
+        const QList<TagCardRow> entries = expanded ? entriesOf(header) : QList<TagCardRow> {};
+        header.expanded = expanded;
+        header.lastInCard = entries.isEmpty();
+        rows.append(header);
+        rows.append(entries);
+    };
     for (const TagStatistics &stats : std::as_const(m_tags)) {
-        const QList<qsizetype> todoIndexes = m_todosByTag.value(stats.tag);
         TagCardRow header;
         header.kind = TagCardRow::Kind::tag;
         header.key = cardKeyOf(stats.tag);
         header.tag = stats.tag;
-        header.expanded = m_openTags.contains(stats.tag);
-        header.lastInCard = !header.expanded || todoIndexes.isEmpty();
         header.stats = stats;
-        rows.append(header);
-        if (header.expanded)
-            appendEntries(rows, header.key, stats.tag, todoIndexes);
+        appendCard(header, m_openTags.contains(stats.tag));
     }
     if (!m_untagged.isEmpty()) {
         TagCardRow header;
         header.kind = TagCardRow::Kind::untagged;
         header.key = kUntaggedKey;
-        header.expanded = m_untaggedOpen;
-        header.lastInCard = !m_untaggedOpen;
         header.stats.totalTasks = int(m_untagged.size());
         header.stats.totalFocusedSeconds = m_untaggedSeconds;
-        rows.append(header);
-        if (m_untaggedOpen)
-            appendEntries(rows, kUntaggedKey, {}, m_untagged);
+        appendCard(header, m_untaggedOpen);
     }
     m_rows.sync(*this, std::move(rows));
 }
 
 void TagCardModel::toggle(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row).kind == TagCardRow::Kind::entry)
         return;
-    const TagCardRow &header = m_rows.at(row);
-    switch (header.kind) {
-    case TagCardRow::Kind::tag:
-        if (header.expanded)
-            m_openTags.remove(header.tag);
-        else
-            m_openTags.insert(header.tag);
-        break;
-    case TagCardRow::Kind::untagged:
-        m_untaggedOpen = !m_untaggedOpen;
-        break;
-    case TagCardRow::Kind::entry:
-        return;
+    // Opening inserts the card's rows right after its head and closing removes them; nothing
+    // else of the list is looked at, however long it is.
+    TagCardRow header = m_rows.at(row);
+    const bool expanded = !header.expanded;
+    if (header.kind == TagCardRow::Kind::untagged)
+        m_untaggedOpen = expanded;
+    else if (expanded)
+        m_openTags.insert(header.tag);
+    else
+        m_openTags.remove(header.tag);
+    if (expanded) {
+        QList<TagCardRow> entries = entriesOf(header);
+        header.expanded = true;
+        header.lastInCard = entries.isEmpty();
+        m_rows.update(*this, row, header);
+        m_rows.insert(*this, row + 1, std::move(entries));
+    } else {
+        qsizetype end = row + 1;
+        while (end < m_rows.size() && m_rows.at(end).kind == TagCardRow::Kind::entry)
+            ++end;
+        m_rows.remove(*this, row + 1, end - row - 1);
+        header.expanded = false;
+        header.lastInCard = true;
+        m_rows.update(*this, row, header);
     }
-    rebuildRows();
 }
 
 int TagCardModel::rowCount(const QModelIndex &parent) const

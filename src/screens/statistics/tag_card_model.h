@@ -95,8 +95,8 @@ private:
 
     void refresh();
     void rebuildRows();
-    void appendEntries(QList<TagCardRow> &rows, const QString &cardKey, const QString &tag,
-        const QList<qsizetype> &todoIndexes) const;
+    // The rows of the to-dos under a card's head, as an open card shows them.
+    QList<TagCardRow> entriesOf(const TagCardRow &header) const;
 
     TodoProvider *m_store = nullptr;
     bool m_complete = false;

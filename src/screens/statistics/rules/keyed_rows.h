@@ -84,6 +84,43 @@ public:
         }
     }
 
+    // Inserts `rows` before row `at`, without looking at the rows around them: for a part that
+    // the owner knows to be new, such as the rows an opened group adds. Their keys must be new.
+    template <typename Model> void insert(Model &model, qsizetype at, QList<Row> rows)
+    {
+        if (rows.isEmpty())
+            return;
+        QSet<QString> keys;
+        keys.reserve(rows.size());
+        for (const Row &row : std::as_const(rows))
+            keys.insert(row.key);
+        m_uniqueKeys = m_uniqueKeys && keys.size() == rows.size();
+        model.beginInsertRows({}, int(at), int(at + rows.size() - 1));
+        m_rows.insert(at, rows.size(), Row {});
+        std::move(rows.begin(), rows.end(), m_rows.begin() + at);
+        model.endInsertRows();
+    }
+
+    // Removes `count` rows from row `first` on.
+    template <typename Model> void remove(Model &model, qsizetype first, qsizetype count)
+    {
+        if (count <= 0)
+            return;
+        model.beginRemoveRows({}, int(first), int(first + count - 1));
+        m_rows.remove(first, count);
+        model.endRemoveRows();
+    }
+
+    // Gives row i new content under the same key.
+    template <typename Model> void update(Model &model, qsizetype i, const Row &row)
+    {
+        if (m_rows[i] == row)
+            return;
+        m_rows[i] = row;
+        const QModelIndex changed = model.index(int(i), 0);
+        Q_EMIT model.dataChanged(changed, changed);
+    }
+
 private:
     template <typename Model> void reset(Model &model, QList<Row> next)
     {
@@ -110,15 +147,6 @@ private:
             model.endRemoveRows();
             last = first;
         }
-    }
-
-    template <typename Model> void update(Model &model, qsizetype i, const Row &row)
-    {
-        if (m_rows[i] == row)
-            return;
-        m_rows[i] = row;
-        const QModelIndex changed = model.index(int(i), 0);
-        Q_EMIT model.dataChanged(changed, changed);
     }
 
     QList<Row> m_rows;
