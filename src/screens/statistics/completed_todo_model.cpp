@@ -36,10 +36,11 @@ void CompletedTodoModel::refresh()
     const qsizetype before = m_rows.size();
     QList<CompletedTodoRow> next;
     if (m_store) {
-        const QList<Todo> completed = statistics::getCompletedTodos(m_store->todos());
-        next.reserve(completed.size());
-        for (const Todo &todo : completed)
-            next.append({ todo.id, todo });
+        const QList<Todo> &todos = m_store->todos();
+        const QList<qsizetype> order = statistics::completedTodoOrder(todos);
+        next.reserve(order.size());
+        for (const qsizetype index : order)
+            next.append({ todos.at(index).id, todos.at(index) });
     }
     m_rows.sync(*this, std::move(next));
     if (m_rows.size() != before)

@@ -24,6 +24,9 @@ public:
     {
         if (!m_uniqueKeys)
             return reset(model, std::move(next));
+        // The first fill has nothing to match.
+        if (m_rows.isEmpty())
+            return insert(model, 0, std::move(next));
         QHash<QString, qsizetype> nextIndex;
         nextIndex.reserve(next.size());
         for (qsizetype i = 0; i < next.size(); ++i) {
