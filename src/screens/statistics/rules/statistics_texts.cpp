@@ -9,7 +9,7 @@ namespace statistics {
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("statistics", text);
 }
@@ -32,22 +32,22 @@ QString formatDuration(qint64 seconds)
     const qint64 minutes = seconds % 3600 / 60;
     const qint64 rest = seconds % 60;
     if (hours > 0)
-        return tr("%1小时%2分钟").arg(hours).arg(minutes);
+        return translated(QT_TRANSLATE_NOOP("statistics", "%1小时%2分钟")).arg(hours).arg(minutes);
     if (minutes > 0)
-        return tr("%1分钟%2秒").arg(minutes).arg(rest);
-    return tr("%1秒").arg(rest);
+        return translated(QT_TRANSLATE_NOOP("statistics", "%1分钟%2秒")).arg(minutes).arg(rest);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1秒")).arg(rest);
 }
 
 QString customRangeTitle(const RangeState &range)
 {
-    return tr("%1 - %2").arg(
-        chineseFullDate(range.customStartDate), chineseMonthDay(range.customEndDate));
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 - %2"))
+        .arg(chineseFullDate(range.customStartDate), chineseMonthDay(range.customEndDate));
 }
 
 QString customChipSpan(const RangeState &range)
 {
-    return tr("%1 - %2").arg(
-        slashMonthDay(range.customStartDate), slashMonthDay(range.customEndDate));
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 - %2"))
+        .arg(slashMonthDay(range.customStartDate), slashMonthDay(range.customEndDate));
 }
 
 std::optional<QString> completedListCompletionText(const Todo &todo)
@@ -86,17 +86,19 @@ bool isTagCardEntryDone(const Todo &todo)
 
 QString repeatCountText(const Todo &todo)
 {
-    return tr("%1次").arg(todo.completedDates.size());
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1次")).arg(todo.completedDates.size());
 }
 
 QString completedCountText(qsizetype count)
 {
-    return tr("%1 个").arg(count);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 个")).arg(count);
 }
 
 QString tagSummaryText(qsizetype taskCount, qint64 focusedSeconds)
 {
-    return tr("%1 个任务 · %2").arg(taskCount).arg(formatDuration(focusedSeconds));
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 个任务 · %2"))
+        .arg(taskCount)
+        .arg(formatDuration(focusedSeconds));
 }
 
 QStringList tagChipTexts(const QStringList &tags)
@@ -104,7 +106,7 @@ QStringList tagChipTexts(const QStringList &tags)
     QStringList chips;
     chips.reserve(tags.size());
     for (const QString &tag : tags)
-        chips.append(tr("#%1").arg(tag));
+        chips.append(translated(QT_TRANSLATE_NOOP("statistics", "#%1")).arg(tag));
     return chips;
 }
 
@@ -115,7 +117,9 @@ QString colorText(quint32 argb)
 
 QString tagProgressText(const TagStatistics &tag)
 {
-    return tr("%1/%2").arg(tag.completedTasks).arg(tag.totalTasks);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1/%2"))
+        .arg(tag.completedTasks)
+        .arg(tag.totalTasks);
 }
 
 double tagCompletionFraction(const TagStatistics &tag)
