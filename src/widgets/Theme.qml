@@ -68,6 +68,22 @@ QtObject {
     readonly property real calendarWeekChipOpacity: 0.85
     readonly property real calendarDoneChipOpacity: 0.3
 
+    // Statistics: the blue, green and orange of its figures, charts and badges, the grey of
+    // what is not done or has no tag, the charts' grid, labels and tooltip, and the range
+    // picker's band between the two ends and the day numbers on the ends.
+    readonly property color statsBlue: "#2196F3"
+    readonly property color statsGreen: "#4CAF50"
+    readonly property color statsOrange: "#FF9800"
+    readonly property color statsGrey: "#9E9E9E"
+    readonly property color statsEntryBackground: "#F5F7FA"
+    readonly property color statsProgressTrack: "#E8EDF3"
+    readonly property color chartGrid: "#E2E8F0"
+    readonly property color chartLabel: "#94A3B8"
+    readonly property color chartTooltip: "#E6263238"
+    readonly property color chartTooltipText: "#FFFFFF"
+    readonly property color rangeBand: Qt.rgba(0x5B / 255, 0x8D / 255, 0xEF / 255, 0.15)
+    readonly property color rangeEndText: "#FFFFFF"
+
     readonly property string fontFamily: "Microsoft YaHei"
     readonly property string iconFontFamily: "Material Icons"
 

@@ -1,5 +1,7 @@
 #include "qml_test_harness.h"
 
+#include "models/format_error.h"
+#include "models/todo_files.h"
 #include "providers/todo_provider.h"
 #include "test_store.h"
 
@@ -103,4 +105,24 @@ void QmlTestHarness::drag(QQuickItem *item, const QVariantList &path)
         else
             QTest::mouseRelease(window, Qt::LeftButton, {}, at, after);
     }
+}
+
+void QmlTestHarness::addTodos(const QString &json)
+{
+    try {
+        for (const Todo &todo : todo_files::decodeTodos(json.toUtf8()))
+            m_todos.addTodo(todo);
+    } catch (const FormatError &error) {
+        qWarning("addTodos: %s", error.what());
+    }
+}
+
+void QmlTestHarness::clearTags()
+{
+    m_todos.waitForWrites();
+    QFile file(m_dataFolder + QStringLiteral("/Mivora/tags.json"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("[]");
+    file.close();
+    m_todos.loadTodos();
 }

@@ -41,6 +41,10 @@ public:
     // coordinates and the milliseconds since the event before, which the events carry as their
     // times; no real time passes.
     Q_INVOKABLE void drag(QQuickItem *item, const QVariantList &path);
+    // Forgets the saved tags: the tag file is emptied and the store reads its files again.
+    Q_INVOKABLE void clearTags();
+    // Adds the to-dos of a JSON array in their stored form through the store, one by one.
+    Q_INVOKABLE void addTodos(const QString &json);
 
 Q_SIGNALS:
     void notified();
