@@ -1,7 +1,9 @@
 #include "qml_test_harness.h"
 
+#include "providers/kanban_provider.h"
 #include "providers/todo_provider.h"
 
+#include <QDir>
 #include <QFile>
 
 QmlTestHarness::QmlTestHarness(FakeClock &clock, FakeNotifier &notifier, TodoProvider &todos,
@@ -44,10 +46,23 @@ void QmlTestHarness::checkReminders()
 QString QmlTestHarness::readDataFile(const QString &name) const
 {
     m_todos.waitForWrites();
+    if (m_kanban)
+        m_kanban->waitForWrites();
     QFile file(m_dataFolder + QStringLiteral("/Mivora/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+bool QmlTestHarness::writeDataFile(const QString &name, const QString &text)
+{
+    m_todos.waitForWrites();
+    if (m_kanban)
+        m_kanban->waitForWrites();
+    const QString folder = m_dataFolder + QStringLiteral("/Mivora");
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
 void QmlTestHarness::clearTodos()
