@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -33,6 +35,7 @@ constexpr int kTodoCount = 10'000;
 constexpr int kTodosOnSelectedDay = 20;
 constexpr int kTodosOnLongDay = 500;
 constexpr int kScrollStep = 120; // about one wheel notch
+constexpr int kFocusMinutes = 180; // longer than any run of ticks, so no session completes
 
 class NoRegistration final : public LaunchAtStartup
 {
@@ -147,19 +150,29 @@ struct HomeFixture
     QQuickWindow *window = nullptr;
 };
 
-// From ticking a to-do off on the home page to the frame that shows it.
-void BM_HomeToggleFrame(benchmark::State &state)
+// Shows the busy day on the home page and returns the id of its first to-do, whose card is on
+// screen; nothing, with the benchmark marked failed, when the page did not come up with it.
+std::optional<QString> showBusyDay(HomeFixture &home, benchmark::State &state)
 {
-    HomeFixture &home = HomeFixture::instance();
     home.todos->setSelectedDate(home.clock.today());
     home.waitForFrame();
     const QList<Todo> shown = home.todos->filteredTodos();
     if (!home.window || shown.size() != kTodosOnSelectedDay) {
         state.SkipWithError("the home page did not come up with the busy day");
-        return;
+        return std::nullopt;
     }
-    // The first card, so the change is on screen and has to be drawn.
-    const QString id = shown.first().id;
+    return shown.first().id;
+}
+
+// From ticking a to-do off on the home page to the frame that shows it.
+void BM_HomeToggleFrame(benchmark::State &state)
+{
+    HomeFixture &home = HomeFixture::instance();
+    const std::optional<QString> first = showBusyDay(home, state);
+    if (!first)
+        return;
+    // On screen, so the change has to be drawn.
+    const QString id = *first;
     const LocalDateTime day = home.todos->selectedDate();
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -206,8 +219,37 @@ void BM_HomeScrollFrame(benchmark::State &state)
     state.counters["slowest_ms"] = slowest * 1e3;
 }
 
+// The UI thread's work for one tick of a running focus session while the home page shows the
+// focusing to-do's card: the store's tick and everything the page does in answer before its
+// next frame (bindings, posted events), not the drawing of that frame.
+void BM_FocusTickUi(benchmark::State &state)
+{
+    HomeFixture &home = HomeFixture::instance();
+    const std::optional<QString> first = showBusyDay(home, state);
+    if (!first)
+        return;
+    // On screen, so its banner is too.
+    home.todos->initFocusSession(*first, kFocusMinutes);
+    home.todos->startFocusTimer();
+    home.waitForFrame();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        home.todos->focusTick();
+        QCoreApplication::sendPostedEvents();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!home.waitForFrame()) {
+            state.SkipWithError("no frame after the tick");
+            return;
+        }
+    }
+    home.todos->endFocusEarly();
+    home.todos->waitForWrites();
+}
+
 BENCHMARK(BM_HomeToggleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_HomeScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_FocusTickUi)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 } // namespace
 
@@ -222,6 +264,7 @@ int main(int argc, char **argv)
     const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
         bench::printFigure("home_toggle_frame_ms_10k", t.at("BM_HomeToggleFrame") * 1e3, "ms");
         bench::printFigure("home_scroll_frame_ms_500", t.at("BM_HomeScrollFrame") * 1e3, "ms");
+        bench::printFigure("focus_tick_ui_us_10k", t.at("BM_FocusTickUi") * 1e6, "us");
     });
     HomeFixture::release();
     return result;

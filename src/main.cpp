@@ -1,9 +1,12 @@
 #include "app_setup.h"
 #include "models/window_state.h"
+#include "platform/asset_folder.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop_notifier.h"
 #include "platform/desktop/my_app_state.h"
 #include "platform/desktop/quick_window_controller.h"
+#include "platform/desktop/quit_signals.h"
+#include "platform/desktop/single_instance.h"
 #include "platform/desktop/window_state_manager.h"
 #include "platform/notifier.h"
 #include "platform/preferences.h"
@@ -15,7 +18,7 @@
 #include "qml_stores.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -54,7 +57,10 @@ void onWindowReady(
         window.showMaximized();
     else if (saved && saved->bounds)
         window.setGeometry(saved->bounds->toRect());
-    window.setIcon(QIcon(iconPath));
+    const QIcon icon(iconPath);
+    if (icon.availableSizes().isEmpty())
+        qWarning().noquote() << QStringLiteral("cannot read the program icon ") + iconPath;
+    window.setIcon(icon);
 }
 
 } // namespace
@@ -66,9 +72,22 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
+    // Docks and task bars match the window to the installed launcher entry orvella.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvella"));
     // Closing the window hides it to the tray; only the tray's "退出" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
+
+    // A second start hands over to the running program before it reads or writes anything.
+    SingleInstance singleInstance(DataFolder().path());
+    switch (singleInstance.claim()) {
+    case SingleInstance::Claim::running:
+        break;
+    case SingleInstance::Claim::handedOver:
+        return 0;
+    case SingleInstance::Claim::noAnswer:
+        return 1;
+    }
 
     SystemClock clock;
     TodoProvider todoProvider(clock, DataFolder());
@@ -81,7 +100,7 @@ int main(int argc, char *argv[])
     const std::optional<SavedWindowState> savedState = window_state::load(preferences);
     const WindowOptions options = window_state::optionsFor(savedState);
     const QString iconPath
-        = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("assets/app_icon.ico"));
+        = assetFilePath(QApplication::applicationDirPath(), QStringLiteral("app_icon.ico"));
 
     todoProvider.setNotifier(notifier.get());
     todoProvider.setWindowController(&windowController);
@@ -105,10 +124,17 @@ int main(int argc, char *argv[])
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
 
+    // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
+    // window state still waiting to settle and finishes the stores' writes first.
     MyAppState appState(*window, iconPath, [&] {
+        windowStateManager.saveIfPending();
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
     });
+    QObject::connect(
+        &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();

@@ -1,5 +1,7 @@
 #include "focus_time_texts.h"
 
+#include <QCoreApplication>
+
 namespace focus_time {
 
 QString formatTime(qint64 seconds)
@@ -19,15 +21,17 @@ QString formatTotalTime(qint64 seconds)
     const qint64 hours = seconds / 3600;
     const qint64 minutes = seconds % 3600 / 60;
     if (hours == 0)
-        return QStringLiteral("%1分钟").arg(minutes);
-    return QStringLiteral("%1小时%2分钟").arg(hours).arg(minutes);
+        return QCoreApplication::translate("focus_time", "%1分钟").arg(minutes);
+    return QCoreApplication::translate("focus_time", "%1小时%2分钟").arg(hours).arg(minutes);
 }
 
 QString earlyEndElapsedText(qint64 seconds)
 {
     if (seconds < 60)
-        return QStringLiteral("%1 秒").arg(seconds);
-    return QStringLiteral("%1 分 %2 秒").arg(seconds / 60).arg(seconds % 60);
+        return QCoreApplication::translate("focus_time", "%1 秒").arg(seconds);
+    return QCoreApplication::translate("focus_time", "%1 分 %2 秒")
+        .arg(seconds / 60)
+        .arg(seconds % 60);
 }
 
 } // namespace focus_time

@@ -21,18 +21,35 @@ QString decimal(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// No screen reaches this far; a window placed beyond it could not be shown, and its
+// rectangle would not fit the integers a window's geometry is made of.
+constexpr double kFarthestCoordinate = 1e7;
+
+// A window's logical units are at most fractions of a pixel: kept to millionths, every
+// usable value is written in at most 13 digits, which the JSON reader reads back exactly.
+// Longer numbers do not survive a write and a read unchanged.
+double toMillionths(double value)
+{
+    return std::round(value * 1e6) / 1e6;
+}
+
 std::optional<double> number(const boost::json::object &object, std::string_view key)
 {
     const boost::json::value *value = object.if_contains(key);
     if (!value)
         return std::nullopt;
+    double number = 0;
     if (value->is_double())
-        return value->get_double();
-    if (value->is_int64())
-        return double(value->get_int64());
-    if (value->is_uint64())
-        return double(value->get_uint64());
-    return std::nullopt;
+        number = value->get_double();
+    else if (value->is_int64())
+        number = double(value->get_int64());
+    else if (value->is_uint64())
+        number = double(value->get_uint64());
+    else
+        return std::nullopt;
+    if (!std::isfinite(number) || std::abs(number) > kFarthestCoordinate)
+        return std::nullopt;
+    return toMillionths(number) + 0.0; // + 0.0: no negative zero
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "focus_session_state.h"
 #include "platform/clock.h"
 #include "screens/todo_list/rules/focus_banner.h"
-#include "screens/todo_list/rules/todo_card_look.h"
+#include "screens/todo_list/rules/todo_card.h"
 #include "todo_provider.h"
 
 #include <QSet>
@@ -56,10 +56,6 @@ QVariant DayTodoModel::data(const QModelIndex &index, int role) const
         return todo.notes;
     case ColorRole:
         return colorText(todo.color());
-    case DoneRole:
-        return todo.isCompletedForDate(LocalDateTime(m_day));
-    case TagsRole:
-        return todo.tags;
     case TagChipsRole: {
         QStringList chips;
         chips.reserve(todo.tags.size());
@@ -67,51 +63,33 @@ QVariant DayTodoModel::data(const QModelIndex &index, int role) const
             chips.append(todo_card::tagChipText(tag));
         return chips;
     }
-    case TagBackgroundRole:
-        return colorText(todo_card::tagChipBackground(todo.color()));
     case ShowsFocusBannerRole: {
         const FocusSessionState session { .focusingTodoId = m_focusingTodoId,
             .isActive = m_focusActive };
         return focus_banner::showsFocusBanner(todo.id, session);
     }
     case CountdownTextRole:
-    case CountdownColorRole: {
-        const auto countdown = todo_card::buildCountdown(todo, m_day, m_today);
-        if (!countdown)
-            return QString();
-        return role == CountdownTextRole ? countdown->text : colorText(countdown->color);
+    case CountdownStateRole: {
+        const auto countdown = deadline_countdown::buildCountdown(todo, m_day, m_today);
+        if (role == CountdownTextRole)
+            return countdown ? countdown->text : QString();
+        return int(countdown ? countdown->state : deadline_countdown::State::Later);
     }
     case ShowsReminderLineRole:
         return todo_card::buildSubtitle(todo, m_day, m_today).showsReminderLine;
     default:
         break;
     }
-    const todo_card::CardLook look = todo_card::cardLook(todo, m_day, m_focusingTodoId);
+    const todo_card::CardState state = todo_card::cardState(todo, m_day, m_focusingTodoId);
     switch (role) {
-    case StripEndRole:
-        return colorText(look.stripEnd);
-    case CardBackgroundRole:
-        return colorText(look.background);
-    case CardBorderRole:
-        return colorText(look.border);
-    case CardBorderWidthRole:
-        return look.borderWidth;
-    case CardShadowRole:
-        return colorText(look.shadow);
-    case TitleColorRole:
-        return colorText(look.titleColor);
+    case DoneRole:
+        return state.done;
     case FocusingRole:
-        return look.isFocusingTodo;
-    case FocusButtonTooltipRole:
-        return look.focusButtonTooltip;
-    case FocusButtonColorRole:
-        return colorText(look.focusButtonColor);
+        return state.focusing;
     case ShowsReminderButtonRole:
-        return look.showsReminderButton;
+        return state.showsReminderButton;
     case HasReminderRole:
-        return look.hasReminder;
-    case ReminderButtonColorRole:
-        return colorText(look.reminderButtonColor);
+        return state.hasReminder;
     default:
         return {};
     }
@@ -125,25 +103,14 @@ QHash<int, QByteArray> DayTodoModel::roleNames() const
         { NotesRole, "notes" },
         { ColorRole, "color" },
         { DoneRole, "done" },
-        { TagsRole, "tags" },
         { TagChipsRole, "tagChips" },
-        { TagBackgroundRole, "tagBackground" },
-        { StripEndRole, "stripEnd" },
-        { CardBackgroundRole, "cardBackground" },
-        { CardBorderRole, "cardBorder" },
-        { CardBorderWidthRole, "cardBorderWidth" },
-        { CardShadowRole, "cardShadow" },
-        { TitleColorRole, "titleColor" },
         { FocusingRole, "focusing" },
         { ShowsFocusBannerRole, "showsFocusBanner" },
-        { FocusButtonTooltipRole, "focusButtonTooltip" },
-        { FocusButtonColorRole, "focusButtonColor" },
         { ShowsReminderButtonRole, "showsReminderButton" },
         { HasReminderRole, "hasReminder" },
-        { ReminderButtonColorRole, "reminderButtonColor" },
         { ShowsReminderLineRole, "showsReminderLine" },
         { CountdownTextRole, "countdownText" },
-        { CountdownColorRole, "countdownColor" },
+        { CountdownStateRole, "countdownState" },
     };
 }
 

@@ -6,7 +6,7 @@
 
 class TodoProvider;
 
-// The to-dos of the store's selected day, as a list model, with how each card looks. Rows
+// The to-dos of the store's selected day, as a list model, with what each card shows. Rows
 // are updated in place by id when only their content changed, so views keep their delegates
 // across store changes, including the focus countdown's announcement every second.
 class DayTodoModel : public QAbstractListModel
@@ -20,25 +20,16 @@ public:
         NotesRole,
         ColorRole,
         DoneRole,
-        TagsRole,
         TagChipsRole,
-        TagBackgroundRole,
-        StripEndRole,
-        CardBackgroundRole,
-        CardBorderRole,
-        CardBorderWidthRole,
-        CardShadowRole,
-        TitleColorRole,
         FocusingRole,
         ShowsFocusBannerRole,
-        FocusButtonTooltipRole,
-        FocusButtonColorRole,
         ShowsReminderButtonRole,
         HasReminderRole,
-        ReminderButtonColorRole,
         ShowsReminderLineRole,
         CountdownTextRole,
-        CountdownColorRole,
+        // A deadline_countdown::State; a card without a countdown line reads Later, which it
+        // does not show.
+        CountdownStateRole,
     };
     Q_ENUM(Role)
 

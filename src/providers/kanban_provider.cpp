@@ -77,6 +77,7 @@ void KanbanProvider::loadBoard()
         const QString path = boardPath();
         if (!QFileInfo(QFileInfo(path).path()).isDir())
             throw std::runtime_error("cannot create the data folder " + path.toStdString());
+        FileWriter::removeCutShortWrites(path);
         if (QFile::exists(path)) {
             try {
                 m_board = kanban_file::decodeBoard(readWholeFile(path));

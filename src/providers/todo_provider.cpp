@@ -72,9 +72,16 @@ std::optional<QList<Todo>> readTodosFile(const QString &path)
 
 } // namespace
 
+void TodoProvider::removeCutShortWrites() const
+{
+    FileWriter::removeCutShortWrites(todosPath());
+    FileWriter::removeCutShortWrites(tagsPath());
+}
+
 void TodoProvider::startReadingTodos()
 {
     waitForWrites();
+    removeCutShortWrites();
     m_todosReadAhead = std::async(std::launch::async, readTodosFile, todosPath());
 }
 
@@ -82,6 +89,8 @@ void TodoProvider::loadTodos()
 {
     // A save still on its way must land before the file is read back.
     waitForWrites();
+    if (!m_todosReadAhead.valid())
+        removeCutShortWrites();
     try {
         std::optional<QList<Todo>> todos;
         try {

@@ -137,6 +137,7 @@ private:
     // Emits the finer signals of `changes`, then changed().
     void announce(int changes);
     void loadTags();
+    void removeCutShortWrites() const;
     void saveFocusedTimeInternal();
     void stopFocusTimer();
     void completeFocusSession();

@@ -2,7 +2,10 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 FileWriter::FileWriter(PathResolver path, ErrorSink onError)
@@ -41,6 +44,25 @@ void FileWriter::keepAsideBeforeNextWrite()
 {
     std::lock_guard lock(m_mutex);
     m_keepAside = true;
+}
+
+void FileWriter::removeCutShortWrites(const QString &path)
+{
+    // QSaveFile's temporary file is the target's name with six random letters appended. A
+    // suffix in one case only ("todos.json.backup") is left alone: it is more likely a copy
+    // the user made than one of the rare random names without both cases.
+    const QFileInfo target(path);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.(?=[a-zA-Z]*[a-z])(?=[a-zA-Z]*[A-Z])[A-Za-z]{6}$")
+            .arg(QRegularExpression::escape(target.fileName())));
+    QDir folder = target.dir();
+    const QStringList leftovers = folder.entryList(
+        { target.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers) {
+        if (temporary.match(name).hasMatch() && folder.remove(name))
+            qInfo().noquote() << "Removed the temporary file of a cut-short write:"
+                              << folder.filePath(name);
+    }
 }
 
 void FileWriter::run()
@@ -86,10 +108,18 @@ void FileWriter::writeOnce(const Producer &producer)
             qWarning().noquote() << "Unreadable file kept as" << aside;
         }
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        // Unbuffered, so that a short write (disk full, file size limit) is seen here:
+        // QSaveFile takes a buffered flush that wrote only part of the bytes for success
+        // and would replace the file with the truncated copy.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw std::runtime_error(file.errorString().toStdString());
-        if (file.write(bytes) != bytes.size())
-            throw std::runtime_error(file.errorString().toStdString());
+        for (qsizetype written = 0; written < bytes.size();) {
+            // Qt reports no error for a short write; the next write names the reason.
+            const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+            if (step <= 0)
+                throw std::runtime_error(file.errorString().toStdString());
+            written += step;
+        }
         if (!file.commit())
             throw std::runtime_error(file.errorString().toStdString());
     } catch (const std::exception &error) {

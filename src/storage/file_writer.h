@@ -32,6 +32,11 @@ public:
     // Blocks until every save handed over so far is on disk (or has failed).
     void waitForIdle();
 
+    // A write cut short (the program killed, the power gone) can leave its temporary file,
+    // "<name>.XXXXXX", beside the file. Removes those of `path`; call it at start, while no
+    // write of the file is under way.
+    static void removeCutShortWrites(const QString &path);
+
     // The file on disk could not be read. Before the next write replaces it, it is moved
     // aside as "<name>.unreadable-<timestamp>" so a user's data is never overwritten.
     void keepAsideBeforeNextWrite();

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -43,7 +45,7 @@ Dialog {
             IconButton {
                 objectName: "previousMonthButton"
                 iconName: "chevron_left"
-                tip: "上个月"
+                tip: qsTr("上个月")
                 enabled: month.hasPreviousMonth
                 onClicked: month.showPreviousMonth()
             }
@@ -61,7 +63,7 @@ Dialog {
             IconButton {
                 objectName: "nextMonthButton"
                 iconName: "chevron_right"
-                tip: "下个月"
+                tip: qsTr("下个月")
                 enabled: month.hasNextMonth
                 onClicked: month.showNextMonth()
             }
@@ -130,7 +132,7 @@ Dialog {
 
         Button {
             objectName: "datePickerCancelButton"
-            text: "取消"
+            text: qsTr("取消")
             flat: true
             Accessible.name: text
             onClicked: dialog.reject()
@@ -138,7 +140,7 @@ Dialog {
 
         Button {
             objectName: "datePickerOkButton"
-            text: "确定"
+            text: qsTr("确定")
             flat: true
             Accessible.name: text
             onClicked: dialog.accept()

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Orvella
 
 // The title bar of a full-window page: a back arrow and the centred title.
@@ -22,7 +21,7 @@ ToolBar {
         anchors.verticalCenter: parent.verticalCenter
         iconName: "arrow_back"
         iconColor: Theme.textPrimary
-        tip: "返回"
+        tip: qsTr("返回")
         onClicked: header.back()
     }
 

@@ -13,7 +13,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 32
     radius: 16
-    color: "#E3F2FD"
+    color: Theme.formChip
 
     Row {
         id: row
@@ -33,7 +33,7 @@ Rectangle {
             width: 24
             height: 24
             padding: 0
-            Accessible.name: "删除标签 " + chip.tag
+            Accessible.name: qsTr("删除标签 %1").arg(chip.tag)
             anchors.verticalCenter: parent.verticalCenter
             onClicked: chip.removeClicked()
 

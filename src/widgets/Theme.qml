@@ -19,6 +19,36 @@ QtObject {
     readonly property color messageText: "#FFFFFF"
     readonly property color selectedChip: Qt.rgba(0x5B / 255, 0x8D / 255, 0xEF / 255, 0.2)
 
+    // States of the home page: the date strip, the to-do cards, their focus banner, deadline
+    // countdown and reminder line.
+    readonly property color dateCellPlain: "#F8FAFC"
+    readonly property color weekendLabel: "#EF5350"
+    readonly property color focusAccent: "#FF9800" // the focusing card, its button, a running banner
+    readonly property color focusPaused: "#FFB74D"
+    readonly property color reminderSet: "#10B981"
+    readonly property color deleteAction: "#EF5350"
+    readonly property color deadlineDue: "#F44336" // due today or overdue
+    readonly property color deadlineTomorrow: "#FF9800"
+    readonly property color deadlineLater: "#9E9E9E"
+    readonly property color reminderNotDueToday: "#2196F3"
+    readonly property color reminderImminent: "#F44336" // at most 5 minutes left
+    readonly property color reminderSoon: "#FF9800" // 6 to 15 minutes left
+    readonly property color reminderLater: "#4CAF50"
+    readonly property color reminderPassed: "#9E9E9E"
+
+    // The to-do form and the focus page.
+    readonly property color fieldError: "#D32F2F"
+    readonly property color formChip: "#E3F2FD" // the form's tags and its chosen weekdays
+    readonly property color formAccent: "#2196F3" // the add-tag button, a chosen weekday
+    readonly property color colorRing: "#E0E0E0" // around a colour that is not the chosen one
+    readonly property color colorRingChosen: "#000000"
+    readonly property color mixedColorRing: "#BDBDBD"
+    readonly property color greyChip: "#EEEEEE" // the focused to-do's tags
+    readonly property color ringTrack: "#EEEEEE"
+    readonly property color focusIdle: "#4CAF50" // the focus button while it does not
+    readonly property color danger: "#F44336" // ending a session early
+    readonly property color celebration: "#FFB300" // a finished session
+
     // Surface roles that the Kanban board's pieces are drawn with.
     readonly property color card: "#FFFFFF"
     readonly property color textOnSurface: "#1E293B"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -17,7 +19,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    title: "选择时间"
+    title: qsTr("选择时间")
     Material.background: Theme.surface
 
     // Placed at once: setting the index alone spins the wheels from zero as the dialog opens.
@@ -26,7 +28,7 @@ Dialog {
         minuteTumbler.positionViewAtIndex(dialog.minute, Tumbler.Center)
     }
 
-    contentItem: RowLayout {
+    RowLayout {
         spacing: 8
 
         TimeTumbler {
@@ -34,7 +36,7 @@ Dialog {
 
             objectName: "hourTumbler"
             model: 24
-            Accessible.name: "小时"
+            Accessible.name: qsTr("小时")
         }
 
         Label {
@@ -49,7 +51,7 @@ Dialog {
 
             objectName: "minuteTumbler"
             model: 60
-            Accessible.name: "分钟"
+            Accessible.name: qsTr("分钟")
         }
     }
 
@@ -58,7 +60,7 @@ Dialog {
 
         Button {
             objectName: "timePickerCancelButton"
-            text: "取消"
+            text: qsTr("取消")
             flat: true
             Accessible.name: text
             onClicked: dialog.reject()
@@ -66,7 +68,7 @@ Dialog {
 
         Button {
             objectName: "timePickerOkButton"
-            text: "确定"
+            text: qsTr("确定")
             flat: true
             Accessible.name: text
             onClicked: {
@@ -97,8 +99,10 @@ Dialog {
         // inline component by itself.
         delegate: Component {
             Label {
+                id: number
+
                 required property int index
-                required property var modelData
+                required property int modelData
 
                 text: String(modelData).padStart(2, "0")
                 color: Theme.textPrimary
@@ -111,7 +115,7 @@ Dialog {
                 // press over once it moves.
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: tumbler.currentIndex = parent.index
+                    onClicked: tumbler.currentIndex = number.index
                 }
             }
         }

@@ -78,7 +78,7 @@ QString DatePickerMonth::selectedText() const
 
 QString DatePickerMonth::monthTitle() const
 {
-    return QStringLiteral("%1年%2月").arg(m_monthStart.year()).arg(m_monthStart.month());
+    return tr("%1年%2月").arg(m_monthStart.year()).arg(m_monthStart.month());
 }
 
 QStringList DatePickerMonth::weekdayLabels() const

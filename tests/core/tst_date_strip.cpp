@@ -68,52 +68,34 @@ private Q_SLOTS:
         QVERIFY(!date_strip::showsTodayPill(today.addDays(1), today));
     }
 
-    void cellLook_data()
+    void cellState_data()
     {
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QDate>("selected");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<quint32>("fill");
-        QTest::addColumn<quint32>("border");
-        QTest::addColumn<quint32>("weekdayColor");
-        QTest::addColumn<quint32>("numberColor");
+        QTest::addColumn<CellState>("state");
+        QTest::addColumn<bool>("weekend");
 
         const QDate friday(2025, 3, 7); // today
         const QDate saturday(2025, 3, 8);
+        const QDate sunday(2025, 3, 9);
         const QDate monday(2025, 3, 10);
-        QTest::newRow("today, selected") << friday << friday << int(CellState::selected)
-                                         << 0xFF5B8DEFu << 0u << 0xE6FFFFFFu << 0xFFFFFFFFu;
-        QTest::newRow("today, not selected")
-            << friday << monday << int(CellState::today) << 0x145B8DEFu << 0x665B8DEFu
-            << 0xFF94A3B8u << 0xFF1E293Bu;
-        QTest::newRow("weekend, not selected: red label")
-            << saturday << monday << int(CellState::other) << 0xFFF8FAFCu << 0u << 0xFFEF5350u
-            << 0xFF1E293Bu;
-        QTest::newRow("weekend, selected: white label")
-            << saturday << saturday << int(CellState::selected) << 0xFF5B8DEFu << 0u << 0xE6FFFFFFu
-            << 0xFFFFFFFFu;
-        QTest::newRow("weekday") << monday << saturday << int(CellState::other) << 0xFFF8FAFCu << 0u
-                                 << 0xFF94A3B8u << 0xFF1E293Bu;
+        QTest::newRow("today, selected") << friday << friday << CellState::Selected << false;
+        QTest::newRow("today, not selected") << friday << monday << CellState::Today << false;
+        QTest::newRow("Saturday, not selected") << saturday << monday << CellState::Other << true;
+        QTest::newRow("Sunday, selected") << sunday << sunday << CellState::Selected << true;
+        QTest::newRow("weekday") << monday << saturday << CellState::Other << false;
+        QTest::newRow("selected outside the strip leaves today marked")
+            << friday << QDate(2027, 1, 1) << CellState::Today << false;
     }
 
-    void cellLook()
+    void cellState()
     {
         QFETCH(QDate, day);
         QFETCH(QDate, selected);
-        QFETCH(int, state);
-        QFETCH(quint32, fill);
-        QFETCH(quint32, border);
-        QFETCH(quint32, weekdayColor);
-        QFETCH(quint32, numberColor);
-        const auto look = date_strip::cellLook(day, selected, QDate(2025, 3, 7));
-        QCOMPARE(int(look.state), state);
-        QCOMPARE(look.fillTop, fill);
-        QCOMPARE(look.border, border);
-        QCOMPARE(look.weekdayColor, weekdayColor);
-        QCOMPARE(look.numberColor, numberColor);
-        QCOMPARE(look.shadow, state == int(CellState::selected));
-        if (state == int(CellState::selected))
-            QCOMPARE(look.fillBottom, 0xCC5B8DEFu);
+        QFETCH(CellState, state);
+        QFETCH(bool, weekend);
+        QCOMPARE(date_strip::cellState(day, selected, QDate(2025, 3, 7)), state);
+        QCOMPARE(date_strip::isWeekend(day), weekend);
     }
 
     void centredOffset_data()

@@ -1,6 +1,7 @@
 #include "test_store.h"
 
 #include "providers/day_todo_model.h"
+#include "screens/todo_list/rules/deadline_countdown.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -57,8 +58,7 @@ private Q_SLOTS:
         day.store.initFocusSession(QStringLiteral("b"), 25);
         day.store.startFocusTimer();
         QCOMPARE(day.role(1, DayTodoModel::ShowsFocusBannerRole).toBool(), true);
-        QCOMPARE(day.role(1, DayTodoModel::FocusButtonTooltipRole).toString(),
-            QStringLiteral("返回专注"));
+        QCOMPARE(day.role(1, DayTodoModel::FocusingRole).toBool(), true);
         QCOMPARE(day.role(0, DayTodoModel::FocusingRole).toBool(), false);
         day.clearSpies();
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
         for (const QList<QVariant> &change : std::as_const(day.changedRows))
             QCOMPARE(change.first().toModelIndex().row(), 1);
         QCOMPARE(day.role(1, DayTodoModel::ShowsFocusBannerRole).toBool(), false);
-        QCOMPARE(day.role(1, DayTodoModel::CardBorderRole).toString(), QStringLiteral("#80ff9800"));
+        QCOMPARE(day.role(1, DayTodoModel::FocusingRole).toBool(), true);
     }
 
     void toggleUpdatesOneRow()
@@ -86,7 +86,6 @@ private Q_SLOTS:
         QCOMPARE(day.changedRows.count(), 1);
         QCOMPARE(day.changedRows.first().first().toModelIndex().row(), 2);
         QCOMPARE(day.role(2, DayTodoModel::DoneRole).toBool(), true);
-        QCOMPARE(day.role(2, DayTodoModel::TitleColorRole).toString(), QStringLiteral("#ff94a3b8"));
         QCOMPARE(day.role(2, DayTodoModel::ShowsReminderButtonRole).toBool(), false);
     }
 
@@ -122,17 +121,13 @@ private Q_SLOTS:
         day.store.addTodo(todo);
         QCOMPARE(day.role(3, DayTodoModel::TagChipsRole).toStringList(),
             (QStringList { QStringLiteral("#工作"), QStringLiteral("#家") }));
-        QCOMPARE(
-            day.role(3, DayTodoModel::TagBackgroundRole).toString(), QStringLiteral("#1a4caf50"));
-        QCOMPARE(day.role(3, DayTodoModel::StripEndRole).toString(), QStringLiteral("#994caf50"));
+        QCOMPARE(day.role(3, DayTodoModel::ColorRole).toString(), QStringLiteral("#ff4caf50"));
         QCOMPARE(
             day.role(3, DayTodoModel::CountdownTextRole).toString(), QStringLiteral("已逾期 3 天"));
-        QCOMPARE(
-            day.role(3, DayTodoModel::CountdownColorRole).toString(), QStringLiteral("#fff44336"));
+        QCOMPARE(day.role(3, DayTodoModel::CountdownStateRole).toInt(),
+            int(deadline_countdown::State::Overdue));
         QCOMPARE(day.role(3, DayTodoModel::HasReminderRole).toBool(), true);
         QCOMPARE(day.role(3, DayTodoModel::ShowsReminderLineRole).toBool(), true);
-        QCOMPARE(day.role(3, DayTodoModel::ReminderButtonColorRole).toString(),
-            QStringLiteral("#ff10b981"));
         QCOMPARE(day.role(0, DayTodoModel::CountdownTextRole).toString(), QString());
     }
 

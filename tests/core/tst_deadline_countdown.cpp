@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using deadline_countdown::State;
+
 namespace {
 
 Todo withDeadline(QDate deadline, RepeatRule rule = RepeatRule::none)
@@ -26,59 +28,59 @@ private Q_SLOTS:
         QTest::addColumn<Todo>("todo");
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<quint32>("color");
+        QTest::addColumn<State>("state");
 
         const QDate wednesday(2025, 3, 12);
         QTest::newRow("three days overdue")
-            << withDeadline(QDate(2025, 3, 9)) << wednesday << "已逾期 3 天" << 0xFFF44336u;
+            << withDeadline(QDate(2025, 3, 9)) << wednesday << "已逾期 3 天" << State::Overdue;
         QTest::newRow("due today")
-            << withDeadline(wednesday) << wednesday << "今天截止" << 0xFFF44336u;
+            << withDeadline(wednesday) << wednesday << "今天截止" << State::DueToday;
         Todo lateInTheDay = withDeadline(QDate(2025, 3, 13));
         lateInTheDay.deadlineDate = LocalDateTime(2025, 3, 13, 23, 59);
         QTest::newRow("tomorrow, whatever the time of day")
-            << lateInTheDay << wednesday << "明天截止" << 0xFFFF9800u;
+            << lateInTheDay << wednesday << "明天截止" << State::DueTomorrow;
         QTest::newRow("in ten days")
-            << withDeadline(QDate(2025, 3, 22)) << wednesday << "剩余 10 天" << 0xFF9E9E9Eu;
-        QTest::newRow("in two days is no longer orange")
-            << withDeadline(QDate(2025, 3, 14)) << wednesday << "剩余 2 天" << 0xFF9E9E9Eu;
+            << withDeadline(QDate(2025, 3, 22)) << wednesday << "剩余 10 天" << State::Later;
+        QTest::newRow("in two days is no longer tomorrow")
+            << withDeadline(QDate(2025, 3, 14)) << wednesday << "剩余 2 天" << State::Later;
 
         const QDate monday(2025, 3, 3);
         QTest::newRow("weekly Monday, seen on a later Wednesday")
-            << withDeadline(monday, RepeatRule::weekly) << wednesday << "剩余 5 天" << 0xFF9E9E9Eu;
+            << withDeadline(monday, RepeatRule::weekly) << wednesday << "剩余 5 天" << State::Later;
         QTest::newRow("weekly Monday, seen on a later Monday")
             << withDeadline(monday, RepeatRule::weekly) << QDate(2025, 3, 10) << "今天截止"
-            << 0xFFF44336u;
+            << State::DueToday;
         QTest::newRow("weekly Monday, seen on a Tuesday: six days ahead") << withDeadline(monday,
-            RepeatRule::weekly) << QDate(2025, 3, 11) << "剩余 6 天" << 0xFF9E9E9Eu;
+            RepeatRule::weekly) << QDate(2025, 3, 11) << "剩余 6 天" << State::Later;
         QTest::newRow("weekly before its deadline counts to the deadline")
             << withDeadline(QDate(2025, 3, 20), RepeatRule::weekly) << wednesday << "剩余 8 天"
-            << 0xFF9E9E9Eu;
+            << State::Later;
 
         QTest::newRow("monthly 31, seen on 30 April, rolls to 1 May")
             << withDeadline(QDate(2025, 1, 31), RepeatRule::monthly) << QDate(2025, 4, 30)
-            << "明天截止" << 0xFFFF9800u;
+            << "明天截止" << State::DueTomorrow;
         QTest::newRow("monthly 15, seen on the 20th, goes to next month")
             << withDeadline(QDate(2025, 1, 15), RepeatRule::monthly) << QDate(2025, 3, 20)
-            << "剩余 26 天" << 0xFF9E9E9Eu;
+            << "剩余 26 天" << State::Later;
         QTest::newRow("monthly 10, seen on 20 December, goes to January")
             << withDeadline(QDate(2025, 1, 10), RepeatRule::monthly) << QDate(2025, 12, 20)
-            << "剩余 21 天" << 0xFF9E9E9Eu;
+            << "剩余 21 天" << State::Later;
 
         QTest::newRow("yearly 15 March 2024, seen on 20 March 2025")
             << withDeadline(QDate(2024, 3, 15), RepeatRule::yearly) << QDate(2025, 3, 20)
-            << "剩余 360 天" << 0xFF9E9E9Eu;
+            << "剩余 360 天" << State::Later;
         QTest::newRow("yearly 29 February rolls to 1 March in a common year")
             << withDeadline(QDate(2024, 2, 29), RepeatRule::yearly) << QDate(2025, 3, 1)
-            << "今天截止" << 0xFFF44336u;
+            << "今天截止" << State::DueToday;
         QTest::newRow("yearly, later this year")
             << withDeadline(QDate(2024, 5, 1), RepeatRule::yearly) << QDate(2025, 4, 29)
-            << "剩余 2 天" << 0xFF9E9E9Eu;
+            << "剩余 2 天" << State::Later;
 
         QTest::newRow("daily after its deadline day")
             << withDeadline(QDate(2025, 1, 1), RepeatRule::daily) << wednesday << "今天截止"
-            << 0xFFF44336u;
+            << State::DueToday;
         QTest::newRow("one-off long overdue does not roll")
-            << withDeadline(QDate(2024, 3, 12)) << wednesday << "已逾期 365 天" << 0xFFF44336u;
+            << withDeadline(QDate(2024, 3, 12)) << wednesday << "已逾期 365 天" << State::Overdue;
     }
 
     void countdown()
@@ -86,11 +88,11 @@ private Q_SLOTS:
         QFETCH(Todo, todo);
         QFETCH(QDate, today);
         QFETCH(QString, text);
-        QFETCH(quint32, color);
-        const auto countdown = todo_card::buildCountdown(todo, today, today);
+        QFETCH(State, state);
+        const auto countdown = deadline_countdown::buildCountdown(todo, today, today);
         QVERIFY(countdown);
         QCOMPARE(countdown->text, text);
-        QCOMPARE(countdown->color, color);
+        QCOMPARE(countdown->state, state);
     }
 
     void noCountdown_data()
@@ -121,7 +123,8 @@ private Q_SLOTS:
     {
         QFETCH(Todo, todo);
         QFETCH(QDate, shownDay);
-        QCOMPARE(todo_card::buildCountdown(todo, shownDay, QDate(2025, 3, 12)), std::nullopt);
+        QCOMPARE(
+            deadline_countdown::buildCountdown(todo, shownDay, QDate(2025, 3, 12)), std::nullopt);
     }
 
     void repeatingDoneOnAnotherDayStillCountsDown()
@@ -130,7 +133,7 @@ private Q_SLOTS:
         const Todo todo
             = withDeadline(today, RepeatRule::daily)
                   .toggleCompletionForDate(LocalDateTime(today), LocalDateTime(2025, 3, 12, 8));
-        const auto countdown = todo_card::buildCountdown(todo, today.addDays(1), today);
+        const auto countdown = deadline_countdown::buildCountdown(todo, today.addDays(1), today);
         QVERIFY(countdown);
         QCOMPARE(countdown->text, QStringLiteral("今天截止"));
     }

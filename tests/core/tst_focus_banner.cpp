@@ -32,16 +32,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("running");
         QTest::addColumn<int>("remaining");
         QTest::addColumn<int>("elapsed");
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<quint32>("background");
         QTest::addColumn<QString>("remainingText");
         QTest::addColumn<QString>("elapsedText");
-        QTest::newRow("running") << true << 1435 << 65 << "专注中" << 0xFFFF9800u << "23:55"
+        QTest::newRow("running") << true << 1435 << 65 << "23:55"
                                  << "已专注 01:05";
-        QTest::newRow("paused, its seconds already saved")
-            << false << 1435 << 0 << "已暂停" << 0xFFFFB74Du << "23:55"
-            << "已专注 00:00";
-        QTest::newRow("a long session") << true << 6000 << 0 << "专注中" << 0xFFFF9800u << "100:00"
+        QTest::newRow("paused, its seconds already saved") << false << 1435 << 0 << "23:55"
+                                                           << "已专注 00:00";
+        QTest::newRow("a long session") << true << 6000 << 0 << "100:00"
                                         << "已专注 00:00";
     }
 
@@ -50,8 +47,6 @@ private Q_SLOTS:
         QFETCH(bool, running);
         QFETCH(int, remaining);
         QFETCH(int, elapsed);
-        QFETCH(QString, state);
-        QFETCH(quint32, background);
         QFETCH(QString, remainingText);
         QFETCH(QString, elapsedText);
         const FocusSessionState session { .focusingTodoId = QStringLiteral("a"),
@@ -62,8 +57,6 @@ private Q_SLOTS:
             .isActive = true };
         const auto banner = focus_banner::buildFocusBanner(session);
         QCOMPARE(banner.running, running);
-        QCOMPARE(banner.stateText, state);
-        QCOMPARE(banner.background, background);
         QCOMPARE(banner.remainingText, remainingText);
         QCOMPARE(banner.elapsedText, elapsedText);
     }

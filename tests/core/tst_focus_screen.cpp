@@ -93,12 +93,10 @@ private Q_SLOTS:
     {
         QFETCH(int, seconds);
         QFETCH(QString, elapsed);
-        const auto dialog = focus_screen::earlyEndDialog(seconds);
-        QCOMPARE(dialog.title, QStringLiteral("提前结束"));
-        QCOMPARE(dialog.elapsedLine, QStringLiteral("本次已专注时间: ") + elapsed);
-        QCOMPARE(dialog.savedMessage, QStringLiteral("已保存专注时间: ") + elapsed);
-        QCOMPARE(dialog.confirmText, QStringLiteral("结束并保存"));
-        QCOMPARE(dialog.confirmColor, 0xFFF44336u);
+        QCOMPARE(focus_screen::earlyEndElapsedLine(seconds),
+            QStringLiteral("本次已专注时间: ") + elapsed);
+        QCOMPARE(focus_screen::earlyEndSavedMessage(seconds),
+            QStringLiteral("已保存专注时间: ") + elapsed);
     }
 
     void minuteSteps_data()
@@ -150,35 +148,6 @@ private Q_SLOTS:
         QCOMPARE(focus_screen::durationPresets(), (QList<int> { 15, 25, 45, 60, 90 }));
     }
 
-    void sessionStates_data()
-    {
-        QTest::addColumn<FocusSessionState>("session");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<quint32>("color");
-        QTest::addColumn<bool>("pauses");
-        QTest::newRow("not started") << prepared(25) << "专注模式"
-                                     << "开始" << 0xFF4CAF50u << false;
-        QTest::newRow("running") << running(1500, 1400, 100) << "专注中..."
-                                 << "暂停" << 0xFFFF9800u << true;
-        QTest::newRow("paused") << paused(1500, 1400) << "专注模式"
-                                << "继续" << 0xFF4CAF50u << false;
-    }
-
-    void sessionStates()
-    {
-        QFETCH(FocusSessionState, session);
-        QFETCH(QString, title);
-        QFETCH(QString, button);
-        QFETCH(quint32, color);
-        QFETCH(bool, pauses);
-        QCOMPARE(focus_screen::pageTitle(session), title);
-        const auto main = focus_screen::mainButton(session);
-        QCOMPARE(main.text, button);
-        QCOMPARE(main.color, color);
-        QCOMPARE(main.pauses, pauses);
-    }
-
     void startOfASession()
     {
         const auto session = prepared(180);
@@ -203,13 +172,10 @@ private Q_SLOTS:
         QCOMPARE(focus_screen::elapsedText(paused(1500, 1410)), QStringLiteral("已专注: 00:00"));
     }
 
-    void finishedDialog()
+    void finishedText()
     {
-        const auto dialog = focus_screen::finishedDialog(QStringLiteral("读书"));
-        QCOMPARE(dialog.title, QStringLiteral("恭喜!"));
-        QCOMPARE(dialog.text, QStringLiteral("你已经完成了对 \"读书\" 的一次专注。"));
-        QCOMPARE(dialog.backText, QStringLiteral("返回列表"));
-        QCOMPARE(dialog.continueText, QStringLiteral("继续专注"));
+        QCOMPARE(focus_screen::finishedText(QStringLiteral("读书 %1")),
+            QStringLiteral("你已经完成了对 \"读书 %1\" 的一次专注。"));
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using reminder_line::ReminderLineKind;
+using reminder_line::State;
 
 namespace {
 
@@ -25,48 +25,40 @@ private Q_SLOTS:
     void countdown_data()
     {
         QTest::addColumn<LocalDateTime>("now");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<State>("state");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<quint32>("color");
 
         const auto at = [](int h, int m, int s, int micros = 0) {
             return LocalDateTime(2025, 3, 7, h, m, s, 0, micros);
         };
-        const int counting = int(ReminderLineKind::countingDown);
-        const int passed = int(ReminderLineKind::passed);
         QTest::newRow("1 min 29.5 s left")
-            << at(9, 58, 30, 500'000) << counting << "提醒倒计时: 1分29秒" << 0xFFF44336u;
+            << at(9, 58, 30, 500'000) << State::Imminent << "提醒倒计时: 1分29秒";
         QTest::newRow("exactly at the reminder")
-            << at(10, 0, 0) << counting << "提醒倒计时: 0秒" << 0xFFF44336u;
+            << at(10, 0, 0) << State::Imminent << "提醒倒计时: 0秒";
         QTest::newRow("one microsecond after")
-            << at(10, 0, 0, 1) << passed << "提醒时间已过" << 0xFF9E9E9Eu;
-        QTest::newRow("late in the evening")
-            << at(23, 59, 59) << passed << "提醒时间已过" << 0xFF9E9E9Eu;
+            << at(10, 0, 0, 1) << State::Passed << "提醒时间已过";
+        QTest::newRow("late in the evening") << at(23, 59, 59) << State::Passed << "提醒时间已过";
         QTest::newRow("5 min 59.5 s left is still red")
-            << at(9, 54, 0, 500'000) << counting << "提醒倒计时: 5分59秒" << 0xFFF44336u;
+            << at(9, 54, 0, 500'000) << State::Imminent << "提醒倒计时: 5分59秒";
         QTest::newRow("6 min left turns orange")
-            << at(9, 54, 0) << counting << "提醒倒计时: 6分0秒" << 0xFFFF9800u;
-        QTest::newRow("15 min 59 s left")
-            << at(9, 44, 1) << counting << "提醒倒计时: 15分59秒" << 0xFFFF9800u;
+            << at(9, 54, 0) << State::Soon << "提醒倒计时: 6分0秒";
+        QTest::newRow("15 min 59 s left") << at(9, 44, 1) << State::Soon << "提醒倒计时: 15分59秒";
         QTest::newRow("16 min left turns green")
-            << at(9, 44, 0) << counting << "提醒倒计时: 16分0秒" << 0xFF4CAF50u;
+            << at(9, 44, 0) << State::Later << "提醒倒计时: 16分0秒";
         QTest::newRow("2 h 0 min 5 s left keeps the zero minutes")
-            << at(7, 59, 55) << counting << "提醒倒计时: 2时0分5秒" << 0xFF4CAF50u;
-        QTest::newRow("from midnight")
-            << at(0, 0, 0) << counting << "提醒倒计时: 10时0分0秒" << 0xFF4CAF50u;
+            << at(7, 59, 55) << State::Later << "提醒倒计时: 2时0分5秒";
+        QTest::newRow("from midnight") << at(0, 0, 0) << State::Later << "提醒倒计时: 10时0分0秒";
     }
 
     void countdown()
     {
         QFETCH(LocalDateTime, now);
-        QFETCH(int, kind);
+        QFETCH(State, state);
         QFETCH(QString, text);
-        QFETCH(quint32, color);
         const auto line = reminder_line::buildReminderLine(withReminder(QDate(2025, 3, 7)), now);
         QVERIFY(line);
-        QCOMPARE(int(line->kind), kind);
+        QCOMPARE(line->state, state);
         QCOMPARE(line->text, text);
-        QCOMPARE(line->color, color);
     }
 
     void dueToday_data()
@@ -110,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(reminder_line::isDueToday(todo, today), due);
         const auto line = reminder_line::buildReminderLine(todo, LocalDateTime(today, 0));
         QVERIFY(line);
-        QCOMPARE(line->kind == ReminderLineKind::notDueToday, !due);
+        QCOMPARE(line->state == State::NotDueToday, !due);
     }
 
     void notDueTodayStatesTheTime()
@@ -119,7 +111,7 @@ private Q_SLOTS:
         const auto line = reminder_line::buildReminderLine(todo, LocalDateTime(2025, 3, 7, 9, 0));
         QVERIFY(line);
         QCOMPARE(line->text, QStringLiteral("提醒: 09:05"));
-        QCOMPARE(line->color, 0xFF2196F3u);
+        QCOMPARE(line->state, State::NotDueToday);
     }
 
     void noReminderNoLine()

@@ -6,7 +6,9 @@
 #include "platform/xdg_autostart.h"
 #include "providers/settings_provider.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +154,58 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, exec);
         QCOMPARE(XdgAutostart::quoteExecArgument(path), exec);
+        QCOMPARE(XdgAutostart::startedProgram(XdgAutostart::entryText("Orvella", path)), path);
+    }
+
+    void xdgDisableRemovesOnlyAnEntryStartingThisExecutable_data()
+    {
+        // {exe} is this executable, "{dir}/My Apps/orvella"; {dir}/link is a link to it.
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("ours") << "[Desktop Entry]\nType=Application\nName=Orvella\n"
+                                 "Exec=\"{exe}\"\nX-GNOME-Autostart-enabled=true\n"
+                              << true;
+        QTest::newRow("another copy's")
+            << "[Desktop Entry]\nName=Orvella\nExec=\"/opt/orvella/orvella\"\n"
+            << false;
+        QTest::newRow("hand-edited, still starting us")
+            << "# mine\n[Desktop Entry]\nX-GNOME-Autostart-Delay=10\nExec = \"{exe}\" --hidden\n"
+               "Name[zh_CN]=Orvella\n"
+            << true;
+        QTest::newRow("hand-edited to start another program first")
+            << "[Desktop Entry]\nName=Orvella\nExec=env LANG=C \"{exe}\"\n"
+            << false;
+        QTest::newRow("through a link to us") << "[Desktop Entry]\nExec={dir}/link\n" << true;
+        QTest::newRow("us only in an action") << "[Desktop Entry]\nName=Orvella\nExec=other\n"
+                                                 "[Desktop Action new]\nExec=\"{exe}\"\n"
+                                              << false;
+        QTest::newRow("no Exec") << "[Desktop Entry]\nName=Orvella\n" << false;
+    }
+
+    void xdgDisableRemovesOnlyAnEntryStartingThisExecutable()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString executable = dir.filePath(QStringLiteral("My Apps/orvella"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("My Apps"))));
+        QFile program(executable);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(executable, dir.filePath(QStringLiteral("link"))));
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+        QFile file(XdgAutostart::entryPath());
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(entry.replace(QStringLiteral("{exe}"), executable)
+                       .replace(QStringLiteral("{dir}"), dir.path())
+                       .toUtf8());
+        file.close();
+
+        XdgAutostart autostart;
+        autostart.setup(QStringLiteral("Orvella"), executable);
+        autostart.disable();
+        QCOMPARE(!file.exists(), removed);
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void windowsRunValueIsQuoted()

@@ -1,12 +1,12 @@
 #include "test_store.h"
 
 #include "screens/todo_list/rules/focus_button.h"
-#include "screens/todo_list/rules/todo_card_look.h"
-#include "screens/todo_list/rules/todo_card_reminder.h"
+#include "screens/todo_list/rules/reminder_sheet.h"
+#include "screens/todo_list/rules/todo_card.h"
 
 #include <QTest>
 
-using todo_card::FocusButtonAction;
+using focus_button::Action;
 
 namespace {
 
@@ -71,29 +71,17 @@ private Q_SLOTS:
         QFETCH(int, hour);
         QFETCH(int, minute);
         const Todo todo = richTodo();
-        const Todo changed = todo_card::setReminderFromNow(todo, minutes, now);
+        const Todo changed = reminder_sheet::setReminderFromNow(todo, minutes, now);
         QCOMPARE(changed.reminderTime, (TimeOfDay { hour, minute }));
         Todo expected = todo;
         expected.reminderTime = TimeOfDay { hour, minute };
         QCOMPARE(changed, expected);
     }
 
-    void presetsInSheetOrder()
-    {
-        QStringList labels;
-        QList<int> minutes;
-        for (const auto &preset : todo_card::reminderPresets()) {
-            labels.append(preset.label);
-            minutes.append(preset.minutes);
-        }
-        QCOMPARE(labels, (QStringList { "5 分钟后", "15 分钟后", "30 分钟后", "1 小时后" }));
-        QCOMPARE(minutes, (QList<int> { 5, 15, 30, 60 }));
-    }
-
     void clearingReminderKeepsEverythingElse()
     {
         const Todo todo = richTodo();
-        const Todo cleared = todo_card::clearReminder(todo);
+        const Todo cleared = reminder_sheet::clearReminder(todo);
         QCOMPARE(cleared.reminderTime, std::nullopt);
         Todo expected = todo;
         expected.reminderTime.reset();
@@ -104,8 +92,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<FocusSessionState>("session");
         QTest::addColumn<int>("action");
-        const int open = int(FocusButtonAction::openFocusScreen);
-        const int ask = int(FocusButtonAction::showSwitchDialog);
+        const int open = int(Action::openFocusScreen);
+        const int ask = int(Action::showSwitchDialog);
         QTest::newRow("no session") << session({}, false) << open;
         QTest::newRow("this to-do running") << session("mine", true) << open;
         QTest::newRow("this to-do prepared") << session("mine", false) << open;
@@ -121,72 +109,60 @@ private Q_SLOTS:
     {
         QFETCH(FocusSessionState, session);
         QFETCH(int, action);
-        QCOMPARE(int(todo_card::handleFocusButtonPress(QStringLiteral("mine"), session)), action);
+        QCOMPARE(int(focus_button::handlePress(QStringLiteral("mine"), session)), action);
     }
 
     void switchDialogNamesTheFocusingTodo()
     {
         const Todo card = makeTodo(QStringLiteral("mine"), QStringLiteral("写报告"));
         const QList<Todo> todos { card, makeTodo(QStringLiteral("other"), QStringLiteral("读书")) };
-        const auto dialog = todo_card::focusSwitchDialog(
+        const auto lines = focus_button::switchDialogLines(
             card, todos, session(QStringLiteral("other"), true, 125));
-        QCOMPARE(dialog.title, QStringLiteral("切换专注任务"));
-        QCOMPARE(dialog.currentTaskLine, QStringLiteral("当前正在专注: \"读书\""));
-        QCOMPARE(dialog.elapsedLine, QStringLiteral("已专注: 02:05"));
-        QCOMPARE(
-            dialog.explanation, QStringLiteral("切换任务将保存当前专注时间并开始新任务的专注。"));
-        QCOMPARE(dialog.confirmText, QStringLiteral("切换"));
-        QCOMPARE(dialog.confirmColor, 0xFFFF9800u);
+        QCOMPARE(lines.currentTask, QStringLiteral("当前正在专注: \"读书\""));
+        QCOMPARE(lines.elapsed, QStringLiteral("已专注: 02:05"));
     }
 
     void switchDialogFallsBackToTheCardsTitle()
     {
         const Todo card = makeTodo(QStringLiteral("mine"), QStringLiteral("写报告"));
-        const auto dialog
-            = todo_card::focusSwitchDialog(card, { card }, session(QStringLiteral("gone"), true));
-        QCOMPARE(dialog.currentTaskLine, QStringLiteral("当前正在专注: \"写报告\""));
-        QCOMPARE(dialog.elapsedLine, QStringLiteral("已专注: 00:00"));
+        const auto lines = focus_button::switchDialogLines(
+            card, { card }, session(QStringLiteral("gone"), true));
+        QCOMPARE(lines.currentTask, QStringLiteral("当前正在专注: \"写报告\""));
+        QCOMPARE(lines.elapsed, QStringLiteral("已专注: 00:00"));
     }
 
-    void look_data()
+    void state_data()
     {
         QTest::addColumn<Todo>("todo");
         QTest::addColumn<QString>("focusingId");
-        QTest::addColumn<quint32>("background");
-        QTest::addColumn<quint32>("border");
-        QTest::addColumn<QString>("focusTooltip");
-        QTest::addColumn<quint32>("titleColor");
-        QTest::addColumn<bool>("reminderButton");
+        QTest::addColumn<todo_card::CardState>("state");
 
         const Todo open = richTodo();
-        QTest::newRow("plain") << open << QString() << 0xFFFFFFFFu << 0xFFE2E8F0u << "专注模式"
-                               << 0xFF1E293Bu << true;
+        const Todo done
+            = open.toggleCompletionForDate(LocalDateTime(2025, 3, 10), LocalDateTime(2025, 3, 10));
+        QTest::newRow("plain") << open << QString()
+                               << todo_card::CardState { .showsReminderButton = true,
+                                      .hasReminder = true };
         QTest::newRow("focusing, even before its session starts")
-            << open << QStringLiteral("rich") << 0x0DFF9800u << 0x80FF9800u << "返回专注"
-            << 0xFF1E293Bu << true;
-        QTest::newRow("another to-do focusing") << open << QStringLiteral("other") << 0xFFFFFFFFu
-                                                << 0xFFE2E8F0u << "专注模式" << 0xFF1E293Bu << true;
-        QTest::newRow("done on the shown day")
-            << open.toggleCompletionForDate(LocalDateTime(2025, 3, 10), LocalDateTime(2025, 3, 10))
-            << QString() << 0xFFFFFFFFu << 0xFFE2E8F0u << "专注模式" << 0xFF94A3B8u << false;
+            << open << QStringLiteral("rich")
+            << todo_card::CardState {
+                   .focusing = true, .showsReminderButton = true, .hasReminder = true
+               };
+        QTest::newRow("another to-do focusing")
+            << open << QStringLiteral("other")
+            << todo_card::CardState { .showsReminderButton = true, .hasReminder = true };
+        QTest::newRow("done on the shown day: no reminder button")
+            << done << QString() << todo_card::CardState { .done = true, .hasReminder = true };
+        QTest::newRow("no reminder") << makeTodo(QStringLiteral("bare")) << QString()
+                                     << todo_card::CardState { .showsReminderButton = true };
     }
 
-    void look()
+    void state()
     {
         QFETCH(Todo, todo);
         QFETCH(QString, focusingId);
-        QFETCH(quint32, background);
-        QFETCH(quint32, border);
-        QFETCH(QString, focusTooltip);
-        QFETCH(quint32, titleColor);
-        QFETCH(bool, reminderButton);
-        const auto look = todo_card::cardLook(todo, QDate(2025, 3, 10), focusingId);
-        QCOMPARE(look.background, background);
-        QCOMPARE(look.border, border);
-        QCOMPARE(look.focusButtonTooltip, focusTooltip);
-        QCOMPARE(look.titleColor, titleColor);
-        QCOMPARE(look.showsReminderButton, reminderButton);
-        QCOMPARE(look.stripEnd, 0x994CAF50u);
+        QFETCH(todo_card::CardState, state);
+        QCOMPARE(todo_card::cardState(todo, QDate(2025, 3, 10), focusingId), state);
     }
 
     void subtitle_data()
@@ -219,13 +195,6 @@ private Q_SLOTS:
     void tagChip()
     {
         QCOMPARE(todo_card::tagChipText(QStringLiteral("工作")), QStringLiteral("#工作"));
-        QCOMPARE(todo_card::tagChipBackground(0xFF4CAF50), 0x1A4CAF50u);
-    }
-
-    void deleteConfirmation()
-    {
-        QCOMPARE(todo_card::deleteConfirmText(QStringLiteral("写 %1 报告")),
-            QStringLiteral("确定要删除 \"写 %1 报告\" 吗？"));
     }
 };
 

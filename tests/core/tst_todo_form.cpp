@@ -1,19 +1,26 @@
 #include "test_store.h"
 
 #include "models/whole_number.h"
+#include "screens/todo_form/rules/tag_suggestions.h"
 #include "screens/todo_form/rules/todo_form_colors.h"
 #include "screens/todo_form/rules/todo_form_rules.h"
 #include "screens/todo_form/rules/todo_form_state.h"
 #include "screens/todo_form/rules/todo_form_texts.h"
 
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
+#include <memory>
+#include <vector>
+
+using todo_form::FieldError;
 using todo_form::TodoFormState;
 
-namespace {
+Q_DECLARE_METATYPE(FieldError)
 
-const QString noError;
+namespace {
 
 // A stored to-do with a history that editing must keep.
 Todo historyTodo()
@@ -29,6 +36,44 @@ Todo historyTodo()
     todo.tags = { QStringLiteral("家") };
     return todo;
 }
+
+// A store with a to-do tagged "家" and "学习", and the suggestions of a form holding "家".
+struct Suggesting
+{
+    Suggesting()
+    {
+        store.loadTodos();
+        Todo todo = makeTodo(QStringLiteral("s"));
+        todo.tags = { QStringLiteral("家"), QStringLiteral("学习") };
+        store.addTodo(todo);
+        suggestions.setStore(&store);
+        suggestions.setFormTags({ QStringLiteral("家") });
+    }
+
+    // A spy on every NOTIFY signal, so no announcement of what the page shows goes unseen.
+    std::vector<std::unique_ptr<QSignalSpy>> spyOnNotifications()
+    {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        const QMetaObject &meta = *suggestions.metaObject();
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+            spies.push_back(
+                std::make_unique<QSignalSpy>(&suggestions, meta.property(i).notifySignal()));
+        return spies;
+    }
+
+    static int total(const std::vector<std::unique_ptr<QSignalSpy>> &spies)
+    {
+        int count = 0;
+        for (const auto &spy : spies)
+            count += int(spy->count());
+        return count;
+    }
+
+    TempDocuments documents;
+    FakeClock clock;
+    TodoProvider store { clock, documents.folder() };
+    todo_form::TagSuggestions suggestions;
+};
 
 } // namespace
 
@@ -91,40 +136,32 @@ private Q_SLOTS:
         weekdays = todo_form::setWeekdaySelected(weekdays, 3, false);
         QCOMPARE(weekdays, (QList<int> { 5, 1 }));
         QCOMPARE(todo_form::setWeekdaySelected(weekdays, 7, false), (QList<int> { 5, 1 }));
-        QCOMPARE(todo_form::weekdayChipText(3), QStringLiteral("周三"));
-        QCOMPARE(todo_form::weekdayChipText(7), QStringLiteral("周日"));
     }
 
     void focusMinutesCheck_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << QString() << "请输入专注时长";
-        QTest::newRow("letters") << "abc"
-                                 << "请输入有效的数字";
-        QTest::newRow("a number with a unit") << "25分"
-                                              << "请输入有效的数字";
-        QTest::newRow("a fraction") << "2.5"
-                                    << "请输入有效的数字";
-        QTest::newRow("only blanks") << "  "
-                                     << "请输入有效的数字";
-        QTest::newRow("a sign alone") << "-"
-                                      << "请输入有效的数字";
-        QTest::newRow("full-width digits") << "２５"
-                                           << "请输入有效的数字";
-        QTest::newRow("beyond int") << "3000000000"
-                                    << "请输入有效的数字";
-        QTest::newRow("25") << "25" << noError;
-        QTest::newRow("0") << "0" << noError;
-        QTest::newRow("negative") << "-5" << noError;
-        QTest::newRow("with blanks around it") << " 30 " << noError;
+        QTest::addColumn<FieldError>("error");
+        const FieldError notANumber = FieldError::focusMinutesNotANumber;
+        QTest::newRow("empty") << QString() << FieldError::focusMinutesMissing;
+        QTest::newRow("letters") << "abc" << notANumber;
+        QTest::newRow("a number with a unit") << "25分" << notANumber;
+        QTest::newRow("a fraction") << "2.5" << notANumber;
+        QTest::newRow("only blanks") << "  " << notANumber;
+        QTest::newRow("a sign alone") << "-" << notANumber;
+        QTest::newRow("full-width digits") << "２５" << notANumber;
+        QTest::newRow("beyond int") << "3000000000" << notANumber;
+        QTest::newRow("25") << "25" << FieldError::none;
+        QTest::newRow("0") << "0" << FieldError::none;
+        QTest::newRow("negative") << "-5" << FieldError::none;
+        QTest::newRow("with blanks around it") << " 30 " << FieldError::none;
     }
 
     void focusMinutesCheck()
     {
         QFETCH(QString, text);
-        QFETCH(QString, error);
-        QCOMPARE(todo_form::focusMinutesError(text).value_or(QString()), error);
+        QFETCH(FieldError, error);
+        QCOMPARE(todo_form::focusMinutesError(text), error);
     }
 
     void wholeNumberValues()
@@ -137,8 +174,8 @@ private Q_SLOTS:
 
     void titleCheck()
     {
-        QCOMPARE(todo_form::titleError(QString()), QStringLiteral("请输入标题"));
-        QCOMPARE(todo_form::titleError(QStringLiteral(" ")), std::nullopt);
+        QCOMPARE(todo_form::titleError(QString()), FieldError::titleMissing);
+        QCOMPARE(todo_form::titleError(QStringLiteral(" ")), FieldError::none);
     }
 
     void tags()
@@ -215,17 +252,10 @@ private Q_SLOTS:
 
     void texts()
     {
-        QCOMPARE(todo_form::pageTitle(false), QStringLiteral("新增待办"));
-        QCOMPARE(todo_form::pageTitle(true), QStringLiteral("修改待办"));
         QCOMPARE(todo_form::dateText(QDate(2025, 3, 7)), QStringLiteral("2025-03-07"));
-        QCOMPARE(todo_form::optionalDateText(std::nullopt), QStringLiteral("未设置"));
-        QCOMPARE(todo_form::optionalTimeText(TimeOfDay { 7, 5 }), QStringLiteral("07:05"));
         QCOMPARE(todo_form::monthDayEntries().constLast(), QStringLiteral("31 号"));
         QCOMPARE(todo_form::yearMonthEntries().constFirst(), QStringLiteral("1 月"));
         QCOMPARE(todo_form::yearDayEntries(2).constLast(), QStringLiteral("29 日"));
-        QCOMPARE(todo_form::repeatRuleLabels(),
-            (QStringList { "不重复", "每日", "每周", "每月", "每年" }));
-        QCOMPARE(todo_form::deadlineTypeLabels(), (QStringList { "永久", "指定日期" }));
     }
 
     void newFormStartsFromTheSelectedDay()
@@ -312,13 +342,44 @@ private Q_SLOTS:
         QCOMPARE(outcome.todo->createdAt, opened.createdAt);
     }
 
+    void suggestionsFollowTheStoredTags()
+    {
+        Suggesting s;
+        QVERIFY(s.suggestions.shown());
+        QCOMPARE(s.suggestions.tags(), QStringList { QStringLiteral("学习") });
+
+        QSignalSpy changed(&s.suggestions, &todo_form::TagSuggestions::changed);
+        Todo tagged = makeTodo(QStringLiteral("t"));
+        tagged.tags = { QStringLiteral("运动") };
+        s.store.addTodo(tagged);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(s.suggestions.tags(), (QStringList { "学习", "运动" }));
+
+        s.suggestions.setFormTags({ "家", "学习", "运动" });
+        QVERIFY(s.suggestions.shown()); // the caption stays over an empty row
+        QCOMPARE(s.suggestions.tags(), QStringList());
+    }
+
+    void focusTicksLeaveTheSuggestionsAlone()
+    {
+        Suggesting s;
+        s.store.initFocusSession(QStringLiteral("s"), 25);
+        s.store.startFocusTimer();
+        const auto spies = s.spyOnNotifications();
+        QVERIFY(!spies.empty());
+
+        for (int i = 0; i < 5; ++i)
+            s.store.focusTick();
+        QCOMPARE(Suggesting::total(spies), 0);
+    }
+
     void failedChecksSaveNothing()
     {
         const auto outcome
             = todo_form::saveForm(todo_form::newTodoForm(QDate(2025, 3, 7), QDate(2025, 3, 7)),
                 QString(), QString(), QStringLiteral("abc"), nullptr, LocalDateTime(2025, 3, 7));
-        QCOMPARE(outcome.errors.title, QStringLiteral("请输入标题"));
-        QCOMPARE(outcome.errors.focusMinutes, QStringLiteral("请输入有效的数字"));
+        QCOMPARE(outcome.errors.title, FieldError::titleMissing);
+        QCOMPARE(outcome.errors.focusMinutes, FieldError::focusMinutesNotANumber);
         QCOMPARE(outcome.todo, std::nullopt);
     }
 };

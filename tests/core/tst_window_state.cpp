@@ -20,6 +20,21 @@ private Q_SLOTS:
                            R"("height":1056.0},"window_maximized":true})"));
     }
 
+    void readsBackWhatItWrites()
+    {
+        // Seventeen digits would come back from the JSON reader a bit off; millionths do not.
+        const SavedWindowState state = window_state::decode(QStringLiteral(
+            R"({"window_bounds":{"x":-0.0000001,"y":1234567.1234567891,"width":420.25,)"
+            R"("height":640},"window_maximized":false})"));
+        QVERIFY(state.bounds);
+        const QString text = window_state::encode(*state.bounds, state.maximized);
+        QCOMPARE(text,
+            QStringLiteral(R"({"window_bounds":{"x":0.0,"y":1234567.123457,)"
+                           R"("width":420.25,"height":640.0},"window_maximized":false})"));
+        const SavedWindowState again = window_state::decode(text);
+        QCOMPARE(window_state::encode(*again.bounds, again.maximized), text);
+    }
+
     void startupOptions_data()
     {
         QTest::addColumn<QString>("stored"); // empty: nothing stored
@@ -50,6 +65,12 @@ private Q_SLOTS:
             << false;
         QTest::newRow("bounds with text")
             << R"({"window_bounds":{"x":"1","y":2.0,"width":500.0,"height":700.0}})" << standard
+            << true << false << false;
+        QTest::newRow("beyond any screen")
+            << R"({"window_bounds":{"x":1.2177777777777781e+63,"y":80.0,"width":420.0,"height":640.0}})"
+            << standard << true << false << false;
+        QTest::newRow("too large for a double")
+            << R"({"window_bounds":{"x":1.0,"y":2.0,"width":1e400,"height":640.0}})" << standard
             << true << false << false;
         QTest::newRow("small size passed as is")
             << R"({"window_bounds":{"x":1.0,"y":2.0,"width":300.0,"height":200.0}})"

@@ -22,7 +22,9 @@ Item {
     Component {
         id: todoMaker
 
-        TodoForm {}
+        TodoForm {
+            store: TodoProvider
+        }
     }
 
     Component {
@@ -95,6 +97,8 @@ Item {
             compare(textOf(page, "remainingLabel"), "25:00")
             verify(!findChild(page, "elapsedLabel").visible)
             compare(textOf(page, "mainButton"), "开始")
+            compare(textOf(page, "resetButton"), "重置")
+            compare(textOf(page, "preset_15"), "15分钟")
             verify(!findChild(page, "endEarlyButton").visible)
         }
 
@@ -121,6 +125,7 @@ Item {
                 mouseClick(findChild(page, "minutesFrame"))
                 const dialog = findChild(page, "customMinutesDialog")
                 tryCompare(dialog, "opened", true)
+                compare(dialog.title, "设置专注时长")
                 const field = inPopup(dialog, "customMinutesField")
                 compare(field.text, String(data.start))
                 verify(field.activeFocus)
@@ -164,6 +169,7 @@ Item {
             compare(textOf(page, "mainButton"), "暂停")
             verify(!findChild(page, "minutesFrame").visible)
             verify(findChild(page, "endEarlyButton").visible)
+            compare(textOf(page, "endEarlyButton"), "提前结束")
 
             Harness.focusTicks(90)
             compare(textOf(page, "remainingLabel"), "23:30")
@@ -181,7 +187,10 @@ Item {
             const dialog = withoutTransitions(findChild(page, "endEarlyDialog"))
             mouseClick(findChild(page, "endEarlyButton"))
             verify(dialog.opened)
+            compare(dialog.title, "提前结束")
             compare(inPopup(dialog, "endEarlyElapsedLine").text, "本次已专注时间: 59 秒")
+            compare(inPopup(dialog, "continueFocusButton").text, "继续专注")
+            compare(inPopup(dialog, "endAndSaveButton").text, "结束并保存")
             mouseClick(inPopup(dialog, "continueFocusButton"))
             verify(!dialog.visible)
             verify(TodoProvider.isFocusRunning)
@@ -237,7 +246,10 @@ Item {
             verify(!dialog.visible)
             Harness.focusTicks(1)
             verify(dialog.opened)
+            compare(inPopup(dialog, "finishedTitle").text, "恭喜!")
             compare(inPopup(dialog, "finishedText").text, "你已经完成了对 \"Deep work\" 的一次专注。")
+            compare(inPopup(dialog, "backToListButton").text, "返回列表")
+            compare(inPopup(dialog, "focusAgainButton").text, "继续专注")
             compare(dialog.closePolicy, Popup.NoAutoClose)
 
             mouseClick(inPopup(dialog, "focusAgainButton"))

@@ -24,6 +24,18 @@ Item {
         SignalSpy {}
     }
 
+    QuickAddForm {
+        id: quickAdd
+
+        store: TodoProvider
+    }
+
+    TodoCardActions {
+        id: cardActions
+
+        store: TodoProvider
+    }
+
     TestCase {
         name: "HomeScreen"
         when: windowShown
@@ -48,6 +60,13 @@ Item {
 
         function storedTodos() {
             return JSON.parse(Harness.readDataFile("todos.json"))
+        }
+
+        // Colours with an alpha part are kept at a finer grain than "#AARRGGBB" writes them.
+        function colorNear(actual, expected) {
+            const wanted = Qt.tint(expected, "transparent")
+            return Math.abs(actual.r - wanted.r) < 0.003 && Math.abs(actual.g - wanted.g) < 0.003
+                && Math.abs(actual.b - wanted.b) < 0.003 && Math.abs(actual.a - wanted.a) < 0.003
         }
 
         function cardCount() {
@@ -195,13 +214,14 @@ Item {
             mouseClick(saturday)
             verify(saturday.selected)
             verify(!today.selected)
-            verify(Qt.colorEqual(saturday.weekdayColor, "#e6ffffff"))
-            verify(Qt.colorEqual(today.borderColor, "#665b8def"))
+            verify(colorNear(saturday.weekdayColor, "#e6ffffff"))
+            verify(colorNear(today.borderColor, "#665b8def"))
+            verify(Qt.colorEqual(today.weekdayColor, "#94A3B8"))
         }
 
         function test_scrolledCardsStayOffTheDateStrip() {
             for (let i = 0; i < 12; ++i)
-                verify(QuickAddForm.save("待办 " + i, "", 0))
+                verify(quickAdd.save("待办 " + i, "", 0))
             waitForRendering(screen)
             const strip = findChild(screen, "dateSelector")
             const before = grabImage(strip)
@@ -216,11 +236,11 @@ Item {
 
         function test_screenshotWithAFewTodos() {
             for (const title of ["写周报", "买菜", "健身 30 分钟"])
-                verify(QuickAddForm.save(title, title === "买菜" ? "牛奶、鸡蛋" : "", 0))
+                verify(quickAdd.save(title, title === "买菜" ? "牛奶、鸡蛋" : "", 0))
             waitForRendering(screen)
             const list = findChild(screen, "todoListView")
-            TodoCardActions.toggleForSelectedDay(list.itemAtIndex(1).todoId)
-            TodoCardActions.setReminderTime(list.itemAtIndex(0).todoId, 10, 30)
+            cardActions.toggleForSelectedDay(list.itemAtIndex(1).todoId)
+            cardActions.setReminderTime(list.itemAtIndex(0).todoId, 10, 30)
             TodoProvider.initFocusSession(list.itemAtIndex(2).todoId, 25)
             TodoProvider.startFocusTimer()
             Harness.focusTicks(65)

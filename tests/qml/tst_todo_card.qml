@@ -24,6 +24,41 @@ Item {
         SignalSpy {}
     }
 
+    // A card on its own, shown with the states the test gives it.
+    Component {
+        id: bareCard
+
+        TodoCard {
+            width: 360
+            todoId: "bare"
+            title: "截止"
+            notes: ""
+            color: "#2196F3"
+            done: false
+            tagChips: []
+            focusing: false
+            showsFocusBanner: false
+            showsReminderButton: true
+            hasReminder: false
+            showsReminderLine: false
+            countdownText: "剩余 3 天"
+            countdownState: DeadlineCountdown.Later
+            actions: cardActions
+        }
+    }
+
+    QuickAddForm {
+        id: quickAdd
+
+        store: TodoProvider
+    }
+
+    TodoCardActions {
+        id: cardActions
+
+        store: TodoProvider
+    }
+
     TestCase {
         name: "TodoCard"
         when: windowShown
@@ -47,8 +82,15 @@ Item {
 
         function addTodos(titles) {
             for (const title of titles)
-                verify(QuickAddForm.save(title, "", 0))
+                verify(quickAdd.save(title, "", 0))
             waitForRendering(screen)
+        }
+
+        // Colours with an alpha part are kept at a finer grain than "#AARRGGBB" writes them.
+        function colorNear(actual, expected) {
+            const wanted = Qt.tint(expected, "transparent")
+            return Math.abs(actual.r - wanted.r) < 0.003 && Math.abs(actual.g - wanted.g) < 0.003
+                && Math.abs(actual.b - wanted.b) < 0.003 && Math.abs(actual.a - wanted.a) < 0.003
         }
 
         function card(row) {
@@ -89,10 +131,13 @@ Item {
         }
 
         function test_deleteAsksFirst() {
-            addTodos(["旧任务"])
+            addTodos(["写 %1 报告"])
             let dialog = openDeleteDialog()
             compare(dialog.title, "确认删除")
-            compare(findChild(dialog.contentItem, "dialogLine0").text, "确定要删除 \"旧任务\" 吗？")
+            compare(findChild(dialog.contentItem, "dialogLine0").text, "确定要删除 \"写 %1 报告\" 吗？")
+            compare(findChild(dialog, "dialogCancelButton").text, "取消")
+            compare(findChild(dialog, "dialogConfirmButton").text, "删除")
+            verify(Qt.colorEqual(dialog.confirmColor, "#EF5350"))
             mouseClick(findChild(dialog, "dialogCancelButton"))
             tryVerify(() => !findChild(card(0), "deleteConfirmDialog"))
             compare(findChild(screen, "todoListView").count, 1)
@@ -125,6 +170,14 @@ Item {
             Harness.setNow("2025-03-07T23:50:00")
             const sheet = openFrom(card(0), "reminderButton", "reminderSheet")
             verify(!findChild(sheet, "clearReminderButton").visible)
+            let above = -1
+            for (const [minutes, label] of [[5, "5 分钟后"], [15, "15 分钟后"], [30, "30 分钟后"],
+                                            [60, "1 小时后"]]) {
+                const choice = findChild(sheet.contentItem, "reminderPreset" + minutes)
+                compare(choice.text, label)
+                verify(choice.y > above, label + " comes after the one above it")
+                above = choice.y
+            }
             mouseClick(findChild(sheet.contentItem, "reminderPreset30"))
             compare(JSON.stringify(stored(0).reminderTime), JSON.stringify({ hour: 0, minute: 20 }))
             verify(Qt.colorEqual(findChild(card(0), "reminderButton").iconColor, "#10B981"))
@@ -144,10 +197,10 @@ Item {
             compare(JSON.stringify(stored(0).reminderTime), JSON.stringify({ hour: 10, minute: 0 }))
             tryVerify(() => !findChild(card(0), "timeOfDayPickerDialog"))
 
-            // The line re-reads its text on every tick of its timer.
+            // The line reads the clock again on every tick of its timer.
             Harness.setNow("2025-03-07T09:58:30")
             const line = findChild(card(0), "reminderLine")
-            line.refresh()
+            findChild(line, "reminderLineView").refresh()
             compare(findChild(line, "reminderLineText").text, "提醒倒计时: 1分30秒")
             verify(Qt.colorEqual(findChild(line, "reminderLineText").color, "#F44336"))
 
@@ -158,7 +211,7 @@ Item {
             compare(after.reminderTime, null)
             before.reminderTime = null
             compare(JSON.stringify(after), JSON.stringify(before))
-            verify(!findChild(card(0), "reminderLineLoader").active)
+            tryVerify(() => !findChild(card(0), "reminderLine"))
         }
 
         function test_cancelledPickerChangesNothing() {
@@ -181,6 +234,7 @@ Item {
             const banner = findChild(cardA, "focusBanner")
             verify(banner)
             compare(findChild(banner, "focusBannerState").text, "专注中")
+            verify(Qt.colorEqual(banner.color, "#FF9800"))
             compare(findChild(banner, "focusBannerRemaining").text, "23:55")
             compare(findChild(banner, "focusBannerElapsed").text, "已专注 01:05")
             compare(findChild(cardA, "focusButton").tip, "返回专注")
@@ -199,6 +253,8 @@ Item {
             compare(findChild(dialog.contentItem, "dialogLine1").text,
                     "已专注: 01:" + String(elapsed - 60).padStart(2, "0"))
             compare(findChild(dialog.contentItem, "dialogLine2").text, "切换任务将保存当前专注时间并开始新任务的专注。")
+            compare(findChild(dialog, "dialogConfirmButton").text, "切换")
+            verify(Qt.colorEqual(dialog.confirmColor, "#FF9800"))
 
             const idB = card(1).todoId
             mouseClick(findChild(dialog, "dialogConfirmButton"))
@@ -237,6 +293,11 @@ Item {
             TodoProvider.initFocusSession(cardA.todoId, 25)
             verify(cardA.focusing)
             verify(!findChild(cardA, "focusBanner"))
+            const outline = findChild(cardA, "cardOutline")
+            verify(colorNear(outline.border.color, "#80FF9800"))
+            compare(outline.border.width, 2)
+            verify(Qt.colorEqual(findChild(card(1), "cardOutline").border.color, "#E2E8F0"))
+            compare(findChild(card(1), "cardOutline").border.width, 1)
             compare(findChild(cardA, "focusButton").tip, "返回专注")
             compare(findChild(card(1), "focusButton").tip, "专注模式")
 
@@ -245,6 +306,41 @@ Item {
             compare(opened.signalArguments[0][0], "focus")
             compare(opened.signalArguments[0][1].todoId, card(1).todoId)
             verify(!findChild(card(1), "focusSwitchDialog"))
+        }
+
+        function test_reminderLineStates_data() {
+            return [
+                { tag: "1 min 30 s left", now: "2025-03-07T09:58:30", text: "提醒倒计时: 1分30秒", color: "#F44336" },
+                { tag: "10 min left", now: "2025-03-07T09:50:00", text: "提醒倒计时: 10分0秒", color: "#FF9800" },
+                { tag: "an hour left", now: "2025-03-07T09:00:00", text: "提醒倒计时: 1时0分0秒", color: "#4CAF50" },
+                { tag: "passed", now: "2025-03-07T10:00:01", text: "提醒时间已过", color: "#9E9E9E" },
+                { tag: "not due on the day after", now: "2025-03-08T09:00:00", text: "提醒: 10:00", color: "#2196F3" },
+            ]
+        }
+
+        function test_reminderLineStates(data) {
+            addTodos(["开会"])
+            cardActions.setReminderTime(card(0).todoId, 10, 0)
+            const line = findChild(card(0), "reminderLine")
+            Harness.setNow(data.now)
+            findChild(line, "reminderLineView").refresh()
+            const text = findChild(line, "reminderLineText")
+            compare(text.text, data.text)
+            verify(Qt.colorEqual(text.color, data.color))
+        }
+
+        function test_countdownStates_data() {
+            return [
+                { tag: "overdue", state: DeadlineCountdown.Overdue, color: "#F44336" },
+                { tag: "due today", state: DeadlineCountdown.DueToday, color: "#F44336" },
+                { tag: "due tomorrow", state: DeadlineCountdown.DueTomorrow, color: "#FF9800" },
+                { tag: "later", state: DeadlineCountdown.Later, color: "#9E9E9E" },
+            ]
+        }
+
+        function test_countdownStates(data) {
+            const shown = createTemporaryObject(bareCard, root, { countdownState: data.state })
+            verify(Qt.colorEqual(findChild(shown, "deadlineCountdown").color, data.color))
         }
     }
 }

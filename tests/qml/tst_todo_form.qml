@@ -101,10 +101,17 @@ Item {
             tap(form, findChild(form, "presetColor_0"))
             pickDate(form, "taskDateRow", "taskDatePicker", 1, "2025-04-10")
             compare(findChild(form, "taskDateRowValue").text, "2025-04-10")
+            compare(findChild(form, "deadlineTypeBox").displayText, "永久")
             choose(form, "deadlineTypeBox", 1)
+            compare(findChild(form, "deadlineTypeBox").displayText, "指定日期")
             pickDate(form, "deadlineDateRow", "deadlinePicker", 0, "2025-03-20")
-            tap(form, findChild(form, "setReminderToNowButton"))
+            compare(findChild(form, "deadlineDateRowValue").text, "2025-03-20")
+            tap(form, findChild(form, "reminderRowAction"))
+            compare(findChild(form, "reminderRowValue").text, "09:30")
+            compare(findChild(form, "repeatRuleBox").displayText, "不重复")
             choose(form, "repeatRuleBox", 2)
+            compare(findChild(form, "repeatRuleBox").displayText, "每周")
+            compare(findChild(form, "weekday_1").text, "周一")
             tap(form, findChild(form, "weekday_1"))
             findChild(form, "focusMinutesField").text = " 40 "
 
@@ -206,6 +213,8 @@ Item {
 
             const second = openForm()
             verify(findChild(second, "suggestedTag_Work").visible)
+            compare(findChild(second, "suggestedTagsCaption").text, "已有标签:")
+            compare(findChild(second, "tagInput").placeholderText, "输入新标签")
             typeTag(second, " Work ")
             compare(findChild(second, "tagInput").text, "")
             compare(findChild(second, "suggestedTag_Work"), null)
@@ -229,6 +238,7 @@ Item {
             const wednesday = findChild(form, "weekday_3")
             verify(wednesday.visible)
             verify(wednesday.selected)
+            compare(wednesday.text, "周三")
             tap(form, wednesday)
             verify(wednesday.selected)
             tap(form, findChild(form, "weekday_5"))
@@ -268,6 +278,7 @@ Item {
             inPopup(picker, "minuteTumbler").currentIndex = 5
             mouseClick(inPopup(picker, "timePickerOkButton"))
             tryCompare(picker, "visible", false)
+            compare(findChild(form, "reminderRowValue").text, "21:05")
             findChild(form, "titleField").text = "evening"
             verify(save(form))
             compare(storedTodos()[0].reminderTime, { hour: 21, minute: 5 })
@@ -279,6 +290,7 @@ Item {
             tap(form, findChild(form, "customColorButton"))
             const dialog = findChild(form, "customColorDialog")
             tryCompare(dialog, "opened", true)
+            compare(dialog.title, "自定义颜色")
             const red = inPopup(dialog, "redSliderControl")
             const green = inPopup(dialog, "greenSliderControl")
             const blue = inPopup(dialog, "blueSliderControl")

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFile>
+#include <QKeyEvent>
+#include <QSessionManager>
 
 #include <stdexcept>
 
@@ -15,10 +17,17 @@ MyAppState::MyAppState(
 {
     initSystemTray(iconPath);
     window.installEventFilter(this);
+    // A quit asked of the application itself (the session manager's end of the session, the
+    // platform) would otherwise be refused by the window, which only hides on close.
+    QCoreApplication::instance()->installEventFilter(this);
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MyAppState::exitApp);
+#endif
 }
 
 MyAppState::~MyAppState()
 {
+    QCoreApplication::instance()->removeEventFilter(this);
     if (m_window)
         m_window->removeEventFilter(this);
 }
@@ -66,16 +75,39 @@ void MyAppState::showFromTray()
 
 void MyAppState::exitApp()
 {
+    if (m_exiting)
+        return;
+    m_exiting = true;
     if (m_tray)
         m_tray->hide();
-    m_exiting = true;
     if (m_beforeExit)
         m_beforeExit();
     QApplication::quit();
 }
 
+namespace {
+
+// Ctrl+Q everywhere, and whatever else the platform binds to quitting.
+bool isQuitShortcut(const QKeyEvent &event)
+{
+    return event.matches(QKeySequence::Quit)
+        || event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
+}
+
+} // namespace
+
 bool MyAppState::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && !m_exiting) {
+        exitApp();
+        return true;
+    }
+    // The window's own quit shortcut: without a tray, the only way to end the program.
+    if (watched == m_window && event->type() == QEvent::KeyPress
+        && isQuitShortcut(*static_cast<QKeyEvent *>(event))) {
+        exitApp();
+        return true;
+    }
     if (watched == m_window && event->type() == QEvent::Close && !m_exiting) {
         event->ignore();
         // Without a tray nothing could bring a hidden window back, so the window goes to

@@ -9,18 +9,21 @@
 #include <functional>
 
 // The desktop side of the application root: the tray icon with its menu, and the close
-// button hiding the window to the tray. The program ends only through the tray's "退出".
+// button hiding the window to the tray. The program ends only through exitApp(), the tray's
+// "退出": the quit shortcut on the window, the session manager and any other request to
+// quit the application take the same way.
 class MyAppState : public QObject
 {
     Q_OBJECT
 
 public:
-    // `beforeExit` runs when the user chooses "退出", before the program ends.
+    // `beforeExit` runs on the way out, before the program ends: it finishes pending writes.
     MyAppState(QWindow &window, const QString &iconPath, std::function<void()> beforeExit,
         QObject *parent = nullptr);
     ~MyAppState() override;
 
     void showFromTray();
+    // Removes the tray icon, runs `beforeExit` and ends the program. Runs once.
     void exitApp();
     bool hasTray() const { return m_tray != nullptr; }
 

@@ -24,6 +24,14 @@ void WindowStateManager::saveWindowState()
         m_preferences, QRectF(m_window.geometry()), m_window.windowState() == Qt::WindowMaximized);
 }
 
+void WindowStateManager::saveIfPending()
+{
+    if (!m_settle.isActive())
+        return;
+    m_settle.stop();
+    saveWindowState();
+}
+
 bool WindowStateManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize)

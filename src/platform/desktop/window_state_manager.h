@@ -16,6 +16,9 @@ public:
     WindowStateManager(QWindow &window, Preferences &preferences, QObject *parent = nullptr);
 
     void saveWindowState();
+    // A move or resize whose save still waits for the window to settle is saved now, as the
+    // program is about to end.
+    void saveIfPending();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -14,7 +16,7 @@ Page {
     signal back
 
     function openEndEarlyDialog() {
-        endEarlyDialog.texts = sessionView.earlyEndDialog()
+        endEarlyDialog.seconds = sessionView.elapsedSeconds
         endEarlyDialog.open()
     }
 
@@ -22,7 +24,7 @@ Page {
     background: Rectangle { color: Theme.pageBackground }
 
     header: PageHeader {
-        title: sessionView.pageTitle
+        title: sessionView.isRunning ? qsTr("专注中...") : qsTr("专注模式")
         onBack: page.back()
     }
 
@@ -31,6 +33,7 @@ Page {
     FocusPage {
         id: sessionView
 
+        store: TodoProvider
         todoId: page.todoId
         // A page that is on its way out of the stack no longer counts as on display.
         onFocusCompleted: {
@@ -77,18 +80,20 @@ Page {
                     model: sessionView.tags
 
                     Rectangle {
+                        id: tagChip
+
                         required property string modelData
 
                         width: tagText.implicitWidth + 16
                         height: 24
                         radius: 12
-                        color: "#EEEEEE"
+                        color: Theme.greyChip
 
                         Text {
                             id: tagText
 
                             anchors.centerIn: parent
-                            text: parent.modelData
+                            text: tagChip.modelData
                             color: Theme.textSecondary
                             font.pixelSize: 12
                         }
@@ -174,17 +179,17 @@ Page {
                     model: sessionView.presets
 
                     SelectableChip {
-                        required property var modelData
+                        required property int modelData
 
-                        objectName: "preset_" + modelData.minutes
-                        text: modelData.text
-                        selected: modelData.minutes === sessionView.minutes
+                        objectName: "preset_" + modelData
+                        text: sessionView.presetChipText(modelData)
+                        selected: modelData === sessionView.minutes
                         showsCheck: false
-                        selectedColor: sessionView.presetSelectedColor
+                        selectedColor: Qt.alpha(sessionView.todoColor, 0.3)
                         selectedTextColor: Theme.textPrimary
                         onClicked: {
                             if (!selected)
-                                sessionView.updateCustomMinutes(modelData.minutes)
+                                sessionView.updateCustomMinutes(modelData)
                         }
                     }
                 }
@@ -194,7 +199,7 @@ Page {
                 objectName: "progressRing"
                 progress: sessionView.ringProgress
                 color: sessionView.todoColor
-                trackColor: sessionView.ringTrackColor
+                trackColor: Theme.ringTrack
                 Accessible.name: sessionView.remainingText
                 Layout.alignment: Qt.AlignHCenter
 
@@ -229,9 +234,10 @@ Page {
                     id: mainButton
 
                     objectName: "mainButton"
-                    text: sessionView.mainButtonText
+                    text: sessionView.isRunning ? qsTr("暂停")
+                        : sessionView.isActive ? qsTr("继续") : qsTr("开始")
                     highlighted: true
-                    Material.accent: sessionView.mainButtonColor
+                    Material.accent: sessionView.isRunning ? Theme.focusAccent : Theme.focusIdle
                     Accessible.name: text
                     Layout.preferredWidth: 120
                     onClicked: sessionView.pressMainButton()
@@ -247,7 +253,7 @@ Page {
 
                 Button {
                     objectName: "resetButton"
-                    text: sessionView.resetText
+                    text: qsTr("重置")
                     flat: true
                     Accessible.name: text
                     Layout.preferredWidth: 120
@@ -267,8 +273,8 @@ Page {
                 objectName: "endEarlyButton"
                 visible: sessionView.isActive
                 flat: true
-                text: sessionView.endEarlyText
-                Material.foreground: sessionView.endEarlyColor
+                text: qsTr("提前结束")
+                Material.foreground: Theme.danger
                 Accessible.name: text
                 Layout.alignment: Qt.AlignHCenter
                 onClicked: page.openEndEarlyDialog()
@@ -279,13 +285,13 @@ Page {
                     Icon {
                         name: "stop_circle"
                         size: 20
-                        color: sessionView.endEarlyColor
+                        color: Theme.danger
                         anchors.verticalCenter: parent.verticalCenter
                     }
 
                     Text {
-                        text: sessionView.endEarlyText
-                        color: sessionView.endEarlyColor
+                        text: qsTr("提前结束")
+                        color: Theme.danger
                         font.pixelSize: 14
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -301,7 +307,7 @@ Page {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        title: sessionView.customMinutesTitle
+        title: qsTr("设置专注时长")
         Material.background: Theme.surface
 
         onAboutToShow: customMinutesField.text = sessionView.customMinutesText()
@@ -318,16 +324,16 @@ Page {
                 id: customMinutesField
 
                 objectName: "customMinutesField"
-                placeholderText: sessionView.customMinutesLabel
+                placeholderText: qsTr("分钟")
                 inputMethodHints: Qt.ImhDigitsOnly
                 selectByMouse: true
-                Accessible.name: sessionView.customMinutesLabel
+                Accessible.name: qsTr("分钟")
                 Layout.preferredWidth: 160
                 onAccepted: customMinutesDialog.accept()
             }
 
             Label {
-                text: sessionView.customMinutesLabel
+                text: qsTr("分钟")
                 color: Theme.textSecondary
             }
         }
@@ -337,7 +343,7 @@ Page {
 
             Button {
                 objectName: "customMinutesCancelButton"
-                text: "取消"
+                text: qsTr("取消")
                 flat: true
                 Accessible.name: text
                 onClicked: customMinutesDialog.reject()
@@ -345,7 +351,7 @@ Page {
 
             Button {
                 objectName: "customMinutesOkButton"
-                text: "确定"
+                text: qsTr("确定")
                 flat: true
                 Accessible.name: text
                 onClicked: customMinutesDialog.accept()
@@ -356,15 +362,15 @@ Page {
     Dialog {
         id: endEarlyDialog
 
-        // The texts of the moment the dialog opened; the countdown keeps running meanwhile.
-        property var texts: ({})
+        // The seconds counted when the dialog opened; the countdown keeps running meanwhile.
+        property int seconds
 
         objectName: "endEarlyDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 360)
         modal: true
-        title: texts.title || ""
+        title: qsTr("提前结束")
         Material.background: Theme.surface
 
         contentItem: ColumnLayout {
@@ -372,14 +378,14 @@ Page {
 
             Label {
                 objectName: "endEarlyElapsedLine"
-                text: endEarlyDialog.texts.elapsedLine || ""
+                text: sessionView.earlyEndElapsedLine(endEarlyDialog.seconds)
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
 
             Label {
-                text: endEarlyDialog.texts.warning || ""
+                text: qsTr("确定要提前结束吗？此时间将被记录到累计专注时间中。")
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -391,7 +397,7 @@ Page {
 
             Button {
                 objectName: "continueFocusButton"
-                text: endEarlyDialog.texts.continueText || ""
+                text: qsTr("继续专注")
                 flat: true
                 Accessible.name: text
                 onClicked: endEarlyDialog.close()
@@ -399,12 +405,12 @@ Page {
 
             Button {
                 objectName: "endAndSaveButton"
-                text: endEarlyDialog.texts.confirmText || ""
+                text: qsTr("结束并保存")
                 flat: true
-                Material.foreground: endEarlyDialog.texts.confirmColor || Theme.textPrimary
+                Material.foreground: Theme.danger
                 Accessible.name: text
                 onClicked: {
-                    const saved = endEarlyDialog.texts.savedMessage
+                    const saved = sessionView.earlyEndSavedMessage(endEarlyDialog.seconds)
                     endEarlyDialog.close()
                     sessionView.endEarly()
                     savedMessage.show(saved)
@@ -433,12 +439,13 @@ Page {
 
             Icon {
                 name: "celebration"
-                color: sessionView.finishedIconColor
+                color: Theme.celebration
                 Layout.topMargin: 20
             }
 
             Label {
-                text: sessionView.finishedTitle
+                objectName: "finishedTitle"
+                text: qsTr("恭喜!")
                 color: Theme.textPrimary
                 font.pixelSize: 20
                 font.weight: Font.Medium
@@ -459,7 +466,7 @@ Page {
 
             Button {
                 objectName: "backToListButton"
-                text: sessionView.finishedBackText
+                text: qsTr("返回列表")
                 flat: true
                 Accessible.name: text
                 onClicked: {
@@ -470,7 +477,7 @@ Page {
 
             Button {
                 objectName: "focusAgainButton"
-                text: sessionView.finishedContinueText
+                text: qsTr("继续专注")
                 flat: true
                 Accessible.name: text
                 onClicked: {

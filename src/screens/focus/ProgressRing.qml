@@ -8,7 +8,7 @@ Item {
 
     property real progress: 1
     property color color: Theme.primary
-    property color trackColor: "#EEEEEE"
+    property color trackColor: Theme.ringTrack
     property real thickness: 12
 
     implicitWidth: 240

@@ -1,7 +1,7 @@
 #include "focus_page.h"
 
+#include "providers/todo_provider.h"
 #include "screens/focus/rules/focus_screen.h"
-#include "widgets/home_store_access.h"
 
 using namespace focus_screen;
 
@@ -12,9 +12,24 @@ FocusPage::FocusPage(QObject *parent)
 
 void FocusPage::componentComplete()
 {
-    m_store = &todoStoreOf(*this);
-    connect(m_store, &TodoProvider::changed, this, &FocusPage::sessionChanged);
     m_complete = true;
+    takeTodo();
+}
+
+void FocusPage::setStore(TodoProvider *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &TodoProvider::focusSessionChanged, this, &FocusPage::sessionChanged);
+        connect(m_store, &TodoProvider::focusSessionChanged, this, &FocusPage::accumulatedChanged);
+        // Pausing, resetting and ending early save the counted seconds into the to-do.
+        connect(m_store, &TodoProvider::todosChanged, this, &FocusPage::accumulatedChanged);
+    }
+    Q_EMIT storeChanged();
     takeTodo();
 }
 
@@ -37,6 +52,7 @@ void FocusPage::takeTodo()
     m_todo.id = m_todoId;
     Q_EMIT todoChanged();
     Q_EMIT sessionChanged();
+    Q_EMIT accumulatedChanged();
 }
 
 FocusSessionState FocusPage::session() const
@@ -54,21 +70,9 @@ QColor FocusPage::todoColor() const
     return QColor::fromRgba(m_todo.color());
 }
 
-QColor FocusPage::presetSelectedColor() const
+QString FocusPage::finishedText() const
 {
-    QColor color = todoColor();
-    color.setAlphaF(0.3f);
-    return color;
-}
-
-QString FocusPage::pageTitle() const
-{
-    return focus_screen::pageTitle(session());
-}
-
-QString FocusPage::accumulatedText() const
-{
-    return focus_screen::accumulatedText(m_todo, storedTodo(), session());
+    return focus_screen::finishedText(m_todo.title);
 }
 
 int FocusPage::minutes() const
@@ -81,16 +85,9 @@ QString FocusPage::minutesFrameText() const
     return focus_screen::minutesFrameText(minutes());
 }
 
-QVariantList FocusPage::presets() const
+QList<int> FocusPage::presets() const
 {
-    QVariantList chips;
-    for (const int preset : durationPresets()) {
-        chips.append(QVariantMap {
-            { QStringLiteral("minutes"), preset },
-            { QStringLiteral("text"), presetChipText(preset) },
-        });
-    }
-    return chips;
+    return durationPresets();
 }
 
 QString FocusPage::remainingText() const
@@ -108,54 +105,9 @@ double FocusPage::ringProgress() const
     return focus_screen::ringProgress(session());
 }
 
-QColor FocusPage::ringTrackColor() const
+QString FocusPage::accumulatedText() const
 {
-    return QColor::fromRgba(kRingTrackColor);
-}
-
-QString FocusPage::mainButtonText() const
-{
-    return mainButton(session()).text;
-}
-
-QColor FocusPage::mainButtonColor() const
-{
-    return QColor::fromRgba(mainButton(session()).color);
-}
-
-QString FocusPage::resetText() const
-{
-    return focus_screen::resetText();
-}
-
-QString FocusPage::endEarlyText() const
-{
-    return focus_screen::endEarlyText();
-}
-
-QColor FocusPage::endEarlyColor() const
-{
-    return QColor::fromRgba(kEndEarlyColor);
-}
-
-QString FocusPage::customMinutesTitle() const
-{
-    return focus_screen::customMinutesTitle();
-}
-
-QString FocusPage::customMinutesLabel() const
-{
-    return focus_screen::customMinutesLabel();
-}
-
-FinishedDialog FocusPage::finishedDialog() const
-{
-    return focus_screen::finishedDialog(m_todo.title);
-}
-
-QColor FocusPage::finishedIconColor() const
-{
-    return QColor::fromRgba(kFinishedIconColor);
+    return focus_screen::accumulatedText(m_todo, storedTodo(), session());
 }
 
 void FocusPage::openSession()
@@ -170,6 +122,11 @@ void FocusPage::openSession()
         if (page)
             Q_EMIT page->focusCompleted();
     });
+}
+
+QString FocusPage::presetChipText(int minutes) const
+{
+    return focus_screen::presetChipText(minutes);
 }
 
 void FocusPage::updateCustomMinutes(int minutes)
@@ -193,7 +150,7 @@ void FocusPage::pressMainButton()
 {
     if (!m_store)
         return;
-    if (mainButton(session()).pauses)
+    if (session().isRunning)
         m_store->pauseFocusTimer();
     else
         m_store->startFocusTimer();
@@ -205,18 +162,14 @@ void FocusPage::reset()
         m_store->resetFocusTimer();
 }
 
-QVariantMap FocusPage::earlyEndDialog() const
+QString FocusPage::earlyEndElapsedLine(int elapsedSeconds) const
 {
-    const EarlyEndDialog dialog = focus_screen::earlyEndDialog(session().elapsedSeconds);
-    return {
-        { QStringLiteral("title"), dialog.title },
-        { QStringLiteral("elapsedLine"), dialog.elapsedLine },
-        { QStringLiteral("warning"), dialog.warning },
-        { QStringLiteral("continueText"), dialog.continueText },
-        { QStringLiteral("confirmText"), dialog.confirmText },
-        { QStringLiteral("confirmColor"), QColor::fromRgba(dialog.confirmColor) },
-        { QStringLiteral("savedMessage"), dialog.savedMessage },
-    };
+    return focus_screen::earlyEndElapsedLine(elapsedSeconds);
+}
+
+QString FocusPage::earlyEndSavedMessage(int elapsedSeconds) const
+{
+    return focus_screen::earlyEndSavedMessage(elapsedSeconds);
 }
 
 void FocusPage::endEarly()

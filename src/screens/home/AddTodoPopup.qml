@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -15,7 +17,7 @@ Popup {
     signal moreOptionsRequested
 
     function save() {
-        if (QuickAddForm.save(titleField.text, notesField.text, selectedColorIndex))
+        if (form.save(titleField.text, notesField.text, selectedColorIndex))
             close()
     }
 
@@ -60,7 +62,9 @@ Popup {
         color: Theme.surface
     }
 
-    contentItem: ColumnLayout {
+    // The one child fills the popup's own content item, which takes its size from it.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         RowLayout {
@@ -74,7 +78,7 @@ Popup {
             }
 
             Label {
-                text: QuickAddForm.heading
+                text: qsTr("快速添加待办")
                 color: Theme.textPrimary
                 font.pixelSize: 18
                 font.weight: Font.Medium
@@ -84,7 +88,7 @@ Popup {
             IconButton {
                 objectName: "addTodoCloseButton"
                 iconName: "close"
-                tip: QuickAddForm.cancelText
+                tip: qsTr("取消")
                 onClicked: popup.close()
             }
         }
@@ -108,36 +112,36 @@ Popup {
                 spacing: 8
 
                 FieldLabel {
-                    text: QuickAddForm.titleLabel
+                    text: qsTr("待办标题")
                 }
 
                 TextField {
                     id: titleField
 
                     objectName: "addTodoTitleField"
-                    placeholderText: QuickAddForm.titleHint
+                    placeholderText: qsTr("输入待办事项")
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
-                    Accessible.name: QuickAddForm.titleLabel
+                    Accessible.name: qsTr("待办标题")
                     onAccepted: popup.save()
                 }
 
                 FieldLabel {
-                    text: QuickAddForm.notesLabel
+                    text: qsTr("备注（可选）")
                 }
 
                 TextArea {
                     id: notesField
 
                     objectName: "addTodoNotesField"
-                    placeholderText: QuickAddForm.notesHint
+                    placeholderText: qsTr("输入备注信息")
                     wrapMode: TextEdit.Wrap
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     Layout.minimumHeight: 2 * notesMetrics.height + topPadding + bottomPadding
-                    Accessible.name: QuickAddForm.notesLabel
+                    Accessible.name: qsTr("备注（可选）")
 
                     FontMetrics {
                         id: notesMetrics
@@ -147,7 +151,7 @@ Popup {
                 }
 
                 FieldLabel {
-                    text: QuickAddForm.colorHeading
+                    text: qsTr("颜色")
                 }
 
                 Flow {
@@ -158,7 +162,7 @@ Popup {
                     Layout.bottomMargin: 8
 
                     Repeater {
-                        model: QuickAddForm.colorChoices
+                        model: form.colorChoices
 
                         delegate: ColorSwatch {
                             required property int index
@@ -180,7 +184,7 @@ Popup {
 
             Button {
                 objectName: "addTodoMoreOptionsButton"
-                text: QuickAddForm.moreOptionsText
+                text: qsTr("更多选项...")
                 flat: true
                 Accessible.name: text
                 onClicked: {
@@ -195,7 +199,7 @@ Popup {
 
             Button {
                 objectName: "addTodoCancelButton"
-                text: QuickAddForm.cancelText
+                text: qsTr("取消")
                 flat: true
                 Accessible.name: text
                 onClicked: popup.close()
@@ -203,12 +207,18 @@ Popup {
 
             Button {
                 objectName: "addTodoSaveButton"
-                text: QuickAddForm.addText
+                text: qsTr("添加")
                 highlighted: true
                 Accessible.name: text
                 onClicked: popup.save()
             }
         }
+    }
+
+    QuickAddForm {
+        id: form
+
+        store: TodoProvider
     }
 
     component FieldLabel: Label {

@@ -9,14 +9,20 @@ Item {
     required property int index
     required property string weekdayText
     required property string dayNumberText
-    required property bool selected
-    required property color fillTop
-    required property color fillBottom
-    required property color borderColor
-    required property real borderWidth
-    required property bool hasShadow
-    required property color weekdayColor
-    required property color numberColor
+    required property int cellState
+    required property bool weekend
+
+    readonly property bool selected: cellState === DateStrip.Selected
+    readonly property bool today: cellState === DateStrip.Today
+    readonly property color fillTop: selected ? Theme.primary
+                                   : today ? Qt.alpha(Theme.primary, 0.08)
+                                   : Theme.dateCellPlain
+    readonly property color fillBottom: selected ? Qt.alpha(Theme.primary, 0.8) : fillTop
+    readonly property color borderColor: today ? Qt.alpha(Theme.primary, 0.4) : "transparent"
+    readonly property color weekdayColor: selected ? Qt.rgba(1, 1, 1, 0.9)
+                                        : weekend ? Theme.weekendLabel
+                                        : Theme.textHint
+    readonly property color numberColor: selected ? "white" : Theme.textPrimary
 
     signal tapped
 
@@ -27,7 +33,7 @@ Item {
     Accessible.onPressAction: cell.tapped()
 
     Rectangle {
-        visible: cell.hasShadow
+        visible: cell.selected
         x: face.x
         y: face.y + 3
         width: face.width
@@ -46,7 +52,7 @@ Item {
         anchors.bottomMargin: 6
         radius: 12
         border.color: cell.borderColor
-        border.width: cell.borderWidth
+        border.width: cell.today ? 1.5 : 0
         gradient: Gradient {
             GradientStop { position: 0.0; color: cell.fillTop }
             GradientStop { position: 1.0; color: cell.fillBottom }

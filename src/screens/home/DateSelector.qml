@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -7,23 +9,6 @@ import Orvella
 // to pick from, kept centred on the selected day.
 Rectangle {
     id: selector
-
-    function scrollToSelectedDate() {
-        // Every cell has the same width, so the strip's extent is known before the view has
-        // made the cells far away.
-        const laidOut = strip.width > 0 && strip.count > 0
-        const maxOffset = laidOut ? Math.max(0, strip.count * days.cellExtent - strip.width) : -1
-        const target = days.scrollTarget(strip.width, maxOffset)
-        if (!target)
-            return
-        scrollAnimation.stop()
-        if (target.animate) {
-            scrollAnimation.to = target.offset
-            scrollAnimation.start()
-        } else {
-            strip.contentX = target.offset
-        }
-    }
 
     function selectToday() {
         days.selectToday()
@@ -36,7 +21,16 @@ Rectangle {
         id: days
 
         store: TodoProvider
-        onSelectionChanged: Qt.callLater(selector.scrollToSelectedDate)
+        viewWidth: strip.width
+        onScrollRequested: (offset, animate) => {
+            scrollAnimation.stop()
+            if (animate) {
+                scrollAnimation.to = offset
+                scrollAnimation.start()
+            } else {
+                strip.contentX = offset
+            }
+        }
     }
 
     ColumnLayout {
@@ -81,7 +75,7 @@ Rectangle {
                     id: pillText
 
                     anchors.centerIn: parent
-                    text: days.todayPillText
+                    text: qsTr("今天")
                     color: Theme.primary
                     font.pixelSize: 12
                     font.weight: Font.Medium
@@ -100,7 +94,7 @@ Rectangle {
             boundsBehavior: Flickable.DragAndOvershootBounds
             cacheBuffer: 660
             Layout.fillWidth: true
-            Accessible.name: "日期"
+            Accessible.name: qsTr("日期")
 
             delegate: DateCell {
                 width: days.cellExtent
@@ -109,7 +103,6 @@ Rectangle {
 
             onMovementStarted: days.setUserScrolling(true)
             onMovementEnded: days.setUserScrolling(false)
-            onWidthChanged: Qt.callLater(selector.scrollToSelectedDate)
 
             NumberAnimation {
                 id: scrollAnimation

@@ -12,7 +12,7 @@ Page {
 
     // Compiled when first opened rather than while the page starts.
     function showAddTodoPopup() {
-        const popup = Qt.createComponent("AddTodoPopup.qml").createObject(page)
+        const popup = Qt.createComponent("AddTodoPopup.qml").createObject(page) as AddTodoPopup
         popup.moreOptionsRequested.connect(() => page.openPage("todoForm", {}))
         popup.closed.connect(popup.destroy)
         popup.open()
@@ -35,7 +35,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "today"
             iconColor: Theme.primary
-            tip: HomeTitleBar.todayTip
+            tip: qsTr("回到今天")
             background: Rectangle {
                 implicitWidth: 40
                 implicitHeight: 40
@@ -61,7 +61,7 @@ Page {
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                text: HomeTitleBar.appTitle
+                text: qsTr("Orvella")
                 color: Theme.textPrimary
                 font.pixelSize: 18
                 font.weight: Font.Medium
@@ -79,35 +79,35 @@ Page {
                 objectName: "pinButton"
                 iconName: "push_pin"
                 iconColor: SettingsProvider.alwaysOnTop ? Theme.primary : Theme.textHint
-                tip: HomeTitleBar.pinTip(SettingsProvider.alwaysOnTop)
+                tip: SettingsProvider.alwaysOnTop ? qsTr("取消置顶") : qsTr("窗口置顶")
                 onClicked: SettingsProvider.setAlwaysOnTop(!SettingsProvider.alwaysOnTop)
             }
 
             IconButton {
                 objectName: "statisticsButton"
                 iconName: "bar_chart"
-                tip: HomeTitleBar.statisticsTip
+                tip: qsTr("统计")
                 onClicked: page.openPage("statistics", {})
             }
 
             IconButton {
                 objectName: "kanbanButton"
                 iconName: "view_kanban"
-                tip: HomeTitleBar.kanbanTip
+                tip: qsTr("看板")
                 onClicked: page.openPage("kanban", {})
             }
 
             IconButton {
                 objectName: "calendarButton"
                 iconName: "calendar_month"
-                tip: HomeTitleBar.calendarTip
+                tip: qsTr("日历视图")
                 onClicked: page.openPage("calendar", {})
             }
 
             IconButton {
                 objectName: "settingsButton"
                 iconName: "settings"
-                tip: HomeTitleBar.settingsTip
+                tip: qsTr("设置")
                 onClicked: page.openPage("settings", {})
             }
         }
@@ -142,7 +142,7 @@ Page {
             anchors.fill: parent
             anchors.margins: 12
             implicitHeight: 52
-            text: QuickAddForm.openButtonText
+            text: qsTr("添加新待办")
             font.pixelSize: 16
             Accessible.name: text
             onClicked: page.showAddTodoPopup()

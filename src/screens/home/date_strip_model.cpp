@@ -3,8 +3,6 @@
 #include "platform/clock.h"
 #include "providers/todo_provider.h"
 
-#include <QColor>
-
 using namespace date_strip;
 
 DateStripModel::DateStripModel(QObject *parent)
@@ -42,7 +40,7 @@ void DateStripModel::rebuild()
         m_selected = m_store->selectedDay();
     }
     endResetModel();
-    Q_EMIT selectionChanged();
+    announceSelection();
 }
 
 QDate DateStripModel::clockToday() const
@@ -60,28 +58,15 @@ QVariant DateStripModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const QDate day = dayAt(m_today, index.row());
-    const CellLook look = cellLook(day, m_selected, m_today);
     switch (role) {
     case WeekdayTextRole:
         return weekdayText(day);
     case DayNumberTextRole:
         return dayNumberText(day);
-    case SelectedRole:
-        return look.state == CellState::selected;
-    case FillTopRole:
-        return QColor::fromRgba(look.fillTop);
-    case FillBottomRole:
-        return QColor::fromRgba(look.fillBottom);
-    case BorderColorRole:
-        return QColor::fromRgba(look.border);
-    case BorderWidthRole:
-        return look.borderWidth;
-    case ShadowRole:
-        return look.shadow;
-    case WeekdayColorRole:
-        return QColor::fromRgba(look.weekdayColor);
-    case NumberColorRole:
-        return QColor::fromRgba(look.numberColor);
+    case CellStateRole:
+        return int(cellState(day, m_selected, m_today));
+    case WeekendRole:
+        return isWeekend(day);
     default:
         return {};
     }
@@ -92,14 +77,8 @@ QHash<int, QByteArray> DateStripModel::roleNames() const
     return {
         { WeekdayTextRole, "weekdayText" },
         { DayNumberTextRole, "dayNumberText" },
-        { SelectedRole, "selected" },
-        { FillTopRole, "fillTop" },
-        { FillBottomRole, "fillBottom" },
-        { BorderColorRole, "borderColor" },
-        { BorderWidthRole, "borderWidth" },
-        { ShadowRole, "hasShadow" },
-        { WeekdayColorRole, "weekdayColor" },
-        { NumberColorRole, "numberColor" },
+        { CellStateRole, "cellState" },
+        { WeekendRole, "weekend" },
     };
 }
 
@@ -130,20 +109,53 @@ void DateStripModel::setUserScrolling(bool scrolling)
     m_scroller.setUserScrolling(scrolling);
 }
 
-QVariant DateStripModel::scrollTarget(double windowWidth, double maxScrollOffset)
+void DateStripModel::setViewWidth(double width)
 {
-    if (!m_store)
-        return {};
-    const std::optional<double> laidOut
-        = maxScrollOffset < 0 ? std::nullopt : std::optional<double>(maxScrollOffset);
-    const auto scroll = m_scroller.scrollToSelectedDate(m_selected, m_today, windowWidth, laidOut);
-    if (!scroll)
-        return {};
-    return QVariantMap { { QStringLiteral("offset"), scroll->offset },
-        { QStringLiteral("animate"), scroll->animate } };
+    if (qFuzzyCompare(width, m_viewWidth))
+        return;
+    m_viewWidth = width;
+    Q_EMIT viewWidthChanged();
+    scheduleScroll();
 }
 
-void DateStripModel::emitLookChanged(QDate day)
+void DateStripModel::announceSelection()
+{
+    Q_EMIT selectionChanged();
+    scheduleScroll();
+}
+
+// The scroll waits for the event loop, so the view has taken in the change (its new width, or
+// the cells of a new day) before it moves.
+void DateStripModel::scheduleScroll()
+{
+    if (m_scrollPending)
+        return;
+    m_scrollPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scrollPending = false;
+            scrollToSelectedDate();
+        },
+        Qt::QueuedConnection);
+}
+
+void DateStripModel::scrollToSelectedDate()
+{
+    if (!m_store)
+        return;
+    // Every cell has the same width, so the strip's extent is known before the view has made
+    // the cells far away.
+    const double extent = double(rowCount()) * kCellExtent;
+    const std::optional<double> maxScrollOffset = m_viewWidth > 0 && rowCount() > 0
+        ? std::optional<double>(qMax(0.0, extent - m_viewWidth))
+        : std::nullopt;
+    if (const auto scroll
+        = m_scroller.scrollToSelectedDate(m_selected, m_today, m_viewWidth, maxScrollOffset))
+        Q_EMIT scrollRequested(scroll->offset, scroll->animate);
+}
+
+void DateStripModel::emitCellChanged(QDate day)
 {
     if (const auto row = indexOf(m_today, day)) {
         const QModelIndex cell = index(*row);
@@ -161,14 +173,14 @@ void DateStripModel::follow()
         m_today = today;
         m_selected = selected;
         endResetModel();
-        Q_EMIT selectionChanged();
+        announceSelection();
         return;
     }
     if (selected == m_selected)
         return;
     const QDate previous = m_selected;
     m_selected = selected;
-    emitLookChanged(previous);
-    emitLookChanged(selected);
-    Q_EMIT selectionChanged();
+    emitCellChanged(previous);
+    emitCellChanged(selected);
+    announceSelection();
 }

@@ -8,6 +8,13 @@
 
 class TodoProvider;
 
+// The cell states of the date strip, as QML enums: DateStrip.Selected, DateStrip.Today …
+namespace DateStripForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(date_strip)
+QML_NAMED_ELEMENT(DateStrip)
+} // namespace DateStripForeign
+
 // The home screen's strip of 365 days around today, with the selected day's header and the
 // scroll position that centres the selected day. Follows the selected day of the to-do store
 // that the page hands it.
@@ -19,21 +26,17 @@ class DateStripModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(QString headerText READ headerText NOTIFY selectionChanged)
     Q_PROPERTY(bool showsTodayPill READ showsTodayPill NOTIFY selectionChanged)
-    Q_PROPERTY(QString todayPillText READ todayPillText CONSTANT)
     Q_PROPERTY(int cellExtent READ cellExtent CONSTANT)
+    // The width of the view that shows the strip, which is also the window's; 0 before the
+    // view is laid out.
+    Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY viewWidthChanged)
 
 public:
     enum Role {
         WeekdayTextRole = Qt::UserRole + 1,
         DayNumberTextRole,
-        SelectedRole,
-        FillTopRole,
-        FillBottomRole,
-        BorderColorRole,
-        BorderWidthRole,
-        ShadowRole,
-        WeekdayColorRole,
-        NumberColorRole,
+        CellStateRole, // a date_strip::CellState
+        WeekendRole,
     };
     Q_ENUM(Role)
 
@@ -51,29 +54,37 @@ public:
 
     QString headerText() const;
     bool showsTodayPill() const;
-    QString todayPillText() const { return date_strip::todayPillText(); }
     int cellExtent() const { return date_strip::kCellExtent; }
+
+    double viewWidth() const { return m_viewWidth; }
+    void setViewWidth(double width);
 
     Q_INVOKABLE void select(int index);
     Q_INVOKABLE void selectToday();
     Q_INVOKABLE void setUserScrolling(bool scrolling);
-    // {offset, animate} to centre the selected day, or null when the strip should stay where
-    // it is. A negative `maxScrollOffset` means the strip has not been laid out yet.
-    Q_INVOKABLE QVariant scrollTarget(double windowWidth, double maxScrollOffset);
 
 Q_SIGNALS:
     void storeChanged();
     void selectionChanged();
+    void viewWidthChanged();
+    // Where the view should scroll to centre the selected day; asked for once the view has
+    // shown the change that moved it.
+    void scrollRequested(double offset, bool animate);
 
 private:
     void follow();
     void rebuild();
-    void emitLookChanged(QDate day);
+    void emitCellChanged(QDate day);
+    void announceSelection();
+    void scheduleScroll();
+    void scrollToSelectedDate();
     QDate clockToday() const;
 
     TodoProvider *m_store = nullptr;
     bool m_complete = false;
     QDate m_today;
     QDate m_selected;
+    double m_viewWidth = 0;
+    bool m_scrollPending = false;
     date_strip::StripScroller m_scroller;
 };

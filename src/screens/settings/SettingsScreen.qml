@@ -14,7 +14,7 @@ Page {
     background: Rectangle { color: Theme.pageBackground }
 
     header: PageHeader {
-        title: "设置"
+        title: qsTr("设置")
         onBack: page.back()
     }
 
@@ -31,7 +31,7 @@ Page {
             spacing: 8
 
             Label {
-                text: "常规设置"
+                text: qsTr("常规设置")
                 color: Theme.textSecondary
                 font.pixelSize: 13
                 font.bold: true
@@ -42,14 +42,14 @@ Page {
 
                 SettingsRow {
                     iconName: "push_pin"
-                    title: "窗口置顶"
-                    subtitle: "保持应用窗口始终在其他窗口上方"
+                    title: qsTr("窗口置顶")
+                    subtitle: qsTr("保持应用窗口始终在其他窗口上方")
                     Layout.fillWidth: true
                     Layout.margins: 12
 
                     Switch {
                         objectName: "alwaysOnTopSwitch"
-                        Accessible.name: "窗口置顶"
+                        Accessible.name: qsTr("窗口置顶")
                         checked: SettingsProvider.alwaysOnTop
                         onToggled: {
                             const wanted = checked
@@ -68,14 +68,14 @@ Page {
 
                 SettingsRow {
                     iconName: "power_settings_new"
-                    title: "开机自动启动"
-                    subtitle: "在 Windows 启动时自动运行应用"
+                    title: qsTr("开机自动启动")
+                    subtitle: qsTr("在 Windows 启动时自动运行应用")
                     Layout.fillWidth: true
                     Layout.margins: 12
 
                     Switch {
                         objectName: "launchAtStartupSwitch"
-                        Accessible.name: "开机自动启动"
+                        Accessible.name: qsTr("开机自动启动")
                         checked: SettingsProvider.launchAtStartup
                         onToggled: {
                             const wanted = checked
@@ -87,7 +87,7 @@ Page {
             }
 
             Label {
-                text: "关于"
+                text: qsTr("关于")
                 color: Theme.textSecondary
                 font.pixelSize: 13
                 font.bold: true
@@ -99,7 +99,7 @@ Page {
 
                 SettingsRow {
                     iconName: "info"
-                    title: "软件版本"
+                    title: qsTr("软件版本")
                     Layout.fillWidth: true
                     Layout.margins: 12
 

@@ -31,7 +31,7 @@ AbstractButton {
             radius: width / 2
             color: circle.fill
             border.width: circle.marked ? 2 : 1
-            border.color: circle.marked ? "black" : "#E0E0E0"
+            border.color: circle.marked ? Theme.colorRingChosen : Theme.colorRing
         }
     }
 

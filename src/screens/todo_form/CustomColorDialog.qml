@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -21,7 +23,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent.width - 32, 360)
     modal: true
-    title: mixer.title
+    title: qsTr("自定义颜色")
     Material.background: Theme.surface
 
     onAccepted: dialog.colorChosen(mixer.color)
@@ -40,7 +42,7 @@ Dialog {
             radius: 40
             color: mixer.color
             border.width: 2
-            border.color: "#BDBDBD"
+            border.color: Theme.mixedColorRing
             Layout.alignment: Qt.AlignHCenter
         }
 
@@ -79,7 +81,7 @@ Dialog {
         }
 
         Label {
-            text: mixer.quickChoicesCaption
+            text: qsTr("快速选择")
             color: Theme.textSecondary
             font.pixelSize: 12
         }
@@ -99,7 +101,7 @@ Dialog {
                     implicitWidth: 30
                     implicitHeight: 30
                     fill: modelData
-                    Accessible.name: "快速选择 " + (index + 1)
+                    Accessible.name: qsTr("快速选择 %1").arg(index + 1)
                     onClicked: mixer.startFrom(modelData)
                 }
             }
@@ -111,7 +113,7 @@ Dialog {
 
         Button {
             objectName: "customColorCancelButton"
-            text: "取消"
+            text: qsTr("取消")
             flat: true
             Accessible.name: text
             onClicked: dialog.reject()
@@ -119,7 +121,7 @@ Dialog {
 
         Button {
             objectName: "customColorOkButton"
-            text: "确定"
+            text: qsTr("确定")
             flat: true
             Accessible.name: text
             onClicked: dialog.accept()

@@ -5,7 +5,7 @@ import Orvella
 // The message of a field check, shown under its field only while there is one.
 Label {
     visible: text.length > 0
-    color: "#D32F2F"
+    color: Theme.fieldError
     font.pixelSize: 12
     Accessible.role: Accessible.AlertMessage
 }

@@ -4,14 +4,16 @@ import QtQuick.Layouts
 import Orvella
 
 // A form row that opens a picker: its caption, the current value under it, and an icon at the
-// right end. Extra controls placed inside go just before the icon.
+// right end. With an actionText, a text button just before the icon offers a second action.
 ItemDelegate {
     id: row
 
     property string caption
     property string value
     property string iconName
-    default property alias trailing: trailingRow.data
+    property string actionText
+
+    signal actionClicked
 
     Layout.fillWidth: true
     horizontalPadding: 12
@@ -46,9 +48,16 @@ ItemDelegate {
         }
 
         Row {
-            id: trailingRow
-
             Layout.alignment: Qt.AlignVCenter
+
+            Button {
+                objectName: row.objectName + "Action"
+                visible: row.actionText.length > 0
+                text: row.actionText
+                flat: true
+                Accessible.name: text
+                onClicked: row.actionClicked()
+            }
         }
 
         Icon {

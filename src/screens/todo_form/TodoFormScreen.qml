@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -27,7 +29,7 @@ Page {
     background: Rectangle { color: Theme.pageBackground }
 
     header: PageHeader {
-        title: form.pageTitle
+        title: form.isEditing ? qsTr("修改待办") : qsTr("新增待办")
         onBack: page.back()
 
         IconButton {
@@ -37,7 +39,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "check"
             iconColor: Theme.primary
-            tip: "保存"
+            tip: qsTr("保存")
             onClicked: page.save()
         }
     }
@@ -45,6 +47,7 @@ Page {
     TodoForm {
         id: form
 
+        store: TodoProvider
         todoId: page.todoId
     }
 
@@ -67,7 +70,7 @@ Page {
             spacing: 8
 
             FormCaption {
-                text: form.labels.title
+                text: qsTr("标题")
             }
 
             TextField {
@@ -76,17 +79,17 @@ Page {
                 objectName: "titleField"
                 text: form.initialTitle
                 selectByMouse: true
-                Accessible.name: form.labels.title
+                Accessible.name: qsTr("标题")
                 Layout.fillWidth: true
             }
 
             FieldError {
                 objectName: "titleError"
-                text: form.titleError
+                text: form.titleMissing ? qsTr("请输入标题") : ""
             }
 
             FormCaption {
-                text: form.labels.notes
+                text: qsTr("备注")
             }
 
             ScrollView {
@@ -102,7 +105,7 @@ Page {
                     text: form.initialNotes
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
-                    Accessible.name: form.labels.notes
+                    Accessible.name: qsTr("备注")
                 }
             }
 
@@ -113,7 +116,7 @@ Page {
             }
 
             FormCaption {
-                text: form.labels.tags
+                text: qsTr("标签")
             }
 
             Flow {
@@ -139,9 +142,9 @@ Page {
                     id: tagInput
 
                     objectName: "tagInput"
-                    placeholderText: form.labels.tagInputHint
+                    placeholderText: qsTr("输入新标签")
                     selectByMouse: true
-                    Accessible.name: form.labels.tagInputHint
+                    Accessible.name: placeholderText
                     Layout.fillWidth: true
                     onAccepted: page.addTag(text)
                 }
@@ -149,27 +152,27 @@ Page {
                 IconButton {
                     objectName: "addTagButton"
                     iconName: "add_circle"
-                    iconColor: "#2196F3"
-                    tip: "添加标签"
+                    iconColor: Theme.formAccent
+                    tip: qsTr("添加标签")
                     onClicked: page.addTag(tagInput.text)
                 }
             }
 
             Label {
                 objectName: "suggestedTagsCaption"
-                text: form.labels.suggestedTags
-                visible: form.showsSuggestedTags
+                text: qsTr("已有标签:")
+                visible: form.suggestions.shown
                 color: Theme.textSecondary
                 font.pixelSize: 12
             }
 
             Flow {
-                visible: form.showsSuggestedTags
+                visible: form.suggestions.shown
                 spacing: 8
                 Layout.fillWidth: true
 
                 Repeater {
-                    model: form.suggestedTags
+                    model: form.suggestions.tags
 
                     SelectableChip {
                         required property string modelData
@@ -185,7 +188,7 @@ Page {
                 spacing: 8
 
                 FormCaption {
-                    text: form.labels.color
+                    text: qsTr("颜色")
                 }
 
                 Rectangle {
@@ -211,35 +214,36 @@ Page {
                         objectName: "presetColor_" + index
                         fill: modelData
                         marked: index === form.selectedPresetIndex
-                        Accessible.name: "颜色 " + (index + 1)
+                        Accessible.name: qsTr("颜色 %1").arg(index + 1)
                         onClicked: form.setColor(modelData)
                     }
                 }
 
                 CustomColorButton {
                     objectName: "customColorButton"
-                    Accessible.name: customColorDialog.title
+                    Accessible.name: qsTr("自定义颜色")
                     onClicked: customColorDialog.openWith(form.color)
                 }
             }
 
             FormPickerRow {
                 objectName: "taskDateRow"
-                caption: form.labels.taskDate
+                caption: qsTr("任务所属日期")
                 value: form.taskDate
                 iconName: "calendar_today"
                 onClicked: taskDatePicker.openAt(form.taskDate)
             }
 
             FormCaption {
-                text: form.labels.deadlineType
+                text: qsTr("截止日期类型")
             }
 
             ComboBox {
                 objectName: "deadlineTypeBox"
-                model: form.deadlineTypeLabels
+                // In the order of the deadline types.
+                model: [qsTr("永久"), qsTr("指定日期")]
                 currentIndex: form.deadlineType
-                Accessible.name: form.labels.deadlineType
+                Accessible.name: qsTr("截止日期类型")
                 Layout.fillWidth: true
                 onActivated: index => form.setDeadlineType(index)
             }
@@ -247,48 +251,43 @@ Page {
             FormPickerRow {
                 objectName: "deadlineDateRow"
                 visible: form.showsDeadlineDate
-                caption: form.labels.deadlineDate
-                value: form.deadlineDateText
+                caption: qsTr("选择日期")
+                value: form.deadlineDateText.length > 0 ? form.deadlineDateText : qsTr("未设置")
                 iconName: "event"
                 onClicked: deadlinePicker.openAt(form.deadlinePickerStart)
             }
 
             FormPickerRow {
                 objectName: "reminderRow"
-                caption: form.labels.reminderTime
-                value: form.reminderTimeText
+                caption: qsTr("提醒时间")
+                value: form.reminderTimeText.length > 0 ? form.reminderTimeText : qsTr("未设置")
                 iconName: "access_time"
+                actionText: qsTr("设为当前")
                 onClicked: {
                     reminderPicker.hour = form.reminderPickerHour
                     reminderPicker.minute = form.reminderPickerMinute
                     reminderPicker.open()
                 }
-
-                Button {
-                    objectName: "setReminderToNowButton"
-                    text: form.labels.setToNow
-                    flat: true
-                    Accessible.name: text
-                    onClicked: form.setReminderToNow()
-                }
+                onActionClicked: form.setReminderToNow()
             }
 
             FormCaption {
-                text: form.labels.repeatRule
+                text: qsTr("重复规则")
             }
 
             ComboBox {
                 objectName: "repeatRuleBox"
-                model: form.repeatRuleLabels
+                // In the order of the repeat rules.
+                model: [qsTr("不重复"), qsTr("每日"), qsTr("每周"), qsTr("每月"), qsTr("每年")]
                 currentIndex: form.repeatRule
-                Accessible.name: form.labels.repeatRule
+                Accessible.name: qsTr("重复规则")
                 Layout.fillWidth: true
                 onActivated: index => form.setRepeatRule(index)
             }
 
             Label {
                 visible: form.showsWeekdays
-                text: form.labels.weekdays
+                text: qsTr("选择星期")
                 color: Theme.textSecondary
             }
 
@@ -298,7 +297,9 @@ Page {
                 Layout.fillWidth: true
 
                 Repeater {
-                    model: form.weekdayChipTexts
+                    // Weekdays 1 … 7, Monday first.
+                    model: [qsTr("周一"), qsTr("周二"), qsTr("周三"), qsTr("周四"), qsTr("周五"),
+                        qsTr("周六"), qsTr("周日")]
 
                     SelectableChip {
                         required property int index
@@ -307,8 +308,8 @@ Page {
                         objectName: "weekday_" + (index + 1)
                         text: modelData
                         selected: form.weekdaySelection[index]
-                        selectedColor: "#E3F2FD"
-                        selectedTextColor: "#2196F3"
+                        selectedColor: Theme.formChip
+                        selectedTextColor: Theme.formAccent
                         onClicked: form.setWeekdaySelected(index + 1, !selected)
                     }
                 }
@@ -319,14 +320,14 @@ Page {
                 Layout.fillWidth: true
 
                 FormCaption {
-                    text: form.labels.monthDay
+                    text: qsTr("每月几号")
                 }
 
                 ComboBox {
                     objectName: "monthDayBox"
                     model: form.monthDayEntries
                     currentIndex: form.repeatMonthDay - 1
-                    Accessible.name: form.labels.monthDay
+                    Accessible.name: qsTr("每月几号")
                     Layout.fillWidth: true
                     onActivated: index => form.setRepeatMonthDay(index + 1)
                 }
@@ -341,14 +342,14 @@ Page {
                     Layout.fillWidth: true
 
                     FormCaption {
-                        text: form.labels.yearMonth
+                        text: qsTr("月份")
                     }
 
                     ComboBox {
                         objectName: "yearMonthBox"
                         model: form.yearMonthEntries
                         currentIndex: form.repeatYearMonth - 1
-                        Accessible.name: form.labels.yearMonth
+                        Accessible.name: qsTr("月份")
                         Layout.fillWidth: true
                         onActivated: index => form.setRepeatYearMonth(index + 1)
                     }
@@ -358,14 +359,14 @@ Page {
                     Layout.fillWidth: true
 
                     FormCaption {
-                        text: form.labels.yearDay
+                        text: qsTr("日期")
                     }
 
                     ComboBox {
                         objectName: "yearDayBox"
                         model: form.yearDayEntries
                         currentIndex: form.repeatYearDay - 1
-                        Accessible.name: form.labels.yearDay
+                        Accessible.name: qsTr("日期")
                         Layout.fillWidth: true
                         onActivated: index => form.setRepeatYearDay(index + 1)
                     }
@@ -373,7 +374,7 @@ Page {
             }
 
             FormCaption {
-                text: form.labels.focusMinutes
+                text: qsTr("专注时长 (分钟)")
             }
 
             TextField {
@@ -383,13 +384,14 @@ Page {
                 text: form.initialFocusMinutes
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 selectByMouse: true
-                Accessible.name: form.labels.focusMinutes
+                Accessible.name: qsTr("专注时长 (分钟)")
                 Layout.fillWidth: true
             }
 
             FieldError {
                 objectName: "focusMinutesError"
-                text: form.focusMinutesError
+                text: form.focusMinutesMissing ? qsTr("请输入专注时长")
+                    : form.focusMinutesNotANumber ? qsTr("请输入有效的数字") : ""
             }
         }
     }

@@ -27,16 +27,6 @@ QVariantList CustomColorMixer::quickChoices() const
     return colors;
 }
 
-QString CustomColorMixer::title() const
-{
-    return customColorTitle();
-}
-
-QString CustomColorMixer::quickChoicesCaption() const
-{
-    return todo_form::quickChoicesCaption();
-}
-
 void CustomColorMixer::startFrom(const QColor &color)
 {
     const Rgb rgb = rgbOf(color.rgba());

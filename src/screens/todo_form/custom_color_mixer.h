@@ -18,8 +18,6 @@ class CustomColorMixer : public QObject
     Q_PROPERTY(QColor color READ color NOTIFY mixChanged)
     Q_PROPERTY(QString hexText READ hexText NOTIFY mixChanged)
     Q_PROPERTY(QVariantList quickChoices READ quickChoices CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString quickChoicesCaption READ quickChoicesCaption CONSTANT)
 
 public:
     explicit CustomColorMixer(QObject *parent = nullptr);
@@ -30,8 +28,6 @@ public:
     QColor color() const;
     QString hexText() const;
     QVariantList quickChoices() const;
-    QString title() const;
-    QString quickChoicesCaption() const;
 
     Q_INVOKABLE void startFrom(const QColor &color);
     // Slider positions, rounded down to a component.

@@ -1,10 +1,10 @@
 #include "todo_form.h"
 
 #include "platform/clock.h"
+#include "providers/todo_provider.h"
 #include "screens/todo_form/rules/todo_form_colors.h"
-#include "screens/todo_form/rules/todo_form_rules.h"
 #include "screens/todo_form/rules/todo_form_texts.h"
-#include "widgets/home_store_access.h"
+#include "screens/todo_list/rules/reminder_line.h"
 
 using namespace todo_form;
 
@@ -29,10 +29,18 @@ TodoForm::TodoForm(QObject *parent)
 
 void TodoForm::componentComplete()
 {
-    m_store = &todoStoreOf(*this);
-    // The stored tag list feeds "已有标签:"; it may change while the form is open.
-    connect(m_store, &TodoProvider::changed, this, &TodoForm::suggestionsChanged);
     m_complete = true;
+    openForm();
+}
+
+void TodoForm::setStore(TodoProvider *store)
+{
+    if (m_store == store)
+        return;
+    m_store = store;
+    // The stored tags feed "已有标签:"; they may change while the form is open.
+    m_suggestions.setStore(store);
+    Q_EMIT storeChanged();
     openForm();
 }
 
@@ -53,9 +61,9 @@ void TodoForm::openForm()
     const Todo *edited = m_todoId.isEmpty() ? nullptr : m_store->find(m_todoId);
     m_form = edited ? editTodoForm(*edited) : newTodoForm(m_store->selectedDay(), today());
     m_errors = {};
+    m_suggestions.setFormTags(m_form.tags);
     Q_EMIT opened();
     Q_EMIT formChanged();
-    Q_EMIT suggestionsChanged();
     Q_EMIT errorsChanged();
 }
 
@@ -74,23 +82,8 @@ TimeOfDay TodoForm::reminderPickerTime() const
 void TodoForm::changeForm(const std::function<void(TodoFormState &)> &change)
 {
     change(m_form);
+    m_suggestions.setFormTags(m_form.tags);
     Q_EMIT formChanged();
-    Q_EMIT suggestionsChanged();
-}
-
-QString TodoForm::pageTitle() const
-{
-    return todo_form::pageTitle(m_form.isEditing());
-}
-
-bool TodoForm::showsSuggestedTags() const
-{
-    return m_store && !m_store->allTags().isEmpty();
-}
-
-QStringList TodoForm::suggestedTags() const
-{
-    return m_store ? todo_form::suggestedTags(m_store->allTags(), m_form.tags) : QStringList();
 }
 
 QColor TodoForm::color() const
@@ -126,11 +119,6 @@ QString TodoForm::taskDateLast() const
     return isoText(taskDateRange().last);
 }
 
-QStringList TodoForm::deadlineTypeLabels() const
-{
-    return todo_form::deadlineTypeLabels();
-}
-
 bool TodoForm::showsDeadlineDate() const
 {
     return m_form.deadlineType == DeadlineType::specificDate;
@@ -138,7 +126,7 @@ bool TodoForm::showsDeadlineDate() const
 
 QString TodoForm::deadlineDateText() const
 {
-    return optionalDateText(m_form.deadlineDate);
+    return m_form.deadlineDate ? dateText(*m_form.deadlineDate) : QString();
 }
 
 QString TodoForm::deadlinePickerStart() const
@@ -158,20 +146,7 @@ QString TodoForm::deadlineDateLast() const
 
 QString TodoForm::reminderTimeText() const
 {
-    return optionalTimeText(m_form.reminderTime);
-}
-
-QStringList TodoForm::repeatRuleLabels() const
-{
-    return todo_form::repeatRuleLabels();
-}
-
-QStringList TodoForm::weekdayChipTexts() const
-{
-    QStringList texts;
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        texts.append(weekdayChipText(weekday));
-    return texts;
+    return m_form.reminderTime ? reminder_line::reminderTimeText(*m_form.reminderTime) : QString();
 }
 
 QList<bool> TodoForm::weekdaySelection() const

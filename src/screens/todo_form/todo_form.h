@@ -1,8 +1,7 @@
 #pragma once
 
-#include "providers/todo_provider.h"
+#include "screens/todo_form/rules/tag_suggestions.h"
 #include "screens/todo_form/rules/todo_form_state.h"
-#include "todo_form_labels.h"
 
 #include <QColor>
 #include <QObject>
@@ -10,9 +9,11 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 #include <functional>
+
+class TodoProvider;
 
 // The to-do form page's working copy as QML sees it. The page binds to these properties and
 // forwards every choice here; nothing reaches the store before saveForm() succeeds. Dates
@@ -23,18 +24,16 @@ class TodoForm : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
+    Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(QString todoId READ todoId WRITE setTodoId NOTIFY todoIdChanged)
 
-    // The fixed captions of the fields and sections, by field name.
-    Q_PROPERTY(TodoFormLabels labels READ labels CONSTANT)
-    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY opened)
+    Q_PROPERTY(bool isEditing READ isEditing NOTIFY opened)
     Q_PROPERTY(QString initialTitle READ initialTitle NOTIFY opened)
     Q_PROPERTY(QString initialNotes READ initialNotes NOTIFY opened)
     Q_PROPERTY(QString initialFocusMinutes READ initialFocusMinutes NOTIFY opened)
 
     Q_PROPERTY(QStringList tags READ tags NOTIFY formChanged)
-    Q_PROPERTY(bool showsSuggestedTags READ showsSuggestedTags NOTIFY suggestionsChanged)
-    Q_PROPERTY(QStringList suggestedTags READ suggestedTags NOTIFY suggestionsChanged)
+    Q_PROPERTY(todo_form::TagSuggestions *suggestions READ suggestions CONSTANT)
 
     Q_PROPERTY(QColor color READ color NOTIFY formChanged)
     Q_PROPERTY(QVariantList presetColors READ presetColors CONSTANT)
@@ -44,23 +43,22 @@ class TodoForm : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString taskDateFirst READ taskDateFirst CONSTANT)
     Q_PROPERTY(QString taskDateLast READ taskDateLast CONSTANT)
 
-    Q_PROPERTY(QStringList deadlineTypeLabels READ deadlineTypeLabels CONSTANT)
     Q_PROPERTY(int deadlineType READ deadlineType NOTIFY formChanged)
     Q_PROPERTY(bool showsDeadlineDate READ showsDeadlineDate NOTIFY formChanged)
+    // Empty while the form has no deadline date.
     Q_PROPERTY(QString deadlineDateText READ deadlineDateText NOTIFY formChanged)
     Q_PROPERTY(QString deadlinePickerStart READ deadlinePickerStart NOTIFY formChanged)
     Q_PROPERTY(QString deadlineDateFirst READ deadlineDateFirst NOTIFY formChanged)
     Q_PROPERTY(QString deadlineDateLast READ deadlineDateLast NOTIFY formChanged)
 
+    // Empty while the form has no reminder time.
     Q_PROPERTY(QString reminderTimeText READ reminderTimeText NOTIFY formChanged)
     Q_PROPERTY(int reminderPickerHour READ reminderPickerHour NOTIFY formChanged)
     Q_PROPERTY(int reminderPickerMinute READ reminderPickerMinute NOTIFY formChanged)
 
-    Q_PROPERTY(QStringList repeatRuleLabels READ repeatRuleLabels CONSTANT)
     Q_PROPERTY(int repeatRule READ repeatRule NOTIFY formChanged)
     Q_PROPERTY(bool showsWeekdays READ showsWeekdays NOTIFY formChanged)
-    // The seven chips stay; only which of them are selected changes.
-    Q_PROPERTY(QStringList weekdayChipTexts READ weekdayChipTexts CONSTANT)
+    // Whether each weekday 1 … 7 is in repeatWeekdays, Monday first.
     Q_PROPERTY(QList<bool> weekdaySelection READ weekdaySelection NOTIFY formChanged)
     Q_PROPERTY(QList<int> repeatWeekdays READ repeatWeekdays NOTIFY formChanged)
     Q_PROPERTY(bool showsMonthDay READ showsMonthDay NOTIFY formChanged)
@@ -72,8 +70,10 @@ class TodoForm : public QObject, public QQmlParserStatus
     Q_PROPERTY(QStringList yearDayEntries READ yearDayEntries NOTIFY formChanged)
     Q_PROPERTY(int repeatYearDay READ repeatYearDay NOTIFY formChanged)
 
-    Q_PROPERTY(QString titleError READ titleError NOTIFY errorsChanged)
-    Q_PROPERTY(QString focusMinutesError READ focusMinutesError NOTIFY errorsChanged)
+    // What the last save found wrong with the text fields.
+    Q_PROPERTY(bool titleMissing READ titleMissing NOTIFY errorsChanged)
+    Q_PROPERTY(bool focusMinutesMissing READ focusMinutesMissing NOTIFY errorsChanged)
+    Q_PROPERTY(bool focusMinutesNotANumber READ focusMinutesNotANumber NOTIFY errorsChanged)
 
 public:
     explicit TodoForm(QObject *parent = nullptr);
@@ -81,18 +81,18 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
+    TodoProvider *store() const { return m_store; }
+    void setStore(TodoProvider *store);
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &id);
 
-    TodoFormLabels labels() const { return TodoFormLabels::make(); }
-    QString pageTitle() const;
+    bool isEditing() const { return m_form.isEditing(); }
     QString initialTitle() const { return m_form.title; }
     QString initialNotes() const { return m_form.notes; }
     QString initialFocusMinutes() const { return QString::number(m_form.focusMinutes); }
 
     QStringList tags() const { return m_form.tags; }
-    bool showsSuggestedTags() const;
-    QStringList suggestedTags() const;
+    todo_form::TagSuggestions *suggestions() { return &m_suggestions; }
 
     QColor color() const;
     QVariantList presetColors() const;
@@ -102,7 +102,6 @@ public:
     QString taskDateFirst() const;
     QString taskDateLast() const;
 
-    QStringList deadlineTypeLabels() const;
     int deadlineType() const { return int(m_form.deadlineType); }
     bool showsDeadlineDate() const;
     QString deadlineDateText() const;
@@ -114,11 +113,8 @@ public:
     int reminderPickerHour() const { return reminderPickerTime().hour; }
     int reminderPickerMinute() const { return reminderPickerTime().minute; }
 
-    QStringList repeatRuleLabels() const;
     int repeatRule() const { return int(m_form.repeatRule); }
     bool showsWeekdays() const { return m_form.repeatRule == RepeatRule::weekly; }
-    QStringList weekdayChipTexts() const;
-    // Whether each weekday 1 … 7 is in repeatWeekdays, Monday first.
     QList<bool> weekdaySelection() const;
     QList<int> repeatWeekdays() const { return m_form.repeatWeekdays; }
     bool showsMonthDay() const { return m_form.repeatRule == RepeatRule::monthly; }
@@ -130,8 +126,15 @@ public:
     QStringList yearDayEntries() const;
     int repeatYearDay() const { return m_form.repeatYearDay; }
 
-    QString titleError() const { return m_errors.title.value_or(QString()); }
-    QString focusMinutesError() const { return m_errors.focusMinutes.value_or(QString()); }
+    bool titleMissing() const { return m_errors.title == todo_form::FieldError::titleMissing; }
+    bool focusMinutesMissing() const
+    {
+        return m_errors.focusMinutes == todo_form::FieldError::focusMinutesMissing;
+    }
+    bool focusMinutesNotANumber() const
+    {
+        return m_errors.focusMinutes == todo_form::FieldError::focusMinutesNotANumber;
+    }
 
     // Returns whether the tag input box should be emptied: only when a tag was added.
     Q_INVOKABLE bool addTag(const QString &text);
@@ -153,14 +156,12 @@ public:
         const QString &titleText, const QString &notesText, const QString &focusMinutesText);
 
 Q_SIGNALS:
+    void storeChanged();
     void todoIdChanged();
     // The working copy was set up; the text fields take their starting texts from it. Kept
     // apart from formChanged so that a later change never overwrites what the user typed.
     void opened();
     void formChanged();
-    // The stored tags offered under "已有标签:"; the store announces every second while a
-    // focus session runs, so this is kept apart from the rest of the form.
-    void suggestionsChanged();
     void errorsChanged();
 
 private:
@@ -174,4 +175,14 @@ private:
     bool m_complete = false;
     todo_form::TodoFormState m_form;
     todo_form::FieldErrors m_errors;
+    todo_form::TagSuggestions m_suggestions;
+};
+
+// The tags offered under "已有标签:", which the form hands out as `suggestions`.
+struct TagSuggestionsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(todo_form::TagSuggestions)
+    QML_NAMED_ELEMENT(TagSuggestions)
+    QML_UNCREATABLE("owned by TodoForm")
 };

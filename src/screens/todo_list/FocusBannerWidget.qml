@@ -4,26 +4,26 @@ import QtQuick.Layouts
 import Orvella
 
 // The orange band across the top of the focusing to-do's card while its session is active:
-// running or paused, the time left and the time focused since the last save. It reads its
-// texts again every second while it exists, and on every change of the store.
+// running or paused, the time left and the time focused since the last save. It follows the
+// session's every tick.
 Rectangle {
     id: banner
 
     property real cornerRadius: 12
-    // Counted up by every refresh, which makes the binding below read the session again.
-    property int revision: 0
-    readonly property var texts: revision >= 0 ? TodoCardTexts.focusBanner() : ({})
-
-    function refresh() {
-        ++revision
-    }
+    readonly property string stateText: view.running ? qsTr("专注中") : qsTr("已暂停")
 
     objectName: "focusBanner"
     implicitHeight: 40
     radius: cornerRadius
-    color: texts.background
+    color: view.running ? Theme.focusAccent : Theme.focusPaused
     Accessible.role: Accessible.StaticText
-    Accessible.name: texts.stateText + " " + texts.remainingText + " " + texts.elapsedText
+    Accessible.name: stateText + " " + view.remainingText + " " + view.elapsedText
+
+    FocusBannerView {
+        id: view
+
+        store: TodoProvider
+    }
 
     // Only the top corners follow the card's; the bottom edge runs straight into the card.
     Rectangle {
@@ -33,21 +33,6 @@ Rectangle {
         color: banner.color
     }
 
-    Timer {
-        interval: 1000
-        running: banner.visible
-        repeat: true
-        onTriggered: banner.refresh()
-    }
-
-    Connections {
-        target: TodoProvider
-
-        function onChanged() {
-            banner.refresh()
-        }
-    }
-
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 12
@@ -55,14 +40,14 @@ Rectangle {
         spacing: 6
 
         Icon {
-            name: banner.texts.running ? "timer" : "pause_circle_outline"
+            name: view.running ? "timer" : "pause_circle_outline"
             size: 18
             color: "white"
         }
 
         Label {
             objectName: "focusBannerState"
-            text: banner.texts.stateText
+            text: banner.stateText
             color: "white"
             font.pixelSize: 14
             font.bold: true
@@ -73,7 +58,7 @@ Rectangle {
             implicitWidth: pillRow.implicitWidth + 16
             implicitHeight: pillRow.implicitHeight + 6
             radius: height / 2
-            color: banner.texts.pillColor
+            color: Qt.rgba(1, 1, 1, 0.2)
 
             Row {
                 id: pillRow
@@ -90,7 +75,7 @@ Rectangle {
 
                 Label {
                     objectName: "focusBannerRemaining"
-                    text: banner.texts.remainingText
+                    text: view.remainingText
                     color: "white"
                     font.family: "monospace"
                     font.pixelSize: 13
@@ -101,8 +86,8 @@ Rectangle {
 
         Label {
             objectName: "focusBannerElapsed"
-            text: banner.texts.elapsedText
-            color: banner.texts.elapsedColor
+            text: view.elapsedText
+            color: Qt.rgba(1, 1, 1, 0.9)
             font.pixelSize: 12
         }
     }

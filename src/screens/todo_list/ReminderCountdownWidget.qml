@@ -4,49 +4,48 @@ import QtQuick.Layouts
 import Orvella
 
 // The reminder line of a card: a live countdown to today's reminder, or the reminder's time
-// of day. It reads its text again every second while it exists, and on every change of the
-// store.
+// of day. It reads the clock again every second while it is shown.
 RowLayout {
     id: line
 
-    property string todoId
-    // Counted up by every refresh, so the text is read again while it stays bound to todoId
-    // (a reused card gets another to-do).
-    property int revision: 0
-    readonly property var texts: revision >= 0 ? TodoCardTexts.reminderLine(todoId) : ({})
-
-    function refresh() {
-        ++revision
+    required property string todoId
+    readonly property color tint: {
+        switch (view.state) {
+        case ReminderLine.NotDueToday:
+            return Theme.reminderNotDueToday
+        case ReminderLine.Imminent:
+            return Theme.reminderImminent
+        case ReminderLine.Soon:
+            return Theme.reminderSoon
+        case ReminderLine.Later:
+            return Theme.reminderLater
+        default:
+            return Theme.reminderPassed
+        }
     }
 
     objectName: "reminderLine"
     spacing: 4
 
-    Timer {
-        interval: 1000
-        running: line.visible
-        repeat: true
-        onTriggered: line.refresh()
-    }
+    ReminderLineView {
+        id: view
 
-    Connections {
-        target: TodoProvider
-
-        function onChanged() {
-            line.refresh()
-        }
+        objectName: "reminderLineView"
+        store: TodoProvider
+        todoId: line.todoId
+        shown: line.visible
     }
 
     Icon {
         name: "alarm"
         size: 14
-        color: line.texts.color ?? Theme.textHint
+        color: line.tint
     }
 
     Label {
         objectName: "reminderLineText"
-        text: line.texts.text ?? ""
-        color: line.texts.color ?? Theme.textHint
+        text: view.text
+        color: line.tint
         font.pixelSize: 12
         font.bold: true
         Layout.fillWidth: true

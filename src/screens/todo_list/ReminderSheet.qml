@@ -44,7 +44,7 @@ Drawer {
             spacing: 0
 
             Label {
-                text: TodoCardTexts.reminderSheetTitle
+                text: qsTr("设置提醒时间")
                 color: Theme.textPrimary
                 font.pixelSize: 16
                 font.weight: Font.Medium
@@ -55,23 +55,34 @@ Drawer {
             SheetChoice {
                 objectName: "pickReminderTimeButton"
                 iconName: "schedule"
-                text: TodoCardTexts.pickReminderTimeText
+                text: qsTr("选择具体时间")
                 onClicked: sheet.choose(() => sheet.pickTimeChosen())
             }
 
             SheetSeparator {}
 
-            Repeater {
-                model: TodoCardTexts.reminderPresets
+            PresetChoice {
+                minutes: 5
+                text: qsTr("5 分钟后")
+                onClicked: sheet.choose(() => sheet.presetChosen(minutes))
+            }
 
-                delegate: SheetChoice {
-                    required property var modelData
+            PresetChoice {
+                minutes: 15
+                text: qsTr("15 分钟后")
+                onClicked: sheet.choose(() => sheet.presetChosen(minutes))
+            }
 
-                    objectName: "reminderPreset" + modelData.minutes
-                    iconName: "timer"
-                    text: modelData.label
-                    onClicked: sheet.choose(() => sheet.presetChosen(modelData.minutes))
-                }
+            PresetChoice {
+                minutes: 30
+                text: qsTr("30 分钟后")
+                onClicked: sheet.choose(() => sheet.presetChosen(minutes))
+            }
+
+            PresetChoice {
+                minutes: 60
+                text: qsTr("1 小时后")
+                onClicked: sheet.choose(() => sheet.presetChosen(minutes))
             }
 
             SheetSeparator {
@@ -82,7 +93,7 @@ Drawer {
                 objectName: "clearReminderButton"
                 visible: sheet.offersClear
                 iconName: "alarm_off"
-                text: TodoCardTexts.clearReminderText
+                text: qsTr("清除提醒")
                 onClicked: sheet.choose(() => sheet.clearChosen())
             }
         }
@@ -111,6 +122,14 @@ Drawer {
                 Layout.fillWidth: true
             }
         }
+    }
+
+    // A reminder `minutes` from now.
+    component PresetChoice: SheetChoice {
+        property int minutes
+
+        objectName: "reminderPreset" + minutes
+        iconName: "timer"
     }
 
     component SheetSeparator: Rectangle {

@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Orvella
 
 // One to-do of the selected day. Everything it shows comes from the day's list model; every
@@ -14,25 +17,22 @@ Item {
     required property color color
     required property bool done
     required property var tagChips
-    required property color tagBackground
-    required property color stripEnd
-    required property color cardBackground
-    required property color cardBorder
-    required property int cardBorderWidth
-    required property color cardShadow
-    required property color titleColor
     required property bool focusing
     required property bool showsFocusBanner
-    required property string focusButtonTooltip
-    required property color focusButtonColor
     required property bool showsReminderButton
     required property bool hasReminder
-    required property color reminderButtonColor
     required property bool showsReminderLine
     required property string countdownText
-    required property color countdownColor
+    required property int countdownState
+    required property TodoCardActions actions
 
     readonly property int radius: 12
+    readonly property int borderWidth: focusing ? 2 : 1
+    readonly property color countdownColor: countdownState === DeadlineCountdown.Later
+                                            ? Theme.deadlineLater
+                                            : countdownState === DeadlineCountdown.DueTomorrow
+                                              ? Theme.deadlineTomorrow
+                                              : Theme.deadlineDue
 
     signal openPage(string name, var properties)
 
@@ -41,7 +41,7 @@ Item {
     }
 
     function handleFocusButtonPress() {
-        if (TodoCardActions.focusNeedsSwitchDialog(todoId))
+        if (actions.focusNeedsSwitchDialog(todoId))
             showFocusSwitchDialog()
         else
             openFocusScreen()
@@ -50,20 +50,20 @@ Item {
     // The card's dialogs and menu are compiled the first time one is opened, not while the
     // home page starts; each is destroyed when it closes.
     function openFromFile(file, properties) {
-        const popup = Qt.createComponent(file).createObject(card, properties)
+        const popup = Qt.createComponent(file).createObject(card, properties) as T.Popup
         popup.closed.connect(popup.destroy)
         return popup
     }
 
     function showFocusSwitchDialog() {
-        const texts = TodoCardTexts.focusSwitchDialog(todoId)
-        const dialog = openFromFile("../../widgets/CardConfirmDialog.qml", {
+        const sessionLines = actions.focusSwitchLines(todoId)
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
             "objectName": "focusSwitchDialog",
-            "title": texts.title,
-            "lines": [texts.currentTaskLine, texts.elapsedLine, texts.explanation],
-            "cancelText": texts.cancelText,
-            "confirmText": texts.confirmText,
-            "confirmColor": texts.confirmColor
+            "title": qsTr("切换专注任务"),
+            "lines": [sessionLines[0], sessionLines[1], qsTr("切换任务将保存当前专注时间并开始新任务的专注。")],
+            "cancelText": qsTr("取消"),
+            "confirmText": qsTr("切换"),
+            "confirmColor": Theme.focusAccent
         })
         dialog.confirmed.connect(() => {
             TodoProvider.endFocusEarly()
@@ -74,20 +74,20 @@ Item {
 
     function showReminderDialog() {
         const sheet = openFromFile("ReminderSheet.qml", {
-            "offersClear": TodoCardActions.offersClearReminder(todoId)
+            "offersClear": hasReminder
         })
         sheet.pickTimeChosen.connect(card.pickReminderTime)
-        sheet.presetChosen.connect((minutes) => TodoCardActions.setReminderFromNow(card.todoId, minutes))
-        sheet.clearChosen.connect(() => TodoCardActions.clearReminder(card.todoId))
+        sheet.presetChosen.connect((minutes) => card.actions.setReminderFromNow(card.todoId, minutes))
+        sheet.clearChosen.connect(() => card.actions.clearReminder(card.todoId))
         sheet.open()
     }
 
     function pickReminderTime() {
-        const start = TodoCardActions.reminderPickerStart(todoId)
+        const start = actions.reminderPickerStart(todoId)
         const picker = openFromFile("../../widgets/TimeOfDayPickerDialog.qml",
-                                    { "hour": start.hour, "minute": start.minute })
-        picker.accepted.connect(() => TodoCardActions.setReminderTime(card.todoId, picker.hour,
-                                                                      picker.minute))
+                                    { "hour": start.getHours(), "minute": start.getMinutes() })
+        picker.accepted.connect(() => card.actions.setReminderTime(card.todoId, picker.hour,
+                                                                   picker.minute))
         picker.open()
     }
 
@@ -99,13 +99,13 @@ Item {
     }
 
     function showDeleteConfirmDialog() {
-        const dialog = openFromFile("../../widgets/CardConfirmDialog.qml", {
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
             "objectName": "deleteConfirmDialog",
-            "title": TodoCardTexts.deleteConfirmTitle,
-            "lines": [TodoCardTexts.deleteConfirmText(title)],
-            "cancelText": TodoCardTexts.cancelText,
-            "confirmText": TodoCardTexts.deleteMenuText,
-            "confirmColor": TodoCardTexts.deleteColor
+            "title": qsTr("确认删除"),
+            "lines": [qsTr("确定要删除 \"%1\" 吗？").arg(title)],
+            "cancelText": qsTr("取消"),
+            "confirmText": qsTr("删除"),
+            "confirmColor": Theme.deleteAction
         })
         dialog.confirmed.connect(() => TodoProvider.deleteTodo(card.todoId))
         dialog.open()
@@ -121,33 +121,33 @@ Item {
         anchors.topMargin: 2
         anchors.bottomMargin: -2
         radius: card.radius
-        color: card.cardShadow
+        color: card.focusing ? Qt.alpha(Theme.focusAccent, 0.1) : Qt.rgba(0, 0, 0, 0.03)
     }
 
     Rectangle {
         id: face
 
         width: parent.width
-        implicitHeight: content.implicitHeight + 2 * card.cardBorderWidth
+        implicitHeight: content.implicitHeight + 2 * card.borderWidth
         radius: card.radius
-        color: card.cardBackground
+        color: card.focusing ? Qt.alpha(Theme.focusAccent, 0.05) : Theme.surface
 
         ColumnLayout {
             id: content
 
-            x: card.cardBorderWidth
-            y: card.cardBorderWidth
-            width: parent.width - 2 * card.cardBorderWidth
+            x: card.borderWidth
+            y: card.borderWidth
+            width: parent.width - 2 * card.borderWidth
             spacing: 0
 
-            Loader {
-                objectName: "focusBannerLoader"
-                active: card.showsFocusBanner
-                visible: active
-                Layout.fillWidth: true
+            // Made only while shown. A repeater of at most one rather than a Loader: Qt 6.4's
+            // Loader refuses the bound components of this file.
+            Repeater {
+                model: card.showsFocusBanner ? 1 : 0
 
-                sourceComponent: FocusBannerWidget {
-                    cornerRadius: card.radius - card.cardBorderWidth
+                delegate: FocusBannerWidget {
+                    cornerRadius: card.radius - card.borderWidth
+                    Layout.fillWidth: true
                 }
             }
 
@@ -161,11 +161,11 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: card.showsFocusBanner ? parent.height : 2 * card.radius
-                    radius: card.showsFocusBanner ? 0 : card.radius - card.cardBorderWidth
+                    radius: card.showsFocusBanner ? 0 : card.radius - card.borderWidth
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0.0; color: card.color }
-                        GradientStop { position: 1.0; color: card.stripEnd }
+                        GradientStop { position: 1.0; color: Qt.alpha(card.color, 0.6) }
                     }
                 }
             }
@@ -187,7 +187,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     Accessible.name: card.title
                     onClicked: {
-                        TodoCardActions.toggleForSelectedDay(card.todoId)
+                        card.actions.toggleForSelectedDay(card.todoId)
                         checked = Qt.binding(() => card.done)
                     }
                 }
@@ -201,7 +201,7 @@ Item {
                     Label {
                         objectName: "todoTitle"
                         text: card.title
-                        color: card.titleColor
+                        color: card.done ? Theme.textHint : Theme.textPrimary
                         font.pixelSize: 15
                         font.weight: Font.Medium
                         font.strikeout: card.done
@@ -238,14 +238,12 @@ Item {
                         }
                     }
 
-                    Loader {
-                        objectName: "reminderLineLoader"
-                        active: card.showsReminderLine
-                        visible: active
-                        Layout.fillWidth: true
+                    Repeater {
+                        model: card.showsReminderLine ? 1 : 0
 
-                        sourceComponent: ReminderCountdownWidget {
+                        delegate: ReminderCountdownWidget {
                             todoId: card.todoId
+                            Layout.fillWidth: true
                         }
                     }
                 }
@@ -254,8 +252,8 @@ Item {
                     objectName: "reminderButton"
                     visible: card.showsReminderButton
                     iconName: card.hasReminder ? "alarm_on" : "alarm_add"
-                    iconColor: card.reminderButtonColor
-                    tip: TodoCardTexts.reminderButtonTooltip
+                    iconColor: card.hasReminder ? Theme.reminderSet : Theme.textHint
+                    tip: qsTr("设置提醒")
                     Layout.alignment: Qt.AlignTop
                     onClicked: card.showReminderDialog()
                 }
@@ -263,8 +261,8 @@ Item {
                 IconButton {
                     objectName: "focusButton"
                     iconName: "timer"
-                    iconColor: card.focusButtonColor
-                    tip: card.focusButtonTooltip
+                    iconColor: card.focusing ? Theme.focusAccent : Theme.textHint
+                    tip: card.focusing ? qsTr("返回专注") : qsTr("专注模式")
                     Layout.alignment: Qt.AlignTop
                     onClicked: card.handleFocusButtonPress()
                 }
@@ -274,8 +272,8 @@ Item {
 
                     objectName: "moreButton"
                     iconName: "more_vert"
-                    iconColor: TodoCardTexts.idleIconColor
-                    Accessible.name: "更多"
+                    iconColor: Theme.textHint
+                    Accessible.name: qsTr("更多")
                     Layout.alignment: Qt.AlignTop
                     onClicked: card.showMoreMenu()
                 }
@@ -304,7 +302,7 @@ Item {
                         bottomPadding: 2
                         background: Rectangle {
                             radius: 6
-                            color: card.tagBackground
+                            color: Qt.alpha(card.color, 0.1)
                         }
                     }
                 }
@@ -313,11 +311,12 @@ Item {
 
         // Drawn last so the outline lies over the banner and the strip.
         Rectangle {
+            objectName: "cardOutline"
             anchors.fill: parent
             radius: card.radius
             color: "transparent"
-            border.color: card.cardBorder
-            border.width: card.cardBorderWidth
+            border.color: card.focusing ? Qt.alpha(Theme.focusAccent, 0.5) : Theme.border
+            border.width: card.borderWidth
         }
     }
 }

@@ -5,35 +5,41 @@ import Orvella
 
 // The menu behind a to-do card's "more" button.
 Menu {
+    id: menu
+
     signal editChosen
     signal deleteChosen
 
     objectName: "moreMenu"
 
     MenuItem {
+        id: editItem
+
         objectName: "editMenuItem"
-        text: TodoCardTexts.editMenuText
+        text: qsTr("编辑")
         Accessible.name: text
         contentItem: MenuRow {
             iconName: "edit"
             iconColor: Theme.primary
-            text: TodoCardTexts.editMenuText
+            text: editItem.text
             textColor: Theme.textPrimary
         }
-        onTriggered: editChosen()
+        onTriggered: menu.editChosen()
     }
 
     MenuItem {
+        id: deleteItem
+
         objectName: "deleteMenuItem"
-        text: TodoCardTexts.deleteMenuText
+        text: qsTr("删除")
         Accessible.name: text
         contentItem: MenuRow {
             iconName: "delete"
-            iconColor: TodoCardTexts.deleteColor
-            text: TodoCardTexts.deleteMenuText
-            textColor: TodoCardTexts.deleteColor
+            iconColor: Theme.deleteAction
+            text: deleteItem.text
+            textColor: Theme.deleteAction
         }
-        onTriggered: deleteChosen()
+        onTriggered: menu.deleteChosen()
     }
 
     component MenuRow: RowLayout {

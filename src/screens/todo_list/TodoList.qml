@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -9,6 +11,12 @@ Item {
     id: todoList
 
     signal openPage(string name, var properties)
+
+    TodoCardActions {
+        id: cardActions
+
+        store: TodoProvider
+    }
 
     ListView {
         id: list
@@ -37,6 +45,7 @@ Item {
 
         delegate: TodoCard {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            actions: cardActions
             onOpenPage: (name, properties) => todoList.openPage(name, properties)
         }
     }
@@ -56,7 +65,7 @@ Item {
 
         Label {
             objectName: "emptyTitle"
-            text: TodoCardTexts.emptyListTitle
+            text: qsTr("今天没有待办事项")
             color: Theme.textSecondary
             font.pixelSize: 17
             font.weight: Font.Medium
@@ -65,7 +74,7 @@ Item {
 
         Label {
             objectName: "emptyHint"
-            text: TodoCardTexts.emptyListHint
+            text: qsTr("点击下方按钮添加新任务")
             color: Theme.textHint
             font.pixelSize: 13
             Layout.alignment: Qt.AlignHCenter

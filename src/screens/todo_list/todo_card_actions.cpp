@@ -3,60 +3,75 @@
 #include "platform/clock.h"
 #include "providers/todo_provider.h"
 #include "screens/todo_list/rules/focus_button.h"
-#include "screens/todo_list/rules/todo_card_reminder.h"
-#include "widgets/home_store_access.h"
+#include "screens/todo_list/rules/reminder_sheet.h"
 
-TodoCardActions::TodoCardActions(TodoProvider &store, QObject *parent)
+TodoCardActions::TodoCardActions(QObject *parent)
     : QObject(parent)
-    , m_store(store)
 {
 }
 
-TodoCardActions *TodoCardActions::create(QQmlEngine *, QJSEngine *jsEngine)
+void TodoCardActions::setStore(TodoProvider *store)
 {
-    return new TodoCardActions(todoStoreOf(*jsEngine));
+    if (store == m_store)
+        return;
+    m_store = store;
+    Q_EMIT storeChanged();
+}
+
+const Todo *TodoCardActions::find(const QString &todoId) const
+{
+    return m_store ? m_store->find(todoId) : nullptr;
 }
 
 void TodoCardActions::toggleForSelectedDay(const QString &todoId)
 {
-    m_store.toggleTodoStatus(todoId, m_store.selectedDate());
+    if (m_store)
+        m_store->toggleTodoStatus(todoId, m_store->selectedDate());
 }
 
 bool TodoCardActions::focusNeedsSwitchDialog(const QString &todoId) const
 {
-    return todo_card::handleFocusButtonPress(todoId, FocusSessionState::of(m_store))
-        == todo_card::FocusButtonAction::showSwitchDialog;
+    return m_store
+        && focus_button::handlePress(todoId, FocusSessionState::of(*m_store))
+        == focus_button::Action::showSwitchDialog;
 }
 
-bool TodoCardActions::offersClearReminder(const QString &todoId) const
+QStringList TodoCardActions::focusSwitchLines(const QString &todoId) const
 {
-    const Todo *todo = m_store.find(todoId);
-    return todo && todo_card::offersClearReminder(*todo);
+    const Todo *cardTodo = find(todoId);
+    if (!cardTodo)
+        return {};
+    const auto lines = focus_button::switchDialogLines(
+        *cardTodo, m_store->todos(), FocusSessionState::of(*m_store));
+    return { lines.currentTask, lines.elapsed };
 }
 
-QVariantMap TodoCardActions::reminderPickerStart(const QString &todoId) const
+QTime TodoCardActions::reminderPickerStart(const QString &todoId) const
 {
-    const Todo *todo = m_store.find(todoId);
-    const LocalDateTime now = m_store.clock().now();
-    const TimeOfDay start = todo ? todo_card::reminderPickerStart(*todo, now)
-                                 : TimeOfDay { now.hour(), now.minute() };
-    return { { QStringLiteral("hour"), start.hour }, { QStringLiteral("minute"), start.minute } };
+    if (!m_store)
+        return {};
+    const LocalDateTime now = m_store->clock().now();
+    const Todo *todo = find(todoId);
+    const TimeOfDay start
+        = todo ? reminder_sheet::pickerStart(*todo, now) : TimeOfDay { now.hour(), now.minute() };
+    return QTime(start.hour, start.minute);
 }
 
 void TodoCardActions::setReminderTime(const QString &todoId, int hour, int minute)
 {
-    if (const Todo *todo = m_store.find(todoId))
-        m_store.updateTodo(todo_card::withReminderTime(*todo, { hour, minute }));
+    if (const Todo *todo = find(todoId))
+        m_store->updateTodo(reminder_sheet::withReminderTime(*todo, { hour, minute }));
 }
 
 void TodoCardActions::setReminderFromNow(const QString &todoId, int minutes)
 {
-    if (const Todo *todo = m_store.find(todoId))
-        m_store.updateTodo(todo_card::setReminderFromNow(*todo, minutes, m_store.clock().now()));
+    if (const Todo *todo = find(todoId))
+        m_store->updateTodo(
+            reminder_sheet::setReminderFromNow(*todo, minutes, m_store->clock().now()));
 }
 
 void TodoCardActions::clearReminder(const QString &todoId)
 {
-    if (const Todo *todo = m_store.find(todoId))
-        m_store.updateTodo(todo_card::clearReminder(*todo));
+    if (const Todo *todo = find(todoId))
+        m_store->updateTodo(reminder_sheet::clearReminder(*todo));
 }

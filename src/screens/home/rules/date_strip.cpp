@@ -1,7 +1,5 @@
 #include "date_strip.h"
 
-#include "models/argb_color.h"
-
 #include <QLocale>
 
 namespace date_strip {
@@ -11,11 +9,6 @@ namespace {
 QLocale chinese()
 {
     return QLocale(QLocale::Chinese, QLocale::China);
-}
-
-bool isWeekend(QDate day)
-{
-    return day.dayOfWeek() >= Qt::Saturday;
 }
 
 } // namespace
@@ -43,11 +36,6 @@ bool showsTodayPill(QDate selected, QDate today)
     return selected == today;
 }
 
-QString todayPillText()
-{
-    return QStringLiteral("今天");
-}
-
 QString weekdayText(QDate day)
 {
     return chinese().toString(day, QStringLiteral("ddd"));
@@ -58,32 +46,16 @@ QString dayNumberText(QDate day)
     return QString::number(day.day());
 }
 
-CellLook cellLook(QDate day, QDate selected, QDate today)
+CellState cellState(QDate day, QDate selected, QDate today)
 {
-    if (day == selected) {
-        return { .state = CellState::selected,
-            .fillTop = kPrimary,
-            .fillBottom = withOpacity(kPrimary, 0.8),
-            .shadow = true,
-            .weekdayColor = withOpacity(kWhite, 0.9),
-            .numberColor = kWhite };
-    }
-    const quint32 weekdayColor = isWeekend(day) ? kWeekendColor : kWeekdayColor;
-    if (day == today) {
-        const quint32 tint = withOpacity(kPrimary, 0.08);
-        return { .state = CellState::today,
-            .fillTop = tint,
-            .fillBottom = tint,
-            .border = withOpacity(kPrimary, 0.4),
-            .borderWidth = 1.5,
-            .weekdayColor = weekdayColor,
-            .numberColor = kNumberColor };
-    }
-    return { .state = CellState::other,
-        .fillTop = kPlainFill,
-        .fillBottom = kPlainFill,
-        .weekdayColor = weekdayColor,
-        .numberColor = kNumberColor };
+    if (day == selected)
+        return CellState::Selected;
+    return day == today ? CellState::Today : CellState::Other;
+}
+
+bool isWeekend(QDate day)
+{
+    return day.dayOfWeek() >= Qt::Saturday;
 }
 
 double centredOffset(QDate selected, QDate today, double windowWidth, double maxScrollOffset)

@@ -20,56 +20,6 @@ const QList<quint32> &colorChoices()
     return colors;
 }
 
-QString heading()
-{
-    return QStringLiteral("快速添加待办");
-}
-
-QString titleLabel()
-{
-    return QStringLiteral("待办标题");
-}
-
-QString titleHint()
-{
-    return QStringLiteral("输入待办事项");
-}
-
-QString notesLabel()
-{
-    return QStringLiteral("备注（可选）");
-}
-
-QString notesHint()
-{
-    return QStringLiteral("输入备注信息");
-}
-
-QString colorHeading()
-{
-    return QStringLiteral("颜色");
-}
-
-QString moreOptionsText()
-{
-    return QStringLiteral("更多选项...");
-}
-
-QString cancelText()
-{
-    return QStringLiteral("取消");
-}
-
-QString addText()
-{
-    return QStringLiteral("添加");
-}
-
-QString openButtonText()
-{
-    return QStringLiteral("添加新待办");
-}
-
 std::optional<Todo> buildQuickAddTodo(const QString &title, const QString &notes, quint32 color,
     QDate selectedDay, const LocalDateTime &now)
 {

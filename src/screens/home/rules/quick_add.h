@@ -16,22 +16,10 @@ inline constexpr quint32 kDefaultColor = 0xFF2196F3;
 // Blue, red, green, orange, purple, teal, pink, indigo, in the order the swatches show.
 const QList<quint32> &colorChoices();
 
-QString heading();
-QString titleLabel();
-QString titleHint();
-QString notesLabel();
-QString notesHint();
-QString colorHeading();
-QString moreOptionsText();
-QString cancelText();
-QString addText();
-// The home screen's bottom button that opens the popup.
-QString openButtonText();
-
 // The to-do that "添加" adds, or nothing when the title is blank, in which case the popup
 // stays open without a message. It belongs to local midnight of the selected day and has
 // every other field at its default.
-std::optional<Todo> buildQuickAddTodo(const QString &title, const QString &notes, quint32 color,
-    QDate selectedDay, const LocalDateTime &now);
+[[nodiscard]] std::optional<Todo> buildQuickAddTodo(const QString &title, const QString &notes,
+    quint32 color, QDate selectedDay, const LocalDateTime &now);
 
 } // namespace quick_add

@@ -77,14 +77,4 @@ int sliderComponent(double position)
     return qBound(0, int(std::floor(position)), 255);
 }
 
-QString customColorTitle()
-{
-    return QStringLiteral("自定义颜色");
-}
-
-QString quickChoicesCaption()
-{
-    return QStringLiteral("快速选择");
-}
-
 } // namespace todo_form

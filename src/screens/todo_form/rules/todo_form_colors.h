@@ -10,15 +10,13 @@
 namespace todo_form {
 
 inline constexpr quint32 kDefaultColor = 0xFF2196F3;
-inline constexpr quint32 kPresetRing = 0xFFE0E0E0;
-inline constexpr quint32 kSelectedPresetRing = 0xFF000000;
 
 const QList<quint32> &colorPresets();
 // The eight circles under "快速选择" in the custom colour dialog.
 const QList<quint32> &customColorQuickChoices();
 
 // The preset drawn as selected, or nothing when the colour is not a preset (a custom one).
-std::optional<int> selectedPresetIndex(qint64 colorValue);
+[[nodiscard]] std::optional<int> selectedPresetIndex(qint64 colorValue);
 
 struct Rgb
 {
@@ -30,14 +28,11 @@ struct Rgb
 };
 
 // The colour's red, green and blue; its alpha is dropped, as the dialog mixes opaque colours.
-Rgb rgbOf(qint64 colorValue);
+[[nodiscard]] Rgb rgbOf(qint64 colorValue);
 // "#RRGGBB" in upper-case hexadecimal, e.g. #2196F3.
-QString hexText(Rgb rgb);
-quint32 opaqueColor(Rgb rgb);
+[[nodiscard]] QString hexText(Rgb rgb);
+[[nodiscard]] quint32 opaqueColor(Rgb rgb);
 // A slider position as a colour component: rounded down, within 0 … 255.
-int sliderComponent(double position);
-
-QString customColorTitle();
-QString quickChoicesCaption();
+[[nodiscard]] int sliderComponent(double position);
 
 } // namespace todo_form

@@ -30,20 +30,18 @@ QList<int> setWeekdaySelected(const QList<int> &weekdays, int weekday, bool sele
     return result;
 }
 
-std::optional<QString> titleError(const QString &text)
+FieldError titleError(const QString &text)
 {
-    if (text.isEmpty())
-        return QStringLiteral("请输入标题");
-    return std::nullopt;
+    return text.isEmpty() ? FieldError::titleMissing : FieldError::none;
 }
 
-std::optional<QString> focusMinutesError(const QString &text)
+FieldError focusMinutesError(const QString &text)
 {
     if (text.isEmpty())
-        return QStringLiteral("请输入专注时长");
+        return FieldError::focusMinutesMissing;
     if (!parseWholeNumber(text))
-        return QStringLiteral("请输入有效的数字");
-    return std::nullopt;
+        return FieldError::focusMinutesNotANumber;
+    return FieldError::none;
 }
 
 TagEntry addTag(const QStringList &tags, const QString &text)

@@ -13,20 +13,23 @@
 // run on saving and the ranges of its date pickers.
 namespace todo_form {
 
+// What the check of a text field found on saving; the page shows a message for each.
+enum class FieldError { none, titleMissing, focusMinutesMissing, focusMinutesNotANumber };
+
 // Days a month can have for the yearly rule: February always has 29, so that a yearly to-do
 // can fall on 29 February. A month outside 1 … 12, from a hand-edited file, offers 31.
-int getDaysInMonth(int month);
+[[nodiscard]] int getDaysInMonth(int month);
 // The yearly day after switching to `month`: kept when the month has it, else that month's
 // last day (31 becomes 29 for February).
-int yearDayForMonth(int day, int month);
+[[nodiscard]] int yearDayForMonth(int day, int month);
 
 // The weekday chips select in the order tapped; the list is not sorted. The last selected
 // weekday cannot be deselected, so a weekly to-do always has a weekday.
-QList<int> setWeekdaySelected(const QList<int> &weekdays, int weekday, bool selected);
+[[nodiscard]] QList<int> setWeekdaySelected(const QList<int> &weekdays, int weekday, bool selected);
 
 // Checked only when saving. A title of blanks passes and is saved as typed.
-std::optional<QString> titleError(const QString &text);
-std::optional<QString> focusMinutesError(const QString &text);
+[[nodiscard]] FieldError titleError(const QString &text);
+[[nodiscard]] FieldError focusMinutesError(const QString &text);
 
 struct TagEntry
 {
@@ -35,28 +38,28 @@ struct TagEntry
 };
 
 // Adds the trimmed text unless it is blank or already there (compared exactly, case included).
-TagEntry addTag(const QStringList &tags, const QString &text);
-QStringList removeTag(const QStringList &tags, const QString &tag);
+[[nodiscard]] TagEntry addTag(const QStringList &tags, const QString &text);
+[[nodiscard]] QStringList removeTag(const QStringList &tags, const QString &tag);
 // The stored tags offered under "已有标签:": those the form does not have yet, in store order.
-QStringList suggestedTags(const QStringList &allTags, const QStringList &formTags);
+[[nodiscard]] QStringList suggestedTags(const QStringList &allTags, const QStringList &formTags);
 
 struct DateRange
 {
     QDate first;
     QDate last;
 
-    QDate clamp(QDate day) const { return qBound(first, day, last); }
+    [[nodiscard]] QDate clamp(QDate day) const { return qBound(first, day, last); }
 };
 
 // 1 January 2000 to 1 January 2100.
-DateRange taskDateRange();
+[[nodiscard]] DateRange taskDateRange();
 // From today to 3650 calendar days ahead.
-DateRange deadlineDateRange(QDate today);
+[[nodiscard]] DateRange deadlineDateRange(QDate today);
 // Where the deadline picker opens: the deadline, or today when there is none; a deadline
 // already past opens on today, the first day the picker allows.
-QDate deadlinePickerStart(std::optional<QDate> deadline, QDate today);
+[[nodiscard]] QDate deadlinePickerStart(std::optional<QDate> deadline, QDate today);
 
 // The hour and minute of `now`, for "设为当前" and for a time picker with nothing to preset.
-TimeOfDay timeOfDayOf(const LocalDateTime &now);
+[[nodiscard]] TimeOfDay timeOfDayOf(const LocalDateTime &now);
 
 } // namespace todo_form

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/todo.h"
+#include "todo_form_rules.h"
 
 #include <QDate>
 #include <QList>
@@ -33,20 +34,23 @@ struct TodoFormState
     int repeatYearDay = 1;
     QStringList tags;
 
-    bool isEditing() const { return edited.has_value(); }
+    [[nodiscard]] bool isEditing() const { return edited.has_value(); }
 };
 
 // A new to-do on the selected day: its weekday, day and month preset the repeat fields once,
 // and the deadline starts at today.
-TodoFormState newTodoForm(QDate selectedDay, QDate today);
-TodoFormState editTodoForm(const Todo &todo);
+[[nodiscard]] TodoFormState newTodoForm(QDate selectedDay, QDate today);
+[[nodiscard]] TodoFormState editTodoForm(const Todo &todo);
 
 struct FieldErrors
 {
-    std::optional<QString> title;
-    std::optional<QString> focusMinutes;
+    FieldError title = FieldError::none;
+    FieldError focusMinutes = FieldError::none;
 
-    bool any() const { return title || focusMinutes; }
+    [[nodiscard]] bool any() const
+    {
+        return title != FieldError::none || focusMinutes != FieldError::none;
+    }
 };
 
 struct SaveOutcome
@@ -60,7 +64,8 @@ struct SaveOutcome
 // shows: id, completion and its history, focused time and creation time stay as `stored` (the
 // store's current record with the edited id, when there is one) holds them, and an unset
 // deadline or reminder keeps the stored one, as copyWith does.
-SaveOutcome saveForm(const TodoFormState &form, const QString &titleText, const QString &notesText,
-    const QString &focusMinutesText, const Todo *stored, const LocalDateTime &now);
+[[nodiscard]] SaveOutcome saveForm(const TodoFormState &form, const QString &titleText,
+    const QString &notesText, const QString &focusMinutesText, const Todo *stored,
+    const LocalDateTime &now);
 
 } // namespace todo_form

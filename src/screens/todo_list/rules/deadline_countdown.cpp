@@ -1,6 +1,8 @@
 #include "deadline_countdown.h"
 
-namespace todo_card {
+#include <QCoreApplication>
+
+namespace deadline_countdown {
 
 namespace {
 
@@ -42,7 +44,7 @@ QDate countdownTarget(QDate deadlineDay, RepeatRule rule, QDate today)
     return deadlineDay;
 }
 
-std::optional<DeadlineCountdown> buildCountdown(const Todo &todo, QDate shownDay, QDate today)
+std::optional<Countdown> buildCountdown(const Todo &todo, QDate shownDay, QDate today)
 {
     if (todo.isCompletedForDate(LocalDateTime(shownDay))
         || todo.deadlineType == DeadlineType::permanent || !todo.deadlineDate)
@@ -50,12 +52,17 @@ std::optional<DeadlineCountdown> buildCountdown(const Todo &todo, QDate shownDay
     const QDate target = countdownTarget(todo.deadlineDate->date(), todo.repeatRule, today);
     const int days = int(today.daysTo(target));
     if (days == 0)
-        return DeadlineCountdown { days, QStringLiteral("今天截止"), kDueColor };
+        return Countdown { days, QCoreApplication::translate("deadline_countdown", "今天截止"),
+            State::DueToday };
     if (days == 1)
-        return DeadlineCountdown { days, QStringLiteral("明天截止"), kTomorrowColor };
+        return Countdown { days, QCoreApplication::translate("deadline_countdown", "明天截止"),
+            State::DueTomorrow };
     if (days < 0)
-        return DeadlineCountdown { days, QStringLiteral("已逾期 %1 天").arg(-days), kDueColor };
-    return DeadlineCountdown { days, QStringLiteral("剩余 %1 天").arg(days), kLaterColor };
+        return Countdown { days,
+            QCoreApplication::translate("deadline_countdown", "已逾期 %1 天").arg(-days),
+            State::Overdue };
+    return Countdown { days,
+        QCoreApplication::translate("deadline_countdown", "剩余 %1 天").arg(days), State::Later };
 }
 
-} // namespace todo_card
+} // namespace deadline_countdown

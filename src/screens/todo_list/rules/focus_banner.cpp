@@ -2,6 +2,8 @@
 
 #include "models/focus_time_texts.h"
 
+#include <QCoreApplication>
+
 namespace focus_banner {
 
 bool showsFocusBanner(const QString &todoId, const FocusSessionState &session)
@@ -13,11 +15,9 @@ FocusBanner buildFocusBanner(const FocusSessionState &session)
 {
     return {
         .running = session.isRunning,
-        .stateText = session.isRunning ? QStringLiteral("专注中") : QStringLiteral("已暂停"),
-        .background = session.isRunning ? kRunningBackground : kPausedBackground,
         .remainingText = focus_time::formatTime(session.remainingSeconds),
-        .elapsedText
-        = QStringLiteral("已专注 %1").arg(focus_time::formatTime(session.elapsedSeconds)),
+        .elapsedText = QCoreApplication::translate("focus_banner", "已专注 %1")
+                           .arg(focus_time::formatTime(session.elapsedSeconds)),
     };
 }
 

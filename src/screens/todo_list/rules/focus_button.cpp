@@ -2,20 +2,22 @@
 
 #include "models/focus_time_texts.h"
 
-namespace todo_card {
+#include <QCoreApplication>
 
-FocusButtonAction handleFocusButtonPress(const QString &todoId, const FocusSessionState &session)
+namespace focus_button {
+
+Action handlePress(const QString &todoId, const FocusSessionState &session)
 {
     if (session.focusingTodoId == todoId)
-        return FocusButtonAction::openFocusScreen;
+        return Action::openFocusScreen;
     // A session that was only prepared, reset or ended early has nothing to lose: the focus
     // page simply takes it over.
     if (!session.focusingTodoId.isEmpty() && session.isActive)
-        return FocusButtonAction::showSwitchDialog;
-    return FocusButtonAction::openFocusScreen;
+        return Action::showSwitchDialog;
+    return Action::openFocusScreen;
 }
 
-FocusSwitchDialog focusSwitchDialog(
+SwitchDialogLines switchDialogLines(
     const Todo &cardTodo, const QList<Todo> &todos, const FocusSessionState &session)
 {
     QString focusingTitle = cardTodo.title;
@@ -26,15 +28,11 @@ FocusSwitchDialog focusSwitchDialog(
         }
     }
     return {
-        .title = QStringLiteral("切换专注任务"),
-        .currentTaskLine = QStringLiteral("当前正在专注: \"%1\"").arg(focusingTitle),
-        .elapsedLine
-        = QStringLiteral("已专注: %1").arg(focus_time::formatTime(session.elapsedSeconds)),
-        .explanation = QStringLiteral("切换任务将保存当前专注时间并开始新任务的专注。"),
-        .cancelText = QStringLiteral("取消"),
-        .confirmText = QStringLiteral("切换"),
-        .confirmColor = kSwitchColor,
+        .currentTask
+        = QCoreApplication::translate("focus_button", "当前正在专注: \"%1\"").arg(focusingTitle),
+        .elapsed = QCoreApplication::translate("focus_button", "已专注: %1")
+                       .arg(focus_time::formatTime(session.elapsedSeconds)),
     };
 }
 
-} // namespace todo_card
+} // namespace focus_button

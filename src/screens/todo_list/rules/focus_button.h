@@ -6,35 +6,28 @@
 #include <QList>
 #include <QString>
 
-// What a card's focus button does, and the dialog that switches a running or paused session
-// to another to-do.
-namespace todo_card {
+// What a card's focus button does, and what the dialog that switches a running or paused
+// session to another to-do says.
+namespace focus_button {
 
-inline constexpr quint32 kSwitchColor = 0xFFFF9800;
-
-enum class FocusButtonAction {
+enum class Action {
     openFocusScreen, // go straight to this to-do's focus page
     showSwitchDialog, // another to-do's session is running or paused: ask first
 };
 
-FocusButtonAction handleFocusButtonPress(const QString &todoId, const FocusSessionState &session);
+[[nodiscard]] Action handlePress(const QString &todoId, const FocusSessionState &session);
 
-struct FocusSwitchDialog
+struct SwitchDialogLines
 {
-    QString title;
-    QString currentTaskLine;
-    QString elapsedLine;
-    QString explanation;
-    QString cancelText;
-    QString confirmText;
-    quint32 confirmColor = 0;
+    QString currentTask; // "当前正在专注: \"{title}\""
+    QString elapsed; // "已专注: {elapsed}"
 
-    friend bool operator==(const FocusSwitchDialog &, const FocusSwitchDialog &) = default;
+    friend bool operator==(const SwitchDialogLines &, const SwitchDialogLines &) = default;
 };
 
 // Taken once when the dialog opens; the session keeps ticking underneath. Names the focusing
 // to-do as the store holds it, or the card's own to-do when the store no longer has it.
-FocusSwitchDialog focusSwitchDialog(
+[[nodiscard]] SwitchDialogLines switchDialogLines(
     const Todo &cardTodo, const QList<Todo> &todos, const FocusSessionState &session);
 
-} // namespace todo_card
+} // namespace focus_button

@@ -1,5 +1,6 @@
 #include "reminder_line.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTime>
 
@@ -10,13 +11,13 @@ namespace {
 constexpr qint64 kMicrosPerMinute = 60 * LocalDateTime::kMicrosPerSecond;
 constexpr qint64 kMicrosPerHour = 60 * kMicrosPerMinute;
 
-quint32 countdownColor(qint64 wholeMinutesLeft)
+State countdownState(qint64 wholeMinutesLeft)
 {
     if (wholeMinutesLeft <= 5)
-        return kImminentColor;
+        return State::Imminent;
     if (wholeMinutesLeft <= 15)
-        return kSoonColor;
-    return kLaterColor;
+        return State::Soon;
+    return State::Later;
 }
 
 QString countdownText(qint64 microsLeft)
@@ -24,11 +25,18 @@ QString countdownText(qint64 microsLeft)
     const qint64 hours = microsLeft / kMicrosPerHour;
     const qint64 minutes = microsLeft / kMicrosPerMinute % 60;
     const qint64 seconds = microsLeft / LocalDateTime::kMicrosPerSecond % 60;
-    if (hours >= 1)
-        return QStringLiteral("提醒倒计时: %1时%2分%3秒").arg(hours).arg(minutes).arg(seconds);
-    if (minutes >= 1)
-        return QStringLiteral("提醒倒计时: %1分%2秒").arg(minutes).arg(seconds);
-    return QStringLiteral("提醒倒计时: %1秒").arg(seconds);
+    if (hours >= 1) {
+        return QCoreApplication::translate("reminder_line", "提醒倒计时: %1时%2分%3秒")
+            .arg(hours)
+            .arg(minutes)
+            .arg(seconds);
+    }
+    if (minutes >= 1) {
+        return QCoreApplication::translate("reminder_line", "提醒倒计时: %1分%2秒")
+            .arg(minutes)
+            .arg(seconds);
+    }
+    return QCoreApplication::translate("reminder_line", "提醒倒计时: %1秒").arg(seconds);
 }
 
 } // namespace
@@ -68,17 +76,17 @@ std::optional<ReminderLine> buildReminderLine(const Todo &todo, const LocalDateT
         return std::nullopt;
     const TimeOfDay time = *todo.reminderTime;
     if (!isDueToday(todo, now.date())) {
-        return ReminderLine { ReminderLineKind::notDueToday,
-            QStringLiteral("提醒: %1").arg(reminderTimeText(time)), kNotDueTodayColor };
+        return ReminderLine { State::NotDueToday,
+            QCoreApplication::translate("reminder_line", "提醒: %1").arg(reminderTimeText(time)) };
     }
     const LocalDateTime reminder(
         now.date(), time.hour * kMicrosPerHour + time.minute * kMicrosPerMinute);
     const qint64 microsLeft = reminder.microsSince(now);
     if (microsLeft < 0)
-        return ReminderLine { ReminderLineKind::passed, QStringLiteral("提醒时间已过"),
-            kPassedColor };
-    return ReminderLine { ReminderLineKind::countingDown, countdownText(microsLeft),
-        countdownColor(microsLeft / kMicrosPerMinute) };
+        return ReminderLine { State::Passed,
+            QCoreApplication::translate("reminder_line", "提醒时间已过") };
+    return ReminderLine { countdownState(microsLeft / kMicrosPerMinute),
+        countdownText(microsLeft) };
 }
 
 } // namespace reminder_line

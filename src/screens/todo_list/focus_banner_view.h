@@ -1,0 +1,40 @@
+#pragma once
+
+#include "screens/todo_list/rules/focus_banner.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class TodoProvider;
+
+// What the focus banner shows of the store's session: running or paused, the time left and
+// the time focused since the last save. It follows the session's every tick.
+class FocusBannerView : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
+    Q_PROPERTY(bool running READ running NOTIFY bannerChanged)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY bannerChanged)
+    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY bannerChanged)
+
+public:
+    explicit FocusBannerView(QObject *parent = nullptr);
+
+    TodoProvider *store() const { return m_store; }
+    void setStore(TodoProvider *store);
+
+    bool running() const { return m_banner.running; }
+    QString remainingText() const { return m_banner.remainingText; }
+    QString elapsedText() const { return m_banner.elapsedText; }
+
+Q_SIGNALS:
+    void storeChanged();
+    void bannerChanged();
+
+private:
+    void follow();
+
+    TodoProvider *m_store = nullptr;
+    focus_banner::FocusBanner m_banner;
+};

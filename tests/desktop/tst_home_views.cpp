@@ -1,0 +1,141 @@
+#include "test_store.h"
+
+#include "providers/day_todo_model.h"
+#include "screens/home/date_strip_model.h"
+#include "screens/todo_list/focus_banner_view.h"
+#include "screens/todo_list/reminder_line_view.h"
+#include "screens/todo_list/rules/reminder_sheet.h"
+
+#include <QAbstractItemModelTester>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One spy on every signal `object` has, its base classes' included.
+class EverySignal
+{
+public:
+    explicit EverySignal(QObject &object)
+    {
+        const QMetaObject *meta = object.metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                m_spies.push_back(std::make_unique<QSignalSpy>(&object, method));
+        }
+    }
+
+    // The signals that fired, by name.
+    QStringList fired() const
+    {
+        QStringList names;
+        for (const auto &spy : m_spies) {
+            if (!spy->isEmpty())
+                names.append(QString::fromLatin1(spy->signal()));
+        }
+        return names;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+};
+
+} // namespace
+
+// The home page's views listen to the finest store signal that covers what they show, so the
+// focus session's tick every second reaches only what shows the session.
+class HomeViewsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void focusTickReachesOnlyTheBanner()
+    {
+        TempDocuments documents;
+        FakeClock clock(LocalDateTime(2025, 3, 7, 9, 0));
+        TodoProvider store(clock, documents.folder());
+        store.loadTodos();
+        for (const char *id : { "a", "b", "c" })
+            store.addTodo(makeTodo(QString::fromLatin1(id), QString::fromLatin1(id)));
+        DayTodoModel &dayTodos = *store.dayTodos();
+        DateStripModel strip;
+        strip.setStore(&store);
+        strip.componentComplete();
+        FocusBannerView banner;
+        banner.setStore(&store);
+        QAbstractItemModelTester dayTester(&dayTodos);
+        QAbstractItemModelTester stripTester(&strip);
+        store.initFocusSession(QStringLiteral("b"), 25);
+        store.startFocusTimer();
+
+        const EverySignal daySignals(dayTodos);
+        const EverySignal stripSignals(strip);
+        QSignalSpy bannerChanges(&banner, &FocusBannerView::bannerChanged);
+        for (int i = 0; i < 3; ++i)
+            store.focusTick();
+        QCOMPARE(daySignals.fired(), QStringList());
+        QCOMPARE(stripSignals.fired(), QStringList());
+        QCOMPARE(bannerChanges.count(), 3);
+        QCOMPARE(banner.remainingText(), QStringLiteral("24:57"));
+
+        // The spies do hear the models: another day changes both.
+        store.setSelectedDate(QDate(2025, 3, 8));
+        QVERIFY(!daySignals.fired().isEmpty());
+        QVERIFY(!stripSignals.fired().isEmpty());
+    }
+
+    void reminderLineFollowsTheClockWhileShown()
+    {
+        TempDocuments documents;
+        FakeClock clock(LocalDateTime(2025, 3, 7, 9, 58, 30));
+        TodoProvider store(clock, documents.folder());
+        store.loadTodos();
+        Todo todo = makeTodo(QStringLiteral("r"));
+        todo.reminderTime = TimeOfDay { 10, 0 };
+        store.addTodo(todo);
+
+        ReminderLineView line;
+        line.setStore(&store);
+        line.setTodoId(QStringLiteral("r"));
+        line.componentComplete();
+        QCOMPARE(line.text(), QStringLiteral("提醒倒计时: 1分30秒"));
+        QCOMPARE(line.state(), reminder_line::State::Imminent);
+        QVERIFY(line.isRefreshing());
+
+        QSignalSpy changes(&line, &ReminderLineView::lineChanged);
+        store.initFocusSession(QStringLiteral("r"), 25);
+        store.startFocusTimer();
+        store.focusTick();
+        QCOMPARE(changes.count(), 0);
+
+        clock.advanceSecs(1);
+        line.refresh();
+        QCOMPARE(line.text(), QStringLiteral("提醒倒计时: 1分29秒"));
+        clock.advanceSecs(90);
+        line.refresh();
+        QCOMPARE(line.text(), QStringLiteral("提醒时间已过"));
+        QCOMPARE(line.state(), reminder_line::State::Passed);
+        QCOMPARE(changes.count(), 2);
+
+        // Out of sight, the line stops reading the clock; back in sight it catches up.
+        line.setShown(false);
+        QVERIFY(!line.isRefreshing());
+        store.updateTodo(
+            reminder_sheet::withReminderTime(*store.find(QStringLiteral("r")), { 11, 0 }));
+        line.setShown(true);
+        QVERIFY(line.isRefreshing());
+        QCOMPARE(line.text(), QStringLiteral("提醒倒计时: 59分59秒"));
+
+        store.updateTodo(reminder_sheet::clearReminder(*store.find(QStringLiteral("r"))));
+        QCOMPARE(line.text(), QString());
+        QVERIFY(!line.isRefreshing());
+    }
+};
+
+QTEST_GUILESS_MAIN(HomeViewsTest)
+#include "tst_home_views.moc"
