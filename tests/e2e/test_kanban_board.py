@@ -6,13 +6,11 @@ kanban.json where they were made."""
 
 import json
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from test_shell import Display, wait_for, xdotool
+from desktop_session import Session, wait_for
 
 WIDTH, HEIGHT = 1280, 800
 TITLE_BAR = 56
@@ -56,22 +54,22 @@ def column_x(index):
     return 12 + index * 324
 
 
-def screenshot(env, path):
-    subprocess.run(["import", "-window", "root", path], env=env, check=True)
+def screenshot(session, path):
+    subprocess.run(["import", "-window", "root", path], env=session.env, check=True)
 
 
-def mouse(env, *args):
-    xdotool(env, *args)
+def mouse(session, *args):
+    session.xdotool(*args)
     time.sleep(0.05)
 
 
-def drag(env, start, end, steps=24):
-    mouse(env, "mousemove", str(start[0]), str(start[1]))
-    mouse(env, "mousedown", "1")
+def drag(session, start, end, steps=24):
+    mouse(session, "mousemove", str(start[0]), str(start[1]))
+    mouse(session, "mousedown", "1")
     for i in range(1, steps + 1):
         x = start[0] + (end[0] - start[0]) * i // steps
         y = start[1] + (end[1] - start[1]) * i // steps
-        mouse(env, "mousemove", str(x), str(y))
+        mouse(session, "mousemove", str(x), str(y))
     time.sleep(0.4)
 
 
@@ -92,56 +90,47 @@ def shown(data, column):
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    artifacts = os.path.join(os.path.dirname(program), "artifacts")
+    session = Session(sys.argv[1])
+    artifacts = os.path.join(os.path.dirname(session.program), "artifacts")
     os.makedirs(artifacts, exist_ok=True)
-    home = tempfile.mkdtemp(prefix="orvella-kanban-e2e-")
-    data_folder = os.path.join(home, "Documents", "Mivora")
-    os.makedirs(data_folder)
-    board_file = os.path.join(data_folder, "kanban.json")
+    board_file = session.data_file("kanban.json")
+    os.makedirs(os.path.dirname(board_file))
     with open(board_file, "w", encoding="utf-8") as file:
         json.dump(board(), file, ensure_ascii=False, separators=(",", ":"))
-    settings = os.path.join(home, ".config", "Orvella")
+    settings = os.path.join(session.home, ".config", "Orvella")
     os.makedirs(settings)
     with open(os.path.join(settings, "Orvella.conf"), "w", encoding="utf-8") as file:
         file.write('[General]\nwindow_state="{\\"window_bounds\\":{\\"x\\":0.0,\\"y\\":0.0,'
                    '\\"width\\":%d.0,\\"height\\":%d.0},\\"window_maximized\\":false}"\n'
                    % (WIDTH, HEIGHT))
-
-    display = Display()
-    env = dict(os.environ, DISPLAY=display.name, HOME=home, XDG_CONFIG_HOME=home + "/.config",
-               XDG_RUNTIME_DIR=home)
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    app = None
     try:
-        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True)
-        window = wait_for(lambda: xdotool(env, "search", "--onlyvisible", "--name", "^Orvella$"),
-                          "the main window").split()[0]
+        session.start()
+        window = session.wait_for_main_window()
         wait_for(lambda: "Geometry: %dx%d" % (WIDTH, HEIGHT) in
-                 xdotool(env, "getwindowgeometry", window), "the remembered window size")
-        time.sleep(1.0)
+                 session.xdotool("getwindowgeometry", str(window)), "the remembered window size")
+        time.sleep(0.5)
 
         # The home title bar's buttons stand at its right end, 40 wide; the board is third.
-        mouse(env, "mousemove", str(WIDTH - 104), str(TITLE_BAR // 2), "click", "1")
+        mouse(session, "mousemove", str(WIDTH - 104), str(TITLE_BAR // 2), "click", "1")
+        # The pointer leaves the board's own buttons, so no tooltip covers the picture.
+        mouse(session, "mousemove", str(WIDTH - 20), str(HEIGHT - 100))
         time.sleep(1.5)
-        screenshot(env, os.path.join(artifacts, "kanban_board.png"))
+        screenshot(session, os.path.join(artifacts, "kanban_board.png"))
 
         # The first card of 待办 dragged between the two cards of 进行中.
         card = (column_x(0) + 150, TITLE_BAR + 12 + 48 + 4 + 4 + 30)
         between = (column_x(1) + 150, card[1] + 60)
-        drag(env, card, between)
-        screenshot(env, os.path.join(artifacts, "kanban_card_drag.png"))
-        mouse(env, "mouseup", "1")
+        drag(session, card, between)
+        screenshot(session, os.path.join(artifacts, "kanban_card_drag.png"))
+        mouse(session, "mouseup", "1")
         wait_for(stored_board(board_file, lambda d: shown(d, "doing") == ["d1", "t1", "d2"]),
                  "the card in 进行中 between its two cards")
 
         # 待办 dragged by its handle to after 已完成.
         handle = (column_x(0) + 20, TITLE_BAR + 12 + 24)
-        drag(env, handle, (column_x(2) + 250, handle[1]))
-        screenshot(env, os.path.join(artifacts, "kanban_column_drag.png"))
-        mouse(env, "mouseup", "1")
+        drag(session, handle, (column_x(2) + 250, handle[1]))
+        screenshot(session, os.path.join(artifacts, "kanban_column_drag.png"))
+        mouse(session, "mouseup", "1")
 
         def order_after_drop(data):
             columns = sorted(data["columns"], key=lambda c: c["order"])
@@ -149,25 +138,20 @@ def main():
         wait_for(stored_board(board_file, order_after_drop), "待办 after 已完成")
         time.sleep(0.5)
 
-        # The editor of 进行中 (now the first column), switched to custom mode.
+        # The editor of 进行中 (now the first column) from its menu's "编辑", switched to custom
+        # mode from the name field, which has the focus, by the keyboard.
         menu_button = (column_x(0) + 280, TITLE_BAR + 12 + 24)
-        mouse(env, "mousemove", str(menu_button[0]), str(menu_button[1]), "click", "1")
+        mouse(session, "mousemove", str(menu_button[0]), str(menu_button[1]), "click", "1")
         time.sleep(0.6)
-        mouse(env, "mousemove", str(menu_button[0] - 20), str(menu_button[1] + 40), "click", "1")
+        mouse(session, "mousemove", str(menu_button[0] + 40), str(menu_button[1] + 48), "click", "1")
         time.sleep(0.8)
-        mode_button = (WIDTH // 2 + 190, HEIGHT // 2 - 40)
-        mouse(env, "mousemove", str(mode_button[0]), str(mode_button[1]), "click", "1")
+        mouse(session, "key", "Tab")
+        mouse(session, "key", "space")
         time.sleep(0.6)
-        screenshot(env, os.path.join(artifacts, "kanban_column_editor.png"))
+        screenshot(session, os.path.join(artifacts, "kanban_column_editor.png"))
         print("kanban board e2e passed; screenshots in", artifacts)
     finally:
-        if app and app.poll() is None:
-            app.kill()
-            output = app.communicate()[0]
-            if output:
-                print(output)
-        display.close()
-        shutil.rmtree(home, ignore_errors=True)
+        session.close()
 
 
 if __name__ == "__main__":

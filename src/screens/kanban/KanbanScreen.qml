@@ -192,7 +192,7 @@ Page {
         onBlankName: page.showMessage(qsTr("请输入分组名称"))
     }
 
-    CardConfirmDialog {
+    ConfirmDialog {
         id: deleteDialog
 
         property string columnId

@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(columns.changed.first().at(0).toModelIndex().row(), 1);
     }
 
-    // Archiving removes the card and lowers the badge; an undone archive brings it back.
+    // Archiving removes the card and lowers the badge.
     void archiveRemovesTheRow()
     {
         Board board;
