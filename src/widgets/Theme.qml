@@ -49,7 +49,8 @@ QtObject {
     readonly property color danger: "#F44336" // ending a session early
     readonly property color celebration: "#FFB300" // a finished session
 
-    // Surface roles that the Kanban board's pieces are drawn with.
+    // Surface roles that the Kanban board's pieces are drawn with: card, text on a surface and
+    // its variant, outline, the highest surface container and near-black text.
     readonly property color card: "#FFFFFF"
     readonly property color textOnSurface: "#1E293B"
     readonly property color textOnSurfaceVariant: "#64748B"

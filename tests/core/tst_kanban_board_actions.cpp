@@ -96,6 +96,13 @@ private Q_SLOTS:
         QCOMPARE(board_actions::columnName(typed), name);
     }
 
+    // A name is shown as typed, even when it looks like a placeholder.
+    void deleteQuestionKeepsPlaceholdersInTheName()
+    {
+        QCOMPARE(kanban_texts::deleteColumnQuestion(QStringLiteral("%2 周"), 4),
+            QStringLiteral("确定要删除\"%2 周\"分组吗？该分组下的 4 个任务也将被删除。"));
+    }
+
     void archivedMessage()
     {
         QCOMPARE(kanban_texts::archivedMessage(QStringLiteral("写周报")),

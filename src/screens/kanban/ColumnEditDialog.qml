@@ -56,7 +56,7 @@ Dialog {
         IconButton {
             objectName: "closeEditorButton"
             iconName: "close"
-            tip: qsTr("关闭")
+            Accessible.name: qsTr("关闭")
             Layout.rightMargin: 8
             Layout.topMargin: 8
             onClicked: dialog.close()

@@ -135,7 +135,7 @@ Rectangle {
                 implicitHeight: 32
                 iconName: "more_horiz"
                 iconColor: Qt.alpha(column.textColor, 0.7)
-                tip: qsTr("更多")
+                Accessible.name: qsTr("更多")
                 onClicked: menu.open()
 
                 Menu {

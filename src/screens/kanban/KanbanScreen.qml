@@ -137,14 +137,32 @@ Page {
         }
 
         Button {
+            id: emptyAddButton
+
             objectName: "emptyAddColumnButton"
             text: qsTr("添加分组")
-            icon.width: 0
             Material.background: Theme.primary
-            Material.foreground: Theme.kanbanOnDark
             Accessible.name: text
             Layout.alignment: Qt.AlignHCenter
             onClicked: page.showAddColumnDialog()
+
+            contentItem: Row {
+                spacing: 6
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "add"
+                    size: 20
+                    color: Theme.kanbanOnDark
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: emptyAddButton.text
+                    color: Theme.kanbanOnDark
+                    font.weight: Font.Medium
+                }
+            }
         }
     }
 
