@@ -33,6 +33,7 @@ namespace {
 constexpr int kColumnCount = 20;
 constexpr int kTasksPerColumn = 50;
 constexpr int kDragStep = 8; // pixels per mouse move, a brisk drag
+constexpr int kSlotWidth = 324; // a column with the gap before it and its margin
 
 class NoRegistration final : public LaunchAtStartup
 {
@@ -248,8 +249,9 @@ void BM_KanbanMoveFrame(benchmark::State &state)
     }
 }
 
-// A card dragged by the mouse from the first column across four columns and dropped: the
-// slowest frame of each drag.
+// A card dragged by the mouse from the first column to the fourth, over the cards of every
+// column on the way, and dropped there: the slowest frame of each drag. The drag stays clear
+// of the window's edges, where the row would scroll.
 void BM_KanbanDragFrame(benchmark::State &state)
 {
     BoardFixture &board = BoardFixture::instance();
@@ -257,6 +259,7 @@ void BM_KanbanDragFrame(benchmark::State &state)
         state.SkipWithError("the board did not open");
         return;
     }
+    const QPoint span(3 * kSlotWidth, 3 * kSlotWidth / 20);
     double slowest = 0;
     for (auto _ : state) {
         const QPoint start = board.cardCentre(0, 0);
@@ -266,18 +269,19 @@ void BM_KanbanDragFrame(benchmark::State &state)
         }
         QTest::mousePress(board.window, Qt::LeftButton, {}, start);
         double slowestOfDrag = 0;
-        for (int dx = kDragStep; dx <= 4 * 324; dx += kDragStep) {
+        for (int step = 1; step * kDragStep <= span.x(); ++step) {
             QElapsedTimer timer;
             timer.start();
-            QTest::mouseMove(board.window, start + QPoint(dx, dx / 20));
+            QTest::mouseMove(board.window, start + span * step * kDragStep / span.x());
+            // A move still inside the drag threshold changes nothing on screen.
+            board.window->update();
             if (!board.waitForFrame()) {
                 state.SkipWithError("no frame after a mouse move");
                 return;
             }
             slowestOfDrag = std::max(slowestOfDrag, double(timer.nsecsElapsed()) / 1e9);
         }
-        QTest::mouseRelease(
-            board.window, Qt::LeftButton, {}, start + QPoint(4 * 324, 4 * 324 / 20));
+        QTest::mouseRelease(board.window, Qt::LeftButton, {}, start + span);
         QObject *drag = board.kanbanPage()->findChild<QObject *>(QStringLiteral("boardDrag"));
         if (!drag || !board.waitUntil([drag] { return !drag->property("active").toBool(); })) {
             state.SkipWithError("the drop did not finish");

@@ -245,7 +245,23 @@ Item {
             compare(findChild(column(1), "taskCountBadge").text, "2")
             const emptyGap = findChild(column(3), "taskGap0")
             compare(emptyGap.height, 60)
-            verify(!findChild(emptyGap, "dropHint").visible)
+            compare(findChild(emptyGap, "dropHint"), null)
+        }
+
+        // The empty column's one gap grows under a dragged card and asks for the drop.
+        function test_cardDroppedIntoAnEmptyColumn() {
+            const from = press(slotOf(2, 0), 150, 40)
+            const emptyGap = findChild(column(3), "taskGap0")
+            const target = emptyGap.mapToItem(root, 150, 30)
+            const at = moveInSteps(from, target.x, target.y)
+            tryCompare(emptyGap, "height", 120)
+            const hint = findChild(emptyGap, "dropHint")
+            verify(hint && hint.visible)
+            compare(hint.text, "拖拽任务到此处")
+            release(at)
+            compare(titlesIn("empty"), ["D"])
+            compare(storedTask("D").order, 0)
+            compare(titlesIn("done"), [])
         }
 
         function openColumnMenuItem(columnIndex, itemName) {

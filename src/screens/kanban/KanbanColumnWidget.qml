@@ -136,26 +136,36 @@ Rectangle {
                 iconName: "more_horiz"
                 iconColor: Qt.alpha(column.textColor, 0.7)
                 Accessible.name: qsTr("更多")
-                onClicked: menu.open()
+                onClicked: {
+                    menuLoader.active = true
+                    const menu = menuLoader.item as Menu
+                    menu.open()
+                }
 
-                Menu {
-                    id: menu
+                // Built on the first click: a menu for every column costs more than the
+                // board's first frame can spare.
+                Loader {
+                    id: menuLoader
 
-                    objectName: "columnMenu"
-                    y: menuButton.height
+                    active: false
 
-                    KanbanMenuItem {
-                        objectName: "editColumnItem"
-                        iconName: "edit"
-                        text: qsTr("编辑")
-                        onTriggered: column.editClicked()
-                    }
+                    sourceComponent: Menu {
+                        objectName: "columnMenu"
+                        y: menuButton.height
 
-                    KanbanMenuItem {
-                        objectName: "deleteColumnItem"
-                        iconName: "delete"
-                        text: qsTr("删除")
-                        onTriggered: column.deleteClicked()
+                        KanbanMenuItem {
+                            objectName: "editColumnItem"
+                            iconName: "edit"
+                            text: qsTr("编辑")
+                            onTriggered: column.editClicked()
+                        }
+
+                        KanbanMenuItem {
+                            objectName: "deleteColumnItem"
+                            iconName: "delete"
+                            text: qsTr("删除")
+                            onTriggered: column.deleteClicked()
+                        }
                     }
                 }
             }

@@ -11,32 +11,56 @@ Page {
 
     // The task whose archive the showing message offers to undo.
     property string undoTaskId
+    // The column the delete question asks about.
+    property string deleteColumnId
 
     signal back
     signal addTaskRequested(string columnId)
     signal archivePanelRequested
     signal labelManagerRequested
 
+    // The dialogs and the message are built when first used, so opening the board builds
+    // only what it shows.
     function showAddColumnDialog() {
-        addColumnDialog.openEmpty()
+        addColumnLoader.active = true
+        const dialog = addColumnLoader.item as AddColumnDialog
+        dialog.openEmpty()
+    }
+
+    function showBackgroundColorPicker() {
+        boardColorLoader.active = true
+        const dialog = boardColorLoader.item as BoardColorDialog
+        dialog.openPicker()
+    }
+
+    function showEditColumnDialog(columnId) {
+        columnEditLoader.active = true
+        const dialog = columnEditLoader.item as ColumnEditDialog
+        dialog.openFor(columnId)
     }
 
     function showDeleteConfirmDialog(columnId) {
-        deleteDialog.columnId = columnId
-        deleteDialog.lines = [kanbanPage.deleteQuestion(columnId)]
-        deleteDialog.open()
+        deleteLoader.active = true
+        const dialog = deleteLoader.item as ConfirmDialog
+        page.deleteColumnId = columnId
+        dialog.lines = [kanbanPage.deleteQuestion(columnId)]
+        dialog.open()
     }
 
     function archiveTask(taskId) {
         const text = kanbanPage.archiveTask(taskId)
         if (text.length === 0)
             return
+        messageLoader.active = true
         page.undoTaskId = taskId
+        const message = messageLoader.item as TransientMessage
         message.showWithAction(text, qsTr("撤销"))
     }
 
     function showMessage(text) {
+        messageLoader.active = true
         page.undoTaskId = ""
+        const message = messageLoader.item as TransientMessage
         message.show(text)
     }
 
@@ -71,7 +95,7 @@ Page {
     header: KanbanTopBar {
         onBack: page.back()
         onArchiveClicked: page.archivePanelRequested()
-        onBackgroundClicked: boardColorDialog.openPicker()
+        onBackgroundClicked: page.showBackgroundColorPicker()
         onLabelsClicked: page.labelManagerRequested()
         onAddColumnClicked: page.showAddColumnDialog()
     }
@@ -114,53 +138,56 @@ Page {
         onTriggered: page.autoScrollStep()
     }
 
-    ColumnLayout {
-        objectName: "emptyBoard"
+    Loader {
         anchors.centerIn: parent
-        visible: columnModel.count === 0
-        spacing: 12
+        active: columnModel.count === 0
 
-        Icon {
-            name: "view_kanban"
-            size: 72
-            color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
-                                           : Qt.alpha(Theme.primary, 0.3)
-            Layout.alignment: Qt.AlignHCenter
-        }
+        sourceComponent: ColumnLayout {
+            objectName: "emptyBoard"
+            spacing: 12
 
-        Label {
-            objectName: "emptyBoardText"
-            text: qsTr("暂无分组")
-            color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignHCenter
-        }
+            Icon {
+                name: "view_kanban"
+                size: 72
+                color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
+                                                   : Qt.alpha(Theme.primary, 0.3)
+                Layout.alignment: Qt.AlignHCenter
+            }
 
-        Button {
-            id: emptyAddButton
+            Label {
+                objectName: "emptyBoardText"
+                text: qsTr("暂无分组")
+                color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
+                font.pixelSize: 16
+                Layout.alignment: Qt.AlignHCenter
+            }
 
-            objectName: "emptyAddColumnButton"
-            text: qsTr("添加分组")
-            Material.background: Theme.primary
-            Accessible.name: text
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: page.showAddColumnDialog()
+            Button {
+                id: emptyAddButton
 
-            contentItem: Row {
-                spacing: 6
+                objectName: "emptyAddColumnButton"
+                text: qsTr("添加分组")
+                Material.background: Theme.primary
+                Accessible.name: text
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: page.showAddColumnDialog()
 
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "add"
-                    size: 20
-                    color: Theme.kanbanOnDark
-                }
+                contentItem: Row {
+                    spacing: 6
 
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: emptyAddButton.text
-                    color: Theme.kanbanOnDark
-                    font.weight: Font.Medium
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "add"
+                        size: 20
+                        color: Theme.kanbanOnDark
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: emptyAddButton.text
+                        color: Theme.kanbanOnDark
+                        font.weight: Font.Medium
+                    }
                 }
             }
         }
@@ -178,7 +205,7 @@ Page {
         footer: KanbanBoardFooter {}
         onAddColumnClicked: page.showAddColumnDialog()
         onAddTaskClicked: (columnId) => page.addTaskRequested(columnId)
-        onEditClicked: (columnId) => columnEditDialog.openFor(columnId)
+        onEditClicked: (columnId) => page.showEditColumnDialog(columnId)
         onDeleteClicked: (columnId) => page.showDeleteConfirmDialog(columnId)
         onArchiveRequested: (taskId) => page.archiveTask(taskId)
     }
@@ -192,40 +219,58 @@ Page {
         z: 10
     }
 
-    AddColumnDialog {
-        id: addColumnDialog
+    Loader {
+        id: addColumnLoader
 
-        kanban: kanbanPage
+        active: false
+
+        sourceComponent: AddColumnDialog {
+            kanban: kanbanPage
+        }
     }
 
-    BoardColorDialog {
-        id: boardColorDialog
+    Loader {
+        id: boardColorLoader
 
-        kanban: kanbanPage
+        active: false
+
+        sourceComponent: BoardColorDialog {
+            kanban: kanbanPage
+        }
     }
 
-    ColumnEditDialog {
-        id: columnEditDialog
+    Loader {
+        id: columnEditLoader
 
-        onBlankName: page.showMessage(qsTr("请输入分组名称"))
+        active: false
+
+        sourceComponent: ColumnEditDialog {
+            onBlankName: page.showMessage(qsTr("请输入分组名称"))
+        }
     }
 
-    ConfirmDialog {
-        id: deleteDialog
+    Loader {
+        id: deleteLoader
 
-        property string columnId
+        active: false
 
-        objectName: "deleteColumnDialog"
-        title: qsTr("删除分组")
-        cancelText: qsTr("取消")
-        confirmText: qsTr("删除")
-        confirmColor: Theme.error
-        onConfirmed: kanbanPage.deleteColumn(deleteDialog.columnId)
+        sourceComponent: ConfirmDialog {
+            objectName: "deleteColumnDialog"
+            title: qsTr("删除分组")
+            cancelText: qsTr("取消")
+            confirmText: qsTr("删除")
+            confirmColor: Theme.error
+            onConfirmed: kanbanPage.deleteColumn(page.deleteColumnId)
+        }
     }
 
-    TransientMessage {
-        id: message
+    Loader {
+        id: messageLoader
 
-        onActionTriggered: kanbanPage.undoArchive(page.undoTaskId)
+        active: false
+
+        sourceComponent: TransientMessage {
+            onActionTriggered: kanbanPage.undoArchive(page.undoTaskId)
+        }
     }
 }

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Orvella
 
 // One task on the board: its title and description on the task's colour, and, while the
 // mouse is over it, the archive button. The copy that follows the pointer during a drag is
-// drawn in the dragging look, without buttons.
+// drawn in the dragging look, without buttons. Plain positioners and a button made only
+// while hovered keep a column of cards quick to build.
 Rectangle {
     id: card
 
@@ -22,7 +22,7 @@ Rectangle {
 
     signal archiveClicked
 
-    implicitHeight: content.implicitHeight + 24
+    implicitHeight: content.height + 24
     radius: 12
     color: hasColor ? cardColor : Theme.card
     border.width: hovered || draggingLook ? 2 : 1
@@ -44,15 +44,17 @@ Rectangle {
         color: Theme.kanbanDragShadow
     }
 
-    ColumnLayout {
+    Column {
         id: content
 
-        anchors.fill: parent
-        anchors.margins: 12
+        x: 12
+        y: 12
+        width: parent.width - 24
         spacing: 6
 
         Label {
             objectName: "taskTitle"
+            width: parent.width
             text: card.title
             color: card.titleColor
             font.pixelSize: 15
@@ -60,10 +62,10 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            Layout.fillWidth: true
         }
 
         Label {
+            width: parent.width
             visible: card.description.length > 0
             text: card.description
             color: card.colorIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.7) : Theme.textOnSurfaceVariant
@@ -71,30 +73,33 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            Layout.fillWidth: true
         }
 
-        RowLayout {
-            spacing: 0
-            Layout.fillWidth: true
-            Layout.preferredHeight: 28
+        Item {
+            width: parent.width
+            height: 28
 
-            Item {
-                Layout.fillWidth: true
-            }
+            Loader {
+                anchors.right: dragIcon.left
+                anchors.verticalCenter: parent.verticalCenter
+                active: card.archivable && card.hovered && !card.draggingLook
 
-            IconButton {
-                objectName: "archiveTaskButton"
-                implicitWidth: 28
-                implicitHeight: 28
-                visible: card.archivable && card.hovered && !card.draggingLook
-                iconName: "archive"
-                iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
-                tip: qsTr("归档")
-                onClicked: card.archiveClicked()
+                sourceComponent: IconButton {
+                    objectName: "archiveTaskButton"
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    iconName: "archive"
+                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
+                    tip: qsTr("归档")
+                    onClicked: card.archiveClicked()
+                }
             }
 
             Icon {
+                id: dragIcon
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 name: "drag_indicator"
                 size: 20
                 color: card.hovered ? Qt.alpha(Theme.primary, 0.7) : Qt.alpha(Theme.outline, 0.4)

@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import Orvella
 
 // The place between two cards (or the whole of an empty column) where a dragged card can be
-// dropped. It shows only while a card hangs over it.
+// dropped. It shows only while a card hangs over it, and builds its content only then.
 Rectangle {
     id: gap
 
@@ -16,25 +16,28 @@ Rectangle {
     border.width: hovered ? 2 : 0
     border.color: Theme.primary
 
-    Column {
+    Loader {
         anchors.centerIn: parent
-        visible: gap.hovered
-        spacing: 4
+        active: gap.hovered
 
-        Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "add_circle_outline"
-            size: gap.large ? 32 : 20
-            color: Theme.primary
-        }
+        sourceComponent: Column {
+            spacing: 4
 
-        Label {
-            objectName: "dropHint"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: gap.large
-            text: qsTr("拖拽任务到此处")
-            color: Theme.primary
-            font.pixelSize: 13
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "add_circle_outline"
+                size: gap.large ? 32 : 20
+                color: Theme.primary
+            }
+
+            Label {
+                objectName: "dropHint"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: gap.large
+                text: qsTr("拖拽任务到此处")
+                color: Theme.primary
+                font.pixelSize: 13
+            }
         }
     }
 }
