@@ -82,6 +82,11 @@ Item {
                                  .sort((a, b) => a.order - b.order).map(t => t.title)
         }
 
+        // Dialogs are destroyed once they have closed.
+        function waitUntilGone(objectName) {
+            tryVerify(() => findChild(screen, objectName) === null)
+        }
+
         function dragState() {
             return findChild(screen, "boardDrag")
         }
@@ -202,7 +207,7 @@ Item {
 
             field.text = "  评审 "
             keyClick(Qt.Key_Return)
-            tryCompare(dialog, "visible", false)
+            waitUntilGone("addColumnDialog")
             const added = stored().columns[4]
             compare(added.name, "评审")
             compare(added.order, 4)
@@ -215,15 +220,16 @@ Item {
             verify(findChild(dialog.contentItem, "swatch0").marked,
                    "no colour is the current one")
             mouseClick(findChild(dialog.contentItem, "swatch2"))
-            tryCompare(dialog, "visible", false)
+            waitUntilGone("boardColorDialog")
             compare(stored().backgroundColor, 0xFF991B1B)
             verify(Qt.colorEqual(findChild(screen, "boardBackground").color, "#991B1B"))
 
             mouseClick(findChild(screen, "backgroundButton"))
+            dialog = findChild(screen, "boardColorDialog")
             tryCompare(dialog, "opened", true)
             verify(findChild(dialog.contentItem, "swatch2").marked)
             mouseClick(findChild(dialog.contentItem, "swatch0"))
-            tryCompare(dialog, "visible", false)
+            waitUntilGone("boardColorDialog")
             verify(!("backgroundColor" in stored()))
         }
 
@@ -294,7 +300,7 @@ Item {
 
             field.text = " 处理中 "
             mouseClick(findChild(editor, "saveColumnButton"))
-            tryCompare(editor, "visible", false)
+            waitUntilGone("columnEditDialog")
             const saved = stored().columns.find(c => c.id === "doing")
             compare(saved.name, "处理中")
             compare(saved.backgroundColor, 0xFF78909C)
@@ -307,7 +313,7 @@ Item {
             mouseClick(findChild(editor.contentItem, "swatch0"))
             verify(!findChild(editor, "colorPreview").visible)
             mouseClick(findChild(editor, "saveColumnButton"))
-            tryCompare(editor, "visible", false)
+            waitUntilGone("columnEditDialog")
             verify(!("backgroundColor" in stored().columns.find(c => c.id === "doing")))
         }
 
@@ -320,7 +326,7 @@ Item {
             compare(findChild(dialog.contentItem, "dialogLine0").text,
                     "确定要删除\"进行中\"分组吗？该分组下的 3 个任务也将被删除。")
             mouseClick(findChild(dialog, "dialogConfirmButton"))
-            tryCompare(dialog, "visible", false)
+            waitUntilGone("deleteColumnDialog")
             compare(stored().columns.map(c => c.id), ["todo", "done", "empty"])
             compare(stored().tasks.filter(t => t.columnId === "doing").length, 0)
         }

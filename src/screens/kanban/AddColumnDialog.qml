@@ -10,11 +10,6 @@ Dialog {
 
     required property KanbanPage kanban
 
-    function openEmpty() {
-        nameField.text = ""
-        dialog.open()
-    }
-
     function add() {
         if (dialog.kanban.addColumn(nameField.text))
             dialog.close()

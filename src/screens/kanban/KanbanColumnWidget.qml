@@ -30,6 +30,17 @@ Rectangle {
     signal deleteClicked
     signal archiveRequested(string taskId)
 
+    // Made on the first click and destroyed when it closes: a menu for every column would
+    // cost the board's first frame more than it can spare.
+    function showMenu() {
+        const menu = Qt.createComponent("KanbanColumnMenu.qml")
+                       .createObject(column) as KanbanColumnMenu
+        menu.closed.connect(menu.destroy)
+        menu.editChosen.connect(column.editClicked)
+        menu.deleteChosen.connect(column.deleteClicked)
+        menu.popup(menuButton, 0, menuButton.height)
+    }
+
     radius: 12
     color: hasColor ? columnColor : Theme.kanbanColumnFallback
 
@@ -136,38 +147,7 @@ Rectangle {
                 iconName: "more_horiz"
                 iconColor: Qt.alpha(column.textColor, 0.7)
                 Accessible.name: qsTr("更多")
-                onClicked: {
-                    menuLoader.active = true
-                    const menu = menuLoader.item as Menu
-                    menu.open()
-                }
-
-                // Built on the first click: a menu for every column costs more than the
-                // board's first frame can spare.
-                Loader {
-                    id: menuLoader
-
-                    active: false
-
-                    sourceComponent: Menu {
-                        objectName: "columnMenu"
-                        y: menuButton.height
-
-                        KanbanMenuItem {
-                            objectName: "editColumnItem"
-                            iconName: "edit"
-                            text: qsTr("编辑")
-                            onTriggered: column.editClicked()
-                        }
-
-                        KanbanMenuItem {
-                            objectName: "deleteColumnItem"
-                            iconName: "delete"
-                            text: qsTr("删除")
-                            onTriggered: column.deleteClicked()
-                        }
-                    }
-                }
+                onClicked: column.showMenu()
             }
         }
     }

@@ -1,7 +1,9 @@
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Orvella
 
 // The Kanban board: its columns side by side in a row that scrolls sideways, with gaps
@@ -11,57 +13,71 @@ Page {
 
     // The task whose archive the showing message offers to undo.
     property string undoTaskId
-    // The column the delete question asks about.
-    property string deleteColumnId
+    property TransientMessage message
 
     signal back
     signal addTaskRequested(string columnId)
     signal archivePanelRequested
     signal labelManagerRequested
 
-    // The dialogs and the message are built when first used, so opening the board builds
-    // only what it shows.
+    // The dialogs are compiled the first time one opens, not while the board opens, and each
+    // is destroyed when it closes.
+    function openFromFile(file, properties) {
+        const popup = Qt.createComponent(file).createObject(page, properties) as T.Popup
+        popup.closed.connect(popup.destroy)
+        return popup
+    }
+
     function showAddColumnDialog() {
-        addColumnLoader.active = true
-        const dialog = addColumnLoader.item as AddColumnDialog
-        dialog.openEmpty()
+        openFromFile("AddColumnDialog.qml", { "kanban": kanbanPage }).open()
     }
 
     function showBackgroundColorPicker() {
-        boardColorLoader.active = true
-        const dialog = boardColorLoader.item as BoardColorDialog
+        const dialog = openFromFile("BoardColorDialog.qml",
+                                    { "kanban": kanbanPage }) as BoardColorDialog
         dialog.openPicker()
     }
 
     function showEditColumnDialog(columnId) {
-        columnEditLoader.active = true
-        const dialog = columnEditLoader.item as ColumnEditDialog
+        const dialog = openFromFile("ColumnEditDialog.qml", {}) as ColumnEditDialog
+        dialog.blankName.connect(() => page.showMessage(qsTr("请输入分组名称")))
         dialog.openFor(columnId)
     }
 
     function showDeleteConfirmDialog(columnId) {
-        deleteLoader.active = true
-        const dialog = deleteLoader.item as ConfirmDialog
-        page.deleteColumnId = columnId
-        dialog.lines = [kanbanPage.deleteQuestion(columnId)]
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
+            "objectName": "deleteColumnDialog",
+            "title": qsTr("删除分组"),
+            "lines": [kanbanPage.deleteQuestion(columnId)],
+            "cancelText": qsTr("取消"),
+            "confirmText": qsTr("删除"),
+            "confirmColor": Theme.error
+        }) as ConfirmDialog
+        dialog.confirmed.connect(() => kanbanPage.deleteColumn(columnId))
         dialog.open()
+    }
+
+    // The one message of the page, made when first shown; a new message replaces the old.
+    function messageBox() {
+        if (!page.message) {
+            page.message = Qt.createComponent("../../widgets/TransientMessage.qml")
+                               .createObject(page) as TransientMessage
+            page.message.actionTriggered.connect(() => kanbanPage.undoArchive(page.undoTaskId))
+        }
+        return page.message
     }
 
     function archiveTask(taskId) {
         const text = kanbanPage.archiveTask(taskId)
         if (text.length === 0)
             return
-        messageLoader.active = true
         page.undoTaskId = taskId
-        const message = messageLoader.item as TransientMessage
-        message.showWithAction(text, qsTr("撤销"))
+        page.messageBox().showWithAction(text, qsTr("撤销"))
     }
 
     function showMessage(text) {
-        messageLoader.active = true
         page.undoTaskId = ""
-        const message = messageLoader.item as TransientMessage
-        message.show(text)
+        page.messageBox().show(text)
     }
 
     // One step of the drag timer: the row, and the task list under a dragged card, scroll
@@ -138,56 +154,53 @@ Page {
         onTriggered: page.autoScrollStep()
     }
 
-    Loader {
+    ColumnLayout {
+        objectName: "emptyBoard"
         anchors.centerIn: parent
-        active: columnModel.count === 0
+        visible: columnModel.count === 0
+        spacing: 12
 
-        sourceComponent: ColumnLayout {
-            objectName: "emptyBoard"
-            spacing: 12
+        Icon {
+            name: "view_kanban"
+            size: 72
+            color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
+                                               : Qt.alpha(Theme.primary, 0.3)
+            Layout.alignment: Qt.AlignHCenter
+        }
 
-            Icon {
-                name: "view_kanban"
-                size: 72
-                color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
-                                                   : Qt.alpha(Theme.primary, 0.3)
-                Layout.alignment: Qt.AlignHCenter
-            }
+        Label {
+            objectName: "emptyBoardText"
+            text: qsTr("暂无分组")
+            color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
+            font.pixelSize: 16
+            Layout.alignment: Qt.AlignHCenter
+        }
 
-            Label {
-                objectName: "emptyBoardText"
-                text: qsTr("暂无分组")
-                color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
-                font.pixelSize: 16
-                Layout.alignment: Qt.AlignHCenter
-            }
+        Button {
+            id: emptyAddButton
 
-            Button {
-                id: emptyAddButton
+            objectName: "emptyAddColumnButton"
+            text: qsTr("添加分组")
+            Material.background: Theme.primary
+            Accessible.name: text
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: page.showAddColumnDialog()
 
-                objectName: "emptyAddColumnButton"
-                text: qsTr("添加分组")
-                Material.background: Theme.primary
-                Accessible.name: text
-                Layout.alignment: Qt.AlignHCenter
-                onClicked: page.showAddColumnDialog()
+            contentItem: Row {
+                spacing: 6
 
-                contentItem: Row {
-                    spacing: 6
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "add"
+                    size: 20
+                    color: Theme.kanbanOnDark
+                }
 
-                    Icon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "add"
-                        size: 20
-                        color: Theme.kanbanOnDark
-                    }
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: emptyAddButton.text
-                        color: Theme.kanbanOnDark
-                        font.weight: Font.Medium
-                    }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: emptyAddButton.text
+                    color: Theme.kanbanOnDark
+                    font.weight: Font.Medium
                 }
             }
         }
@@ -217,60 +230,5 @@ Page {
         objectName: "dragLayer"
         anchors.fill: parent
         z: 10
-    }
-
-    Loader {
-        id: addColumnLoader
-
-        active: false
-
-        sourceComponent: AddColumnDialog {
-            kanban: kanbanPage
-        }
-    }
-
-    Loader {
-        id: boardColorLoader
-
-        active: false
-
-        sourceComponent: BoardColorDialog {
-            kanban: kanbanPage
-        }
-    }
-
-    Loader {
-        id: columnEditLoader
-
-        active: false
-
-        sourceComponent: ColumnEditDialog {
-            onBlankName: page.showMessage(qsTr("请输入分组名称"))
-        }
-    }
-
-    Loader {
-        id: deleteLoader
-
-        active: false
-
-        sourceComponent: ConfirmDialog {
-            objectName: "deleteColumnDialog"
-            title: qsTr("删除分组")
-            cancelText: qsTr("取消")
-            confirmText: qsTr("删除")
-            confirmColor: Theme.error
-            onConfirmed: kanbanPage.deleteColumn(page.deleteColumnId)
-        }
-    }
-
-    Loader {
-        id: messageLoader
-
-        active: false
-
-        sourceComponent: TransientMessage {
-            onActionTriggered: kanbanPage.undoArchive(page.undoTaskId)
-        }
     }
 }

@@ -4,8 +4,8 @@ import Orvella
 
 // One task on the board: its title and description on the task's colour, and, while the
 // mouse is over it, the archive button. The copy that follows the pointer during a drag is
-// drawn in the dragging look, without buttons. Plain positioners and a button made only
-// while hovered keep a column of cards quick to build.
+// drawn in the dragging look, without buttons. Plain positioners rather than layouts keep a
+// column of cards quick to build.
 Rectangle {
     id: card
 
@@ -79,20 +79,17 @@ Rectangle {
             width: parent.width
             height: 28
 
-            Loader {
+            IconButton {
+                objectName: "archiveTaskButton"
                 anchors.right: dragIcon.left
                 anchors.verticalCenter: parent.verticalCenter
-                active: card.archivable && card.hovered && !card.draggingLook
-
-                sourceComponent: IconButton {
-                    objectName: "archiveTaskButton"
-                    implicitWidth: 28
-                    implicitHeight: 28
-                    iconName: "archive"
-                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
-                    tip: qsTr("归档")
-                    onClicked: card.archiveClicked()
-                }
+                implicitWidth: 28
+                implicitHeight: 28
+                visible: card.archivable && card.hovered && !card.draggingLook
+                iconName: "archive"
+                iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
+                tip: qsTr("归档")
+                onClicked: card.archiveClicked()
             }
 
             Icon {

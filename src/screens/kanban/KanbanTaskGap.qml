@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Material
 import Orvella
@@ -16,11 +18,11 @@ Rectangle {
     border.width: hovered ? 2 : 0
     border.color: Theme.primary
 
-    Loader {
-        anchors.centerIn: parent
-        active: gap.hovered
+    Repeater {
+        model: gap.hovered ? 1 : 0
 
-        sourceComponent: Column {
+        delegate: Column {
+            anchors.centerIn: parent
             spacing: 4
 
             Icon {
