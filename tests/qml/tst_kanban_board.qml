@@ -147,8 +147,13 @@ Item {
         function test_dropOnTheAdjacentGapWritesNothing() {
             const before = Harness.readDataFile("kanban.json")
             const from = press(slotOf(0, 1), 150, 40)
+            // Once the drag has begun, the dragged card's row has collapsed and the card
+            // below it moved up.
+            let at = moveInSteps(from, from.x + 20, from.y)
+            tryVerify(() => slotOf(0, 1).height === 4 && slotOf(0, 2)
+                      && slotOf(0, 2).y === slotOf(0, 1).y + 4)
             const below = slotOf(0, 2).mapToItem(root, 150, 2)
-            const at = moveInSteps(from, below.x + 20, below.y)
+            at = moveInSteps(at, below.x, below.y)
             tryCompare(dragState(), "taskGap", 2)
             release(at)
             compare(Harness.readDataFile("kanban.json"), before)
