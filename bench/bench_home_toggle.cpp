@@ -1,15 +1,9 @@
+#include "app_window.h"
 #include "figures.h"
-#include "todo_file_fixture.h"
 #include "todo_fixtures.h"
 
 #include "app_setup.h"
 #include "models/todo_files.h"
-#include "platform/launch_at_startup.h"
-#include "platform/preferences.h"
-#include "providers/kanban_provider.h"
-#include "providers/settings_provider.h"
-#include "providers/todo_provider.h"
-#include "qml_stores.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,16 +12,9 @@
 #include <optional>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -36,14 +23,6 @@ constexpr int kTodosOnSelectedDay = 20;
 constexpr int kTodosOnLongDay = 500;
 constexpr int kScrollStep = 120; // about one wheel notch
 constexpr int kFocusMinutes = 180; // longer than any run of ticks, so no session completes
-
-class NoRegistration final : public LaunchAtStartup
-{
-public:
-    void setup(const QString &, const QString &) override { }
-    void enable() override { }
-    void disable() override { }
-};
 
 // Realistic to-dos, moved about so that exactly kTodosOnSelectedDay of them show on `day`:
 // the rest of those that would show there start the day after instead.
@@ -87,38 +66,16 @@ QDate fillLongDay(QList<Todo> &todos, QDate busyDay)
     return longDay;
 }
 
-struct HomeFixture
+// The home page on 10,000 to-dos, one day of them busy and one long.
+struct HomeFixture : bench::AppWindow
 {
     HomeFixture()
     {
-        QDir().mkpath(documents.filePath(QStringLiteral("Mivora")));
-        QFile file(documents.filePath(QStringLiteral("Mivora/todos.json")));
-        file.open(QIODevice::WriteOnly);
         QList<Todo> all = todosWithBusyDay(clock.today());
         longDay = fillLongDay(all, clock.today());
-        file.write(todo_files::encodeTodos(all));
-        file.close();
-
-        const DataFolder folder([path = documents.path()] { return path; });
-        todos = std::make_unique<TodoProvider>(clock, folder);
-        todos->loadTodos();
-        preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
-            documents.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat));
-        settings = std::make_unique<SettingsProvider>(
-            *preferences, registration, nullptr, SettingsProvider::Application {});
-        kanban = std::make_unique<KanbanProvider>(clock, folder);
-        useStores(*todos, *settings, *kanban);
-
-        addModuleImportPath(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->show();
-            waitForFrame();
-        }
+        start({ { QStringLiteral("todos.json"), todo_files::encodeTodos(all) } });
     }
 
-    // The stores are registered with QML once per process, so every benchmark shares them.
     static HomeFixture &instance()
     {
         if (!shared)
@@ -129,25 +86,7 @@ struct HomeFixture
     static void release() { shared.reset(); }
     static inline std::unique_ptr<HomeFixture> shared;
 
-    // Runs the event loop until the window has put out its next frame.
-    bool waitForFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
-        return loop.exec() == 0;
-    }
-
-    QTemporaryDir documents;
-    bench::StandingClock clock;
     QDate longDay;
-    NoRegistration registration;
-    std::unique_ptr<TodoProvider> todos;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<SettingsProvider> settings;
-    std::unique_ptr<KanbanProvider> kanban;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
 };
 
 // Shows the busy day on the home page and returns the id of its first to-do, whose card is on

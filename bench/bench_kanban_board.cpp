@@ -1,28 +1,15 @@
+#include "app_window.h"
 #include "figures.h"
-#include "todo_file_fixture.h"
 
 #include "app_setup.h"
 #include "models/kanban_file.h"
-#include "platform/launch_at_startup.h"
-#include "platform/preferences.h"
-#include "providers/kanban_provider.h"
-#include "providers/settings_provider.h"
-#include "providers/todo_provider.h"
-#include "qml_stores.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -34,14 +21,6 @@ constexpr int kColumnCount = 20;
 constexpr int kTasksPerColumn = 50;
 constexpr int kDragStep = 8; // pixels per mouse move, a brisk drag
 constexpr int kSlotWidth = 324; // a column with the gap before it and its margin
-
-class NoRegistration final : public LaunchAtStartup
-{
-public:
-    void setup(const QString &, const QString &) override { }
-    void enable() override { }
-    void disable() override { }
-};
 
 // A full board: 20 columns of 50 tasks, some coloured, most with a description.
 KanbanBoard makeBoard()
@@ -87,35 +66,13 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
     return nullptr;
 }
 
-struct BoardFixture
+// The board of 20 columns of 50 tasks in a window of 1280 by 800.
+struct BoardFixture : bench::AppWindow
 {
     BoardFixture()
     {
-        QDir().mkpath(documents.filePath(QStringLiteral("Mivora")));
-        QFile file(documents.filePath(QStringLiteral("Mivora/kanban.json")));
-        file.open(QIODevice::WriteOnly);
-        file.write(kanban_file::encodeBoard(makeBoard()));
-        file.close();
-
-        const DataFolder folder([path = documents.path()] { return path; });
-        todos = std::make_unique<TodoProvider>(clock, folder);
-        todos->loadTodos();
-        preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
-            documents.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat));
-        settings = std::make_unique<SettingsProvider>(
-            *preferences, registration, nullptr, SettingsProvider::Application {});
-        kanban = std::make_unique<KanbanProvider>(clock, folder);
-        kanban->loadBoard();
-        useStores(*todos, *settings, *kanban);
-
-        addModuleImportPath(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->resize(1280, 800);
-            window->show();
-            waitForFrame();
-        }
+        start({ { QStringLiteral("kanban.json"), kanban_file::encodeBoard(makeBoard()) } },
+            QSize(1280, 800));
     }
 
     static BoardFixture &instance()
@@ -127,14 +84,6 @@ struct BoardFixture
     // The window must go before the application object does.
     static void release() { shared.reset(); }
     static inline std::unique_ptr<BoardFixture> shared;
-
-    bool waitForFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
-        return loop.exec() == 0;
-    }
 
     // Runs the event loop, frame after frame, until `done` holds.
     bool waitUntil(const std::function<bool()> &done)
@@ -181,16 +130,6 @@ struct BoardFixture
             return {};
         return slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
     }
-
-    QTemporaryDir documents;
-    bench::StandingClock clock;
-    NoRegistration registration;
-    std::unique_ptr<TodoProvider> todos;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<SettingsProvider> settings;
-    std::unique_ptr<KanbanProvider> kanban;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
 };
 
 // From pushing the board page to its first frame.
