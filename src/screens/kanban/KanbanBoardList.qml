@@ -20,6 +20,9 @@ ListView {
     objectName: "boardView"
     orientation: ListView.Horizontal
     clip: true
+    // Only what is in view is built: opening the board then makes a handful of columns and
+    // cards, and scrolling makes the next ones as they come into view.
+    cacheBuffer: 0
     // A drag moves columns and cards, never the row; the wheel and the scroll bar still
     // scroll it.
     interactive: false

@@ -15,6 +15,9 @@ ListView {
 
     objectName: "taskList"
     clip: true
+    // Only what is in view is built: opening the board then makes a handful of columns and
+    // cards, and scrolling makes the next ones as they come into view.
+    cacheBuffer: 0
     // A drag moves cards, never the list; the wheel and the scroll bar still scroll it.
     interactive: false
     boundsBehavior: Flickable.StopAtBounds
