@@ -27,6 +27,7 @@ public:
 
     // Null when Main.qml did not load.
     QQuickWindow *window() const { return m_window; }
+    KanbanProvider &kanban() { return m_kanban; }
     // Runs the event loop until the window has put out its next frame; false after 5 seconds
     // without one.
     bool waitForFrame();

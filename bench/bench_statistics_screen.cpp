@@ -1,13 +1,8 @@
+#include "app_window.h"
 #include "figures.h"
 #include "todo_file_fixture.h"
 
-#include "app_setup.h"
-#include "platform/launch_at_startup.h"
-#include "platform/preferences.h"
-#include "providers/kanban_provider.h"
-#include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
-#include "qml_stores.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,48 +10,21 @@
 #include <memory>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 namespace {
 
 constexpr int kTodoCount = 10'000;
-
-class NoRegistration final : public LaunchAtStartup
-{
-public:
-    void setup(const QString &, const QString &) override { }
-    void enable() override { }
-    void disable() override { }
-};
 
 // The program's window over 10,000 realistic to-dos, with the home page showing.
 struct StatisticsFixture
 {
     StatisticsFixture()
     {
-        const DataFolder folder = file.folder();
-        todos = std::make_unique<TodoProvider>(file.clock, folder);
-        todos->loadTodos();
-        preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
-            file.documents.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat));
-        settings = std::make_unique<SettingsProvider>(
-            *preferences, registration, nullptr, SettingsProvider::Application {});
-        kanban = std::make_unique<KanbanProvider>(file.clock, folder);
-        useStores(*todos, *settings, *kanban);
-
-        addModuleImportPath(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->show();
-            waitForFrame();
-            stack = window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
-        }
+        if (app.window())
+            stack = app.window()->findChild<QQuickItem *>(QStringLiteral("pageStack"));
     }
 
     // The stores are registered with QML once per process, so every benchmark shares them.
@@ -72,14 +40,7 @@ struct StatisticsFixture
 
     bool ready() const { return window && stack && todos->todos().size() == kTodoCount; }
 
-    // Runs the event loop until the window has put out its next frame.
-    bool waitForFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
-        return loop.exec() == 0;
-    }
+    bool waitForFrame() { return app.waitForFrame(); }
 
     QQuickItem *currentPage() const { return stack->property("currentItem").value<QQuickItem *>(); }
 
@@ -117,13 +78,14 @@ struct StatisticsFixture
     }
 
     bench::TodoFileFixture file { kTodoCount };
-    NoRegistration registration;
-    std::unique_ptr<TodoProvider> todos;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<SettingsProvider> settings;
-    std::unique_ptr<KanbanProvider> kanban;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
+    // Loaded before the window, as the program does, so the first frame shows the to-dos.
+    std::unique_ptr<TodoProvider> todos = [this] {
+        auto store = std::make_unique<TodoProvider>(file.clock, file.folder());
+        store->loadTodos();
+        return store;
+    }();
+    bench::AppWindow app { *todos, file.clock, file.documents.path() };
+    QQuickWindow *window = app.window();
     QQuickItem *stack = nullptr;
 };
 

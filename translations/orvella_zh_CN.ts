@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>AddColumnDialog</name>
+    <message>
+        <location filename="../src/screens/kanban/AddColumnDialog.qml" line="+23"/>
+        <source>添加分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+2"/>
+        <source>分组名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddTodoPopup</name>
     <message>
         <location filename="../src/screens/home/AddTodoPopup.qml" line="+81"/>
@@ -49,6 +73,19 @@
     <message>
         <location line="+23"/>
         <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardColorDialog</name>
+    <message>
+        <location filename="../src/screens/kanban/BoardColorDialog.qml" line="+24"/>
+        <source>设置背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -204,6 +241,62 @@
     <message>
         <location line="+33"/>
         <source>暂无已完成任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColumnEditDialog</name>
+    <message>
+        <location filename="../src/screens/kanban/ColumnEditDialog.qml" line="+47"/>
+        <source>编辑分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+11"/>
+        <source>分组名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>输入分组名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>选择背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+16"/>
+        <source>预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+16"/>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>预览效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -489,6 +582,146 @@
     <message>
         <location line="+35"/>
         <source>添加新待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanColumnGap</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanColumnGap.qml" line="+41"/>
+        <location line="+21"/>
+        <source>添加分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanColumnMenu</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanColumnMenu.qml" line="+17"/>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanColumnWidget</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanColumnWidget.qml" line="+76"/>
+        <source>拖拽移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>添加任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanScreen</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanScreen.qml" line="+43"/>
+        <source>请输入分组名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>删除分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>暂无分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>添加分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanSwatch</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanSwatch.qml" line="+26"/>
+        <source>无颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanTaskCard</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanTaskCard.qml" line="+91"/>
+        <source>归档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>拖拽移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanTaskGap</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanTaskGap.qml" line="+39"/>
+        <source>拖拽任务到此处</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanTopBar</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanTopBar.qml" line="+28"/>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>看板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>已归档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>管理标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>添加分组</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1197,6 +1430,39 @@
     <message>
         <location line="+1"/>
         <source>%1 分 %2 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kanban</name>
+    <message>
+        <location filename="../src/screens/kanban/rules/kanban_texts.cpp" line="+10"/>
+        <source>确定要删除&quot;%1&quot;分组吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>确定要删除&quot;%1&quot;分组吗？该分组下的 %2 个任务也将被删除。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>已归档 &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>红色: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>绿色: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>蓝色: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,9 +2,11 @@
 
 #include "models/format_error.h"
 #include "models/todo_files.h"
+#include "providers/kanban_provider.h"
 #include "providers/todo_provider.h"
 #include "test_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,10 +59,23 @@ void QmlTestHarness::checkDayChange()
 QString QmlTestHarness::readDataFile(const QString &name) const
 {
     m_todos.waitForWrites();
+    if (m_kanban)
+        m_kanban->waitForWrites();
     QFile file(m_dataFolder + QStringLiteral("/Mivora/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+bool QmlTestHarness::writeDataFile(const QString &name, const QString &text)
+{
+    m_todos.waitForWrites();
+    if (m_kanban)
+        m_kanban->waitForWrites();
+    const QString folder = m_dataFolder + QStringLiteral("/Mivora");
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
 void QmlTestHarness::clearTodos()

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class KanbanProvider;
 class QQuickItem;
 class TodoProvider;
 
@@ -22,6 +23,8 @@ public:
         QString dataFolder, QObject *parent = nullptr);
 
     QStringList notifications() const;
+    // Lets the file helpers wait for the Kanban store's writes as well.
+    void setKanbanStore(KanbanProvider *kanban) { m_kanban = kanban; }
 
     // Local moment as yyyy-MM-ddTHH:mm:ss.
     Q_INVOKABLE void setNow(const QString &iso);
@@ -30,6 +33,8 @@ public:
     // The store's look at the clock for a new day, which its 30-second tick makes.
     Q_INVOKABLE void checkDayChange();
     Q_INVOKABLE QString readDataFile(const QString &name) const;
+    // Replaces a file of the data folder once the stores' pending writes have landed.
+    Q_INVOKABLE bool writeDataFile(const QString &name, const QString &text);
     // Removes every to-do through the store, so each test starts from an empty list.
     Q_INVOKABLE void clearTodos();
     // Adds a to-do through the store and returns its id. `fields`: "title", "taskDate"
@@ -53,5 +58,6 @@ private:
     FakeClock &m_clock;
     FakeNotifier &m_notifier;
     TodoProvider &m_todos;
+    KanbanProvider *m_kanban = nullptr;
     QString m_dataFolder;
 };
