@@ -22,7 +22,7 @@ ToolBar {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        iconName: "arrow_back"
+        iconName: "arrow-left"
         iconColor: Theme.textPrimary
         tip: qsTr("返回")
         onClicked: bar.back()
@@ -40,7 +40,7 @@ ToolBar {
         IconButton {
             objectName: "previousButton"
             implicitWidth: 36
-            iconName: "chevron_left"
+            iconName: "chevron-left"
             iconColor: Theme.textPrimary
             tip: bar.calendar.weekView ? qsTr("上一周") : qsTr("上一月")
             onClicked: bar.calendar.page(-1)
@@ -60,7 +60,7 @@ ToolBar {
         IconButton {
             objectName: "nextButton"
             implicitWidth: 36
-            iconName: "chevron_right"
+            iconName: "chevron-right"
             iconColor: Theme.textPrimary
             tip: bar.calendar.weekView ? qsTr("下一周") : qsTr("下一月")
             onClicked: bar.calendar.page(1)
@@ -76,7 +76,7 @@ ToolBar {
 
         IconButton {
             objectName: "viewSwitchButton"
-            iconName: bar.calendar.weekView ? "calendar_month" : "view_week"
+            iconName: bar.calendar.weekView ? "calendar-month" : "view-week"
             tip: bar.calendar.weekView ? qsTr("月视图") : qsTr("周视图")
             onClicked: bar.calendar.toggleView()
         }

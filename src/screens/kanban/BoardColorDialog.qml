@@ -32,7 +32,7 @@ Dialog {
         model: dialog.kanban.backgroundChooser
         swatchSize: 40
         noColorFill: "transparent"
-        noColorIcon: "block"
+        noColorIcon: "close-circle"
         noColorIconAlways: true
         delegate: KanbanSwatch {}
         onSwatchTapped: (index) => {

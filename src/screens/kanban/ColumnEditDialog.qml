@@ -116,7 +116,7 @@ Dialog {
 
                         Icon {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: editor.chooser.customMode ? "palette" : "color_lens"
+                            name: editor.chooser.customMode ? "palette" : "palette"
                             size: 18
                             color: Theme.primary
                         }

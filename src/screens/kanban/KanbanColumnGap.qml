@@ -26,7 +26,7 @@ Item {
         Icon {
             anchors.centerIn: parent
             visible: !gap.last
-            name: "arrow_downward"
+            name: "arrow-down"
             color: Theme.primary
         }
     }
@@ -52,7 +52,7 @@ Item {
             spacing: 4
 
             Icon {
-                name: "add_circle_outline"
+                name: "plus-circle-outline"
                 size: 28
                 color: Theme.primary
                 Layout.alignment: Qt.AlignHCenter

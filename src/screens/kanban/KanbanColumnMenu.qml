@@ -13,7 +13,7 @@ Menu {
 
     KanbanMenuItem {
         objectName: "editColumnItem"
-        iconName: "edit"
+        iconName: "pencil"
         text: qsTr("编辑")
         onTriggered: menu.editChosen()
     }

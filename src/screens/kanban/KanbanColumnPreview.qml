@@ -50,7 +50,7 @@ Item {
                 spacing: 6
 
                 Icon {
-                    name: "drag_indicator"
+                    name: "drag"
                     size: 20
                     color: preview.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
                 }
@@ -67,7 +67,7 @@ Item {
 
         Icon {
             anchors.centerIn: parent
-            name: "view_column"
+            name: "view-column"
             size: 64
             color: Qt.alpha(preview.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant, 0.5)
         }

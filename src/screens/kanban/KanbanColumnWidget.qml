@@ -78,7 +78,7 @@ Rectangle {
 
                 Icon {
                     anchors.centerIn: parent
-                    name: "drag_indicator"
+                    name: "drag"
                     size: 20
                     color: Qt.alpha(column.textColor, 0.7)
                 }
@@ -132,7 +132,7 @@ Rectangle {
                 objectName: "addTaskButton"
                 implicitWidth: 32
                 implicitHeight: 32
-                iconName: "add"
+                iconName: "plus"
                 iconColor: Qt.alpha(column.textColor, 0.7)
                 tip: qsTr("添加任务")
                 onClicked: column.addTaskClicked()
@@ -144,7 +144,7 @@ Rectangle {
                 objectName: "columnMenuButton"
                 implicitWidth: 32
                 implicitHeight: 32
-                iconName: "more_horiz"
+                iconName: "dots-horizontal"
                 iconColor: Qt.alpha(column.textColor, 0.7)
                 Accessible.name: qsTr("更多")
                 onClicked: column.showMenu()

@@ -161,7 +161,7 @@ Page {
         spacing: 12
 
         Icon {
-            name: "view_kanban"
+            name: "trello"
             size: 72
             color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
                                                : Qt.alpha(Theme.primary, 0.3)
@@ -191,7 +191,7 @@ Page {
 
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "add"
+                    name: "plus"
                     size: 20
                     color: Theme.kanbanOnDark
                 }

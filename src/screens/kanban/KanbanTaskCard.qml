@@ -97,7 +97,7 @@ Rectangle {
 
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                name: "drag_indicator"
+                name: "drag"
                 size: 20
                 color: card.hovered ? Qt.alpha(Theme.primary, 0.7) : Qt.alpha(Theme.outline, 0.4)
                 ToolTip.visible: dragTip.hovered

@@ -27,7 +27,7 @@ Rectangle {
 
             Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: "add_circle_outline"
+                name: "plus-circle-outline"
                 size: gap.large ? 32 : 20
                 color: Theme.primary
             }

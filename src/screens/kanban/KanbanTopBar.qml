@@ -23,7 +23,7 @@ ToolBar {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        iconName: "arrow_back"
+        iconName: "arrow-left"
         iconColor: Theme.textPrimary
         tip: qsTr("返回")
         onClicked: bar.back()
@@ -41,7 +41,7 @@ ToolBar {
 
             Icon {
                 anchors.centerIn: parent
-                name: "view_kanban"
+                name: "trello"
                 size: 18
                 color: Theme.primary
             }
@@ -88,7 +88,7 @@ ToolBar {
         IconButton {
             objectName: "addColumnButton"
             implicitWidth: 36
-            iconName: "add"
+            iconName: "plus"
             tip: qsTr("添加分组")
             onClicked: bar.addColumnClicked()
         }

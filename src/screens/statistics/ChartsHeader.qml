@@ -64,7 +64,7 @@ Column {
         x: Theme.spacing
         width: header.width - 2 * Theme.spacing
         chartName: "completedChart"
-        iconName: "check_circle"
+        iconName: "check-circle"
         iconColor: Theme.statsGreen
         title: qsTr("完成任务数")
         figures: statsView.completedChart

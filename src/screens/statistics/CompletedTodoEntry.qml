@@ -97,7 +97,7 @@ CardSlice {
                 TaskStatChip {
                     objectName: "completionChip"
                     visible: entry.completionText.length > 0
-                    iconName: "check_circle"
+                    iconName: "check-circle"
                     tint: Theme.statsGreen
                     value: entry.completionText
                     label: qsTr("完成时间")

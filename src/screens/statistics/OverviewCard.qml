@@ -17,7 +17,7 @@ StatisticsCard {
         StatFigure {
             objectName: "overviewTotal"
             width: parent.width / 3
-            iconName: "task_alt"
+            iconName: "check-circle-outline"
             color: Theme.statsBlue
             value: card.stats.totalCount
             label: qsTr("总任务")
@@ -26,7 +26,7 @@ StatisticsCard {
         StatFigure {
             objectName: "overviewCompleted"
             width: parent.width / 3
-            iconName: "check_circle"
+            iconName: "check-circle"
             color: Theme.statsGreen
             value: card.stats.completedTotal
             label: qsTr("已完成")

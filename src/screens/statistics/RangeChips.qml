@@ -62,7 +62,7 @@ Flow {
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "date_range"
+                name: "calendar-range"
                 size: 18
                 color: customChip.selected ? Theme.primary : Theme.statsGrey
             }

@@ -37,7 +37,7 @@ Rectangle {
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "calendar_today"
+                name: "calendar-blank"
                 size: 18
                 color: Theme.primary
             }
@@ -58,7 +58,7 @@ Rectangle {
             StatFigure {
                 objectName: "rangeCreated"
                 width: parent.width / 3
-                iconName: "add_task"
+                iconName: "checkbox-marked-circle-plus-outline"
                 color: Theme.statsBlue
                 value: card.stats.createdCount
                 label: qsTr("新建任务")
@@ -67,7 +67,7 @@ Rectangle {
             StatFigure {
                 objectName: "rangeCompleted"
                 width: parent.width / 3
-                iconName: "check_circle"
+                iconName: "check-circle"
                 color: Theme.statsGreen
                 value: card.stats.rangeCompletedCount
                 label: qsTr("完成任务")

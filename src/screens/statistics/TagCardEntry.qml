@@ -57,7 +57,7 @@ Item {
                     objectName: "entryDoneIcon"
                     x: colorBar.width + 8
                     anchors.verticalCenter: parent.verticalCenter
-                    name: entry.done ? "check_circle" : "radio_button_unchecked"
+                    name: entry.done ? "check-circle" : "circle-outline"
                     size: 18
                     color: entry.done ? Theme.statsGreen : Theme.statsGrey
                 }
@@ -124,7 +124,7 @@ Item {
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: entry.completionText.length > 0
-                    name: "check_circle"
+                    name: "check-circle"
                     size: 14
                     color: Theme.statsGreen
                 }

@@ -47,7 +47,7 @@ Column {
 
             Icon {
                 anchors.centerIn: parent
-                name: header.isTag ? "label" : "label_off"
+                name: header.isTag ? "label" : "label-off"
                 size: 22
                 color: header.isTag ? Theme.statsBlue : Theme.statsGrey
             }
@@ -88,7 +88,7 @@ Column {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            name: header.expanded ? "expand_less" : "expand_more"
+            name: header.expanded ? "chevron-up" : "chevron-down"
             color: Theme.textSecondary
         }
     }
@@ -147,7 +147,7 @@ Column {
 
             MiniStat {
                 width: parent.width / 3
-                iconName: "assignment"
+                iconName: "clipboard-text-outline"
                 value: header.totalTasks
                 label: qsTr("任务")
             }
