@@ -232,7 +232,7 @@ Item {
             waitForRendering(screen)
             compare(child("progressText").text, "0/1")
             compare(child("entryCompletion").text, "03-05 21:07")
-            compare(child("entryDoneIcon").name, "check_circle")
+            compare(child("entryDoneIcon").name, "check-circle")
             verify(!child("entryTitle").font.strikeout)
         }
 

@@ -9,7 +9,7 @@ GridView {
 
     property int swatchSize: 28
     property color noColorFill: Theme.kanbanNoColorSwatch
-    property string noColorIcon: "format_color_reset"
+    property string noColorIcon: "invert-colors-off"
     // Whether the swatch without a colour shows its icon also while marked.
     property bool noColorIconAlways
 

@@ -79,7 +79,7 @@ Column {
         CardHeading {
             x: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            iconName: "list_alt"
+            iconName: "list-box-outline"
             iconColor: Theme.statsGreen
             text: qsTr("已完成任务详情")
         }
