@@ -2,6 +2,8 @@
 #include "figures.h"
 #include "todo_file_fixture.h"
 
+#include "app_setup.h"
+
 #include "providers/todo_provider.h"
 
 #include <benchmark/benchmark.h>
