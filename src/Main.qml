@@ -3,7 +3,9 @@ import QtQuick.Controls.Material
 import Orvella
 
 // The application root: one window whose pages stack over the home screen. Every page
-// signals back() to return, and may ask for another page with openPage(name, properties).
+// signals back() to return, and may ask for another page with openPage(name, properties); a
+// page that deletes a to-do asks the home screen with deleteRequested(todoId), whose message
+// offers to undo it.
 ApplicationWindow {
     id: window
 
@@ -15,7 +17,8 @@ ApplicationWindow {
             "kanban": "kanban/KanbanScreen.qml",
             "calendar": "calendar/CalendarScreen.qml",
             "todoForm": "todo_form/TodoFormScreen.qml",
-            "focus": "focus/FocusScreen.qml"
+            "focus": "focus/FocusScreen.qml",
+            "search": "search/SearchScreen.qml"
         }
         if (!files[name])
             return
@@ -26,6 +29,15 @@ ApplicationWindow {
         })
         if (page.openPage)
             page.openPage.connect((next, nextProperties) => openPage(next, nextProperties))
+        if (page.todoChosen)
+            page.todoChosen.connect((todoId) => home.revealTodo(todoId))
+        if (page.deleteRequested)
+            page.deleteRequested.connect((todoId) => home.deleteTodo(todoId))
+    }
+
+    function leavePage() {
+        const page = stack.currentItem
+        page.back()
     }
 
     width: 400
@@ -41,12 +53,22 @@ ApplicationWindow {
     Material.foreground: Theme.textPrimary
     Material.background: Theme.pageBackground
 
+    // Esc leaves a page as its back arrow does; an open dialog, menu or sheet takes it first.
+    Shortcut {
+        objectName: "backShortcut"
+        sequence: "Esc"
+        enabled: stack.depth > 1
+        onActivated: window.leavePage()
+    }
+
     StackView {
         id: stack
 
         objectName: "pageStack"
         anchors.fill: parent
         initialItem: HomeScreen {
+            id: home
+
             onOpenPage: (name, properties) => window.openPage(name, properties)
         }
     }

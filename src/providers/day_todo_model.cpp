@@ -105,6 +105,15 @@ QHash<int, QByteArray> DayTodoModel::roleNames() const
     };
 }
 
+int DayTodoModel::rowOf(const QString &todoId) const
+{
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).id == todoId)
+            return int(row);
+    }
+    return -1;
+}
+
 bool DayTodoModel::moveToIds(const QList<Todo> &rows)
 {
     QSet<QString> newIds;

@@ -38,6 +38,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // The row of the to-do with this id, or -1 when the day does not show it.
+    Q_INVOKABLE int rowOf(const QString &todoId) const;
 
 private:
     void refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/kanban.h"
+#include "models/kanban_removal.h"
 #include "storage/data_folder.h"
 #include "storage/file_writer.h"
 
@@ -60,6 +61,10 @@ public:
 
     void setBackgroundColor(ColorValue color);
     Q_INVOKABLE void clearBackgroundColor();
+
+    // Undoes a removing operation: puts back what kanban_removal took before it (see there);
+    // announces and writes when anything came back.
+    void restore(const KanbanRemoval &removal);
 
 Q_SIGNALS:
     // Every announcement of the store.

@@ -17,6 +17,7 @@
 class Clock;
 class DayTodoModel;
 class Notifier;
+struct TodoRemoval;
 class WindowController;
 
 // The to-do store: owns every to-do, the saved tag list and the selected day, reads and
@@ -69,6 +70,9 @@ public:
     void addTodo(const Todo &todo);
     void updateTodo(const Todo &todo);
     Q_INVOKABLE void deleteTodo(const QString &id);
+    // Puts back what a deletion took (see todo_removal.h) that the list lacks again; announces
+    // and saves when anything came back.
+    void restoreTodos(const TodoRemoval &removal);
     void toggleTodoStatus(const QString &id, const LocalDateTime &date);
     Q_INVOKABLE void toggleTodoStatus(const QString &id, QDate date);
     void setSelectedDate(const LocalDateTime &date);

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Orvella
 
 // A round, flat button showing one icon, with a tooltip that is also its accessible name.
+// Space or Enter presses it once Tab has reached it.
 // Built on the plain button template: the title bar and every to-do card hold several, and
 // the styled tool button with its ripple costs several times as much to create.
 T.AbstractButton {
@@ -22,6 +23,8 @@ T.AbstractButton {
     ToolTip.visible: hovered && tip.length > 0
     ToolTip.text: tip
     ToolTip.delay: 500
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     background: Rectangle {
         radius: width / 2
@@ -33,5 +36,9 @@ T.AbstractButton {
     contentItem: Icon {
         name: button.iconName
         color: button.iconColor
+    }
+
+    FocusRing {
+        shown: button.visualFocus
     }
 }

@@ -44,4 +44,9 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
+
+    FocusRing {
+        shown: chip.visualFocus
+        radius: 18
+    }
 }

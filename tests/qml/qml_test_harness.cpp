@@ -6,6 +6,7 @@
 #include "providers/todo_provider.h"
 #include "test_store.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -65,6 +66,91 @@ QString QmlTestHarness::readDataFile(const QString &name) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+namespace {
+
+bool isInteractiveRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::ListItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *interface = object ? QAccessible::queryAccessibleInterface(object)
+                                             : nullptr;
+    return interface ? interface->text(QAccessible::Name).trimmed() : QString();
+}
+
+bool takesClicks(const QQuickItem *item)
+{
+    if (item->inherits("QQuickMouseArea"))
+        return true;
+    const QObjectList children = item->children();
+    return std::any_of(children.cbegin(), children.cend(),
+        [](const QObject *child) { return child->inherits("QQuickTapHandler"); });
+}
+
+void collectUnnamed(QQuickItem *item, QStringList &unnamed)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() == 0)
+        return;
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(item);
+    const bool hasRole = interface && isInteractiveRole(interface->role());
+    const bool clickable = takesClicks(item);
+    if (hasRole || item->activeFocusOnTab() || clickable) {
+        QString name = accessibleName(item);
+        if (name.isEmpty() && clickable && !hasRole)
+            name = accessibleName(item->parentItem());
+        if (name.isEmpty()) {
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            unnamed.append(
+                QStringLiteral("%1 (%2) at %3,%4")
+                    .arg(item->objectName(), QString::fromLatin1(item->metaObject()->className()))
+                    .arg(at.x())
+                    .arg(at.y()));
+        }
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectUnnamed(child, unnamed);
+}
+
+} // namespace
+
+QStringList QmlTestHarness::unnamedControls(QQuickItem *root) const
+{
+    // Controls give themselves their roles and names once assistive technology is active.
+    if (!QAccessible::isActive())
+        QAccessible::setActive(true);
+    QStringList unnamed;
+    if (root)
+        collectUnnamed(root, unnamed);
+    return unnamed;
+}
+
+QString QmlTestHarness::artifactPath(const QString &name) const
+{
+    const QDir artifacts(QStringLiteral(ORVELLA_ARTIFACTS_DIR));
+    artifacts.mkpath(QStringLiteral("."));
+    return artifacts.filePath(name);
 }
 
 bool QmlTestHarness::writeDataFile(const QString &name, const QString &text)

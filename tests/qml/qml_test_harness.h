@@ -33,6 +33,8 @@ public:
     // The store's look at the clock for a new day, which its 30-second tick makes.
     Q_INVOKABLE void checkDayChange();
     Q_INVOKABLE QString readDataFile(const QString &name) const;
+    // Where a screenshot of the run goes: the build's artifacts folder, made when missing.
+    Q_INVOKABLE QString artifactPath(const QString &name) const;
     // Replaces a file of the data folder once the stores' pending writes have landed.
     Q_INVOKABLE bool writeDataFile(const QString &name, const QString &text);
     // Removes every to-do through the store, so each test starts from an empty list.
@@ -46,6 +48,11 @@ public:
     // coordinates and the milliseconds since the event before, which the events carry as their
     // times; no real time passes.
     Q_INVOKABLE void drag(QQuickItem *item, const QVariantList &path);
+    // The controls under `root` that assistive technology could not name: every visible,
+    // enabled item that takes the keyboard focus by Tab, has an interactive accessible role,
+    // or takes clicks (a MouseArea or a TapHandler, named on itself or its parent). Each is
+    // described by its object name, type and place on screen.
+    Q_INVOKABLE QStringList unnamedControls(QQuickItem *root) const;
     // Forgets the saved tags: the tag file is emptied and the store reads its files again.
     Q_INVOKABLE void clearTags();
     // Adds the to-dos of a JSON array in their stored form through the store, one by one.

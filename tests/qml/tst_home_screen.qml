@@ -159,6 +159,65 @@ Item {
             compare(opened.signalArguments[0][0], data.page)
         }
 
+        function test_keysMoveTheSelectedDay() {
+            keyClick(Qt.Key_Right)
+            compare(TodoProvider.selectedDate, new Date(2025, 2, 8))
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            compare(TodoProvider.selectedDate, new Date(2025, 2, 6))
+            // Across the end of a month by calendar days.
+            TodoProvider.setSelectedDate(new Date(2025, 2, 31))
+            keyClick(Qt.Key_Right)
+            compare(TodoProvider.selectedDate, new Date(2025, 3, 1))
+            keyClick(Qt.Key_Home)
+            compare(TodoProvider.selectedDate, new Date(2025, 2, 7))
+        }
+
+        function test_shortcutsOpenQuickAddAndSearch() {
+            const opened = createTemporaryObject(signalSpy, root, { target: screen, signalName: "openPage" })
+            keyClick(Qt.Key_N, Qt.ControlModifier)
+            const popup = findChild(screen, "addTodoPopup")
+            verify(popup)
+            tryCompare(popup, "opened", true)
+            verify(findChild(popup, "addTodoTitleField").activeFocus)
+            // While the popup is open the page's keys are held off, and Esc closes it.
+            keyClick(Qt.Key_F, Qt.ControlModifier)
+            compare(opened.count, 0)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !findChild(screen, "addTodoPopup"))
+
+            keyClick(Qt.Key_F, Qt.ControlModifier)
+            compare(opened.count, 1)
+            compare(opened.signalArguments[0][0], "search")
+            mouseClick(findChild(screen, "searchButton"))
+            compare(opened.count, 2)
+            compare(opened.signalArguments[1][0], "search")
+        }
+
+        function test_tabShowsAFocusRingAndSpaceOrEnterPresses() {
+            TodoProvider.setSelectedDate(new Date(2025, 2, 20))
+            const today = findChild(screen, "todayButton")
+            const search = findChild(screen, "searchButton")
+            const pin = findChild(screen, "pinButton")
+            const ring = findChild(today, "focusRing")
+            verify(!ring.visible)
+            keyClick(Qt.Key_Tab)
+            verify(today.activeFocus, "the title bar comes first")
+            verify(ring.visible)
+            verify(Qt.colorEqual(ring.border.color, "#5B8DEF"))
+            keyClick(Qt.Key_Space)
+            compare(TodoProvider.selectedDate, new Date(2025, 2, 7))
+
+            const opened = createTemporaryObject(signalSpy, root, { target: screen, signalName: "openPage" })
+            keyClick(Qt.Key_Tab)
+            verify(search.activeFocus)
+            verify(!ring.visible)
+            keyClick(Qt.Key_Return)
+            compare(opened.count, 1)
+            keyClick(Qt.Key_Tab)
+            verify(pin.activeFocus, "then the buttons in reading order")
+        }
+
         function test_pinFollowsTheSwitch() {
             const pin = findChild(screen, "pinButton")
             SettingsProvider.setAlwaysOnTop(false)

@@ -148,12 +148,59 @@ Item {
             compare(Harness.readDataFile("todos.json"), "[]")
         }
 
-        function openDeleteDialog() {
-            const menu = openFrom(card(0), "moreButton", "moreMenu")
+        function openDeleteDialog(row) {
+            const shown = card(row || 0)
+            const menu = openFrom(shown, "moreButton", "moreMenu")
             mouseClick(findChild(menu, "deleteMenuItem"))
-            const dialog = findChild(card(0), "deleteConfirmDialog")
+            const dialog = findChild(shown, "deleteConfirmDialog")
             tryCompare(dialog, "opened", true)
             return dialog
+        }
+
+        function shownTitles() {
+            const list = findChild(screen, "todoListView")
+            const titles = []
+            for (let row = 0; row < list.count; ++row)
+                titles.push(card(row).title)
+            return titles
+        }
+
+        function deleteSecondCard() {
+            mouseClick(findChild(openDeleteDialog(1), "dialogConfirmButton"))
+            tryCompare(findChild(screen, "todoListView"), "count", 2)
+            const message = findChild(screen, "undoMessage")
+            tryCompare(message, "opened", true)
+            return message
+        }
+
+        function test_deletionCanBeUndone() {
+            addTodos(["甲", "乙", "丙"])
+            mouseClick(findChild(card(1), "todoCheckBox"))
+            TodoProvider.addFocusedTime(card(1).todoId, 90)
+            const before = Harness.readDataFile("todos.json")
+
+            let message = deleteSecondCard()
+            compare(message.text, "已删除「乙」")
+            const undoButton = findChild(message.contentItem, "messageActionButton")
+            compare(undoButton.text, "撤销")
+            grabImage(root.Window.window.contentItem).save(Harness.artifactPath("undo_message.png"))
+            mouseClick(undoButton)
+            compare(shownTitles(), ["甲", "乙", "丙"])
+            // The same record at the same place: its completion and focused time came back.
+            compare(Harness.readDataFile("todos.json"), before)
+            tryCompare(message, "opened", false)
+
+            message = deleteSecondCard()
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(shownTitles(), ["甲", "乙", "丙"])
+            verify(!message.opened)
+
+            // Once the message has gone, Ctrl+Z has nothing to undo.
+            message = deleteSecondCard()
+            message.close()
+            tryCompare(message, "visible", false)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(shownTitles(), ["甲", "丙"])
         }
 
         function test_editOpensTheForm() {

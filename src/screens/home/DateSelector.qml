@@ -14,6 +14,10 @@ Rectangle {
         days.selectToday()
     }
 
+    function selectDaysAway(count) {
+        days.selectDaysAway(count)
+    }
+
     implicitHeight: column.implicitHeight + 16
     color: Theme.surface
 

@@ -18,6 +18,19 @@ Page {
         popup.open()
     }
 
+    // Scrolls the card of a to-do of the selected day into view, e.g. one chosen on the search
+    // page.
+    function revealTodo(todoId) {
+        todoList.reveal(todoId)
+    }
+
+    // Deletes the to-do and offers to undo it; the form asks for it through the window.
+    function deleteTodo(todoId) {
+        deletion.deleteTodo(todoId)
+        if (deletion.canUndo)
+            undoMessage.offer(deletion.message)
+    }
+
     objectName: "homeScreen"
     background: Rectangle { color: Theme.pageBackground }
 
@@ -45,10 +58,21 @@ Page {
             onClicked: dateSelector.selectToday()
         }
 
+        IconButton {
+            id: searchButton
+
+            objectName: "searchButton"
+            anchors.left: todayButton.right
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "magnify"
+            tip: qsTr("搜索")
+            onClicked: page.openPage("search", {})
+        }
+
         // Centred in the room between the buttons, which a narrow window leaves small.
         Row {
-            x: todayButton.x + todayButton.width
-               + (navigation.x - todayButton.x - todayButton.width - width) / 2
+            x: searchButton.x + searchButton.width
+               + (navigation.x - searchButton.x - searchButton.width - width) / 2
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
 
@@ -147,6 +171,11 @@ Page {
             Accessible.name: text
             onClicked: page.showAddTodoPopup()
 
+            FocusRing {
+                shown: addButton.visualFocus
+                radius: Theme.radius + 3
+            }
+
             // A plain filled shape: the style's own button draws its shadow through a layer,
             // which renderers without shader effects leave empty.
             background: Rectangle {
@@ -176,6 +205,53 @@ Page {
         }
     }
 
+    // The keyboard's ways round the page; a dialog, menu or sheet that is open holds them off,
+    // and so does a page laid over this one.
+    Shortcut {
+        objectName: "searchShortcut"
+        sequences: [StandardKey.Find]
+        enabled: page.visible
+        onActivated: page.openPage("search", {})
+    }
+
+    Shortcut {
+        objectName: "quickAddShortcut"
+        sequences: [StandardKey.New]
+        enabled: page.visible
+        onActivated: page.showAddTodoPopup()
+    }
+
+    Shortcut {
+        sequence: "Left"
+        enabled: page.visible
+        onActivated: dateSelector.selectDaysAway(-1)
+    }
+
+    Shortcut {
+        sequence: "Right"
+        enabled: page.visible
+        onActivated: dateSelector.selectDaysAway(1)
+    }
+
+    Shortcut {
+        sequence: "Home"
+        enabled: page.visible
+        onActivated: dateSelector.selectToday()
+    }
+
+    TodoDeletion {
+        id: deletion
+
+        store: TodoProvider
+    }
+
+    UndoMessage {
+        id: undoMessage
+
+        onUndoRequested: deletion.undo()
+        onExpired: deletion.forget()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -188,10 +264,13 @@ Page {
         }
 
         TodoList {
+            id: todoList
+
             objectName: "todoList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             onOpenPage: (name, properties) => page.openPage(name, properties)
+            onDeleteRequested: (todoId) => page.deleteTodo(todoId)
         }
     }
 }

@@ -104,6 +104,12 @@ void DateStripModel::selectToday()
         m_store->setSelectedDate(clockToday());
 }
 
+void DateStripModel::selectDaysAway(int days)
+{
+    if (m_store)
+        m_store->setSelectedDate(m_store->selectedDay().addDays(days));
+}
+
 void DateStripModel::setUserScrolling(bool scrolling)
 {
     m_scroller.setUserScrolling(scrolling);

@@ -61,6 +61,8 @@ public:
 
     Q_INVOKABLE void select(int index);
     Q_INVOKABLE void selectToday();
+    // The day `days` calendar days after the selected one (before it when negative).
+    Q_INVOKABLE void selectDaysAway(int days);
     Q_INVOKABLE void setUserScrolling(bool scrolling);
 
 Q_SIGNALS:

@@ -48,6 +48,8 @@ Page {
                     Layout.margins: 12
 
                     Switch {
+                        id: alwaysOnTopToggle
+
                         objectName: "alwaysOnTopSwitch"
                         Accessible.name: qsTr("窗口置顶")
                         checked: SettingsProvider.alwaysOnTop
@@ -55,6 +57,10 @@ Page {
                             const wanted = checked
                             checked = Qt.binding(() => SettingsProvider.alwaysOnTop)
                             SettingsProvider.setAlwaysOnTop(wanted)
+                        }
+
+                        FocusRing {
+                            shown: alwaysOnTopToggle.visualFocus
                         }
                     }
                 }
@@ -74,6 +80,8 @@ Page {
                     Layout.margins: 12
 
                     Switch {
+                        id: launchAtStartupToggle
+
                         objectName: "launchAtStartupSwitch"
                         Accessible.name: qsTr("开机自动启动")
                         checked: SettingsProvider.launchAtStartup
@@ -82,6 +90,48 @@ Page {
                             checked = Qt.binding(() => SettingsProvider.launchAtStartup)
                             SettingsProvider.setLaunchAtStartup(wanted)
                         }
+
+                        FocusRing {
+                            shown: launchAtStartupToggle.visualFocus
+                        }
+                    }
+                }
+            }
+
+            Label {
+                text: qsTr("键盘快捷键")
+                color: Theme.textSecondary
+                font.pixelSize: 13
+                font.bold: true
+                Layout.topMargin: 16
+            }
+
+            SettingsCard {
+                objectName: "shortcutList"
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: [
+                        { "keys": "Ctrl+N", "action": qsTr("快速添加待办") },
+                        { "keys": "Ctrl+F", "action": qsTr("搜索待办") },
+                        { "keys": "Ctrl+Z", "action": qsTr("撤销刚才的删除") },
+                        { "keys": "← / →", "action": qsTr("首页前一天 / 后一天") },
+                        { "keys": "Home", "action": qsTr("首页回到今天") },
+                        { "keys": "Esc", "action": qsTr("关闭弹窗，或返回上一页") },
+                        { "keys": "Tab", "action": qsTr("在控件之间移动") },
+                        { "keys": qsTr("空格 / Enter"), "action": qsTr("按下当前控件") }
+                    ]
+
+                    delegate: ShortcutRow {
+                        required property var modelData
+
+                        keys: modelData.keys
+                        action: modelData.action
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Layout.topMargin: 6
+                        Layout.bottomMargin: 6
                     }
                 }
             }

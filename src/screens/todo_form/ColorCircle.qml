@@ -41,4 +41,9 @@ AbstractButton {
         color: "white"
         visible: circle.marked
     }
+
+    FocusRing {
+        shown: circle.visualFocus
+        anchors.margins: -6
+    }
 }

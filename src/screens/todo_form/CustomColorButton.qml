@@ -46,4 +46,9 @@ AbstractButton {
         size: 18
         color: "white"
     }
+
+    FocusRing {
+        shown: button.visualFocus
+        anchors.margins: -6
+    }
 }

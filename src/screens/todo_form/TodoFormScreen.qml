@@ -14,10 +14,29 @@ Page {
     property string todoId
 
     signal back
+    // Asks the window to delete the edited to-do, so that the deletion can be undone.
+    signal deleteRequested(string todoId)
 
     function save() {
         if (form.saveForm(titleField.text, notesField.text, focusMinutesField.text))
             page.back()
+    }
+
+    function showDeleteConfirmDialog() {
+        const dialog = Qt.createComponent("../../widgets/ConfirmDialog.qml").createObject(page, {
+            "objectName": "deleteConfirmDialog",
+            "title": qsTr("确认删除"),
+            "lines": [qsTr("确定要删除 \"%1\" 吗？").arg(form.initialTitle)],
+            "cancelText": qsTr("取消"),
+            "confirmText": qsTr("删除"),
+            "confirmColor": Theme.deleteAction
+        }) as ConfirmDialog
+        dialog.closed.connect(dialog.destroy)
+        dialog.confirmed.connect(() => {
+            page.deleteRequested(page.todoId)
+            page.back()
+        })
+        dialog.open()
     }
 
     function addTag(text) {
@@ -33,6 +52,19 @@ Page {
         onBack: page.back()
 
         IconButton {
+            objectName: "deleteButton"
+            anchors.right: saveButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            visible: form.isEditing
+            iconName: "delete-outline"
+            iconColor: Theme.deleteAction
+            tip: qsTr("删除")
+            onClicked: page.showDeleteConfirmDialog()
+        }
+
+        IconButton {
+            id: saveButton
+
             objectName: "saveButton"
             anchors.right: parent.right
             anchors.rightMargin: 4

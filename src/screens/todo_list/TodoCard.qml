@@ -35,6 +35,8 @@ Item {
                                               : Theme.deadlineDue
 
     signal openPage(string name, var properties)
+    // The list's page deletes it, so that the deletion can be undone.
+    signal deleteRequested(string todoId)
 
     function openFocusScreen() {
         openPage("focus", { "todoId": todoId })
@@ -107,14 +109,14 @@ Item {
             "confirmText": qsTr("删除"),
             "confirmColor": Theme.deleteAction
         })
-        dialog.confirmed.connect(() => TodoProvider.deleteTodo(card.todoId))
+        dialog.confirmed.connect(() => card.deleteRequested(card.todoId))
         dialog.open()
     }
 
     objectName: "todoCard_" + todoId
     implicitHeight: face.implicitHeight
     Accessible.role: Accessible.ListItem
-    Accessible.name: title
+    Accessible.name: done ? qsTr("%1，已完成").arg(title) : title
 
     Rectangle {
         anchors.fill: face

@@ -43,4 +43,9 @@ T.CheckBox {
             color: "white"
         }
     }
+
+    FocusRing {
+        shown: box.visualFocus
+        anchors.margins: 2
+    }
 }

@@ -11,6 +11,16 @@ Item {
     id: todoList
 
     signal openPage(string name, var properties)
+    signal deleteRequested(string todoId)
+
+    // Scrolls the to-do's card into view and gives it the keyboard focus.
+    function reveal(todoId) {
+        const row = TodoProvider.dayTodos.rowOf(todoId)
+        if (row < 0)
+            return
+        list.positionViewAtIndex(row, ListView.Contain)
+        list.currentIndex = row
+    }
 
     TodoCardActions {
         id: cardActions
@@ -47,6 +57,7 @@ Item {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
             actions: cardActions
             onOpenPage: (name, properties) => todoList.openPage(name, properties)
+            onDeleteRequested: (todoId) => todoList.deleteRequested(todoId)
         }
     }
 

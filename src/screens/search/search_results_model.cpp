@@ -1,0 +1,104 @@
+#include "search_results_model.h"
+
+#include "providers/todo_provider.h"
+
+#include <QColor>
+
+SearchResultsModel::SearchResultsModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void SearchResultsModel::setStore(TodoProvider *store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    m_hasIndex = false;
+    if (m_store)
+        connect(m_store, &TodoProvider::todosChanged, this, &SearchResultsModel::search);
+    search();
+    Q_EMIT storeChanged();
+}
+
+void SearchResultsModel::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    search();
+    Q_EMIT queryChanged();
+}
+
+void SearchResultsModel::search()
+{
+    const int before = count();
+    beginResetModel();
+    m_rows.clear();
+    if (m_store && hasQuery()) {
+        // Made when first needed and again only after the list changed.
+        if (!m_hasIndex || m_indexRevision != m_store->todosRevision()) {
+            m_index = todo_search::Index(m_store->todos());
+            m_indexRevision = m_store->todosRevision();
+            m_hasIndex = true;
+        }
+        const QList<Todo> &todos = m_store->todos();
+        for (const todo_search::Hit &hit : m_index.find(m_query))
+            m_rows.append({ todos.at(hit.index), hit.day });
+    }
+    endResetModel();
+    if (count() != before)
+        Q_EMIT countChanged();
+}
+
+int SearchResultsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row &row = m_rows.at(index.row());
+    switch (role) {
+    case IdRole:
+        return row.todo.id;
+    case TitleRole:
+        return row.todo.title;
+    case NotesRole:
+        return row.todo.notes;
+    case TagsTextRole: {
+        QStringList chips;
+        for (const QString &tag : row.todo.tags)
+            chips.append(QLatin1Char('#') + tag);
+        return chips.join(QStringLiteral("  "));
+    }
+    case ColorRole:
+        return QColor::fromRgba(row.todo.color());
+    case DayRole:
+        return row.day;
+    case DayHeadingRole:
+        return todo_search::dayHeading(row.day);
+    case RepeatRuleRole:
+        return int(row.todo.repeatRule);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SearchResultsModel::roleNames() const
+{
+    return {
+        { IdRole, "todoId" },
+        { TitleRole, "title" },
+        { NotesRole, "notes" },
+        { TagsTextRole, "tagsText" },
+        { ColorRole, "color" },
+        { DayRole, "day" },
+        { DayHeadingRole, "dayHeading" },
+        { RepeatRuleRole, "repeatRule" },
+    };
+}
