@@ -81,7 +81,7 @@ bool isInteractiveRole(QAccessible::Role role)
     case QAccessible::Slider:
     case QAccessible::SpinBox:
     case QAccessible::MenuItem:
-    case QAccessible::PageTab:
+    case QAccessible::PageTab: // a tab button; a page says it is one too, see below
     case QAccessible::Link:
     case QAccessible::ListItem:
     case QAccessible::ButtonMenu:
@@ -113,7 +113,8 @@ void collectUnnamed(QQuickItem *item, QStringList &unnamed)
     if (!item->isVisible() || !item->isEnabled() || item->opacity() == 0)
         return;
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(item);
-    const bool hasRole = interface && isInteractiveRole(interface->role());
+    const bool hasRole
+        = interface && isInteractiveRole(interface->role()) && !item->inherits("QQuickPage");
     const bool clickable = takesClicks(item);
     if (hasRole || item->activeFocusOnTab() || clickable) {
         QString name = accessibleName(item);
@@ -137,9 +138,6 @@ void collectUnnamed(QQuickItem *item, QStringList &unnamed)
 
 QStringList QmlTestHarness::unnamedControls(QQuickItem *root) const
 {
-    // Controls give themselves their roles and names once assistive technology is active.
-    if (!QAccessible::isActive())
-        QAccessible::setActive(true);
     QStringList unnamed;
     if (root)
         collectUnnamed(root, unnamed);

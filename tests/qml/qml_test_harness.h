@@ -51,7 +51,9 @@ public:
     // The controls under `root` that assistive technology could not name: every visible,
     // enabled item that takes the keyboard focus by Tab, has an interactive accessible role,
     // or takes clicks (a MouseArea or a TapHandler, named on itself or its parent). Each is
-    // described by its object name, type and place on screen.
+    // described by its object name, type and place on screen. The offscreen platform has no
+    // accessibility bridge, so controls do not name themselves from their texts there: a name
+    // counts only when the QML gives it, as every control of the app does.
     Q_INVOKABLE QStringList unnamedControls(QQuickItem *root) const;
     // Forgets the saved tags: the tag file is emptied and the store reads its files again.
     Q_INVOKABLE void clearTags();

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Orvella
 import OrvellaTest
@@ -74,6 +75,32 @@ Item {
         }
     }
 
+    // What the walk must find: a button without text, a text field without a name and an item
+    // that only a MouseArea makes clickable.
+    Component {
+        id: unnamed
+
+        Column {
+            Button {}
+
+            TextField {}
+
+            Rectangle {
+                width: 20
+                height: 20
+
+                MouseArea {
+                    anchors.fill: parent
+                }
+            }
+
+            Button {
+                text: "有名字"
+                Accessible.name: text
+            }
+        }
+    }
+
     TestCase {
         name: "Accessibility"
         when: windowShown
@@ -93,6 +120,12 @@ Item {
 
         function click(objectName) {
             return (page) => mouseClick(findChild(page, objectName))
+        }
+
+        function test_theWalkFindsUnnamedControls() {
+            const column = createTemporaryObject(unnamed, root)
+            waitForRendering(column)
+            compare(Harness.unnamedControls(column).length, 3)
         }
 
         function test_everyControlHasAName_data() {

@@ -90,7 +90,7 @@ Item {
             const rows = []
             for (let row = 0; row < list.count; ++row) {
                 const item = list.itemAtIndex(row)
-                rows.push(item.title + "|" + item.ListView.section)
+                rows.push(item.title + "|" + item.dayHeading)
             }
             return rows
         }
@@ -117,7 +117,8 @@ Item {
             // The repeating to-do shows once, with its rule.
             const daily = results().itemAtIndex(1)
             verify(findChild(daily, "resultRule").visible)
-            compare(daily.Accessible.name, "晨读 每日")
+            compare(findChild(daily, "resultButton").Accessible.name, "晨读 每日")
+            verify(findChild(daily, "dayHeading").visible)
             verify(!findChild(results().itemAtIndex(0), "resultRule").visible)
 
             // Case and full-width letters do not matter; tags are searched with their spaces.
@@ -137,8 +138,9 @@ Item {
             compare(TodoProvider.selectedDate, new Date(2025, 2, 7))
 
             const list = findChild(home, "todoListView")
+            // After the daily to-do and the twelve others of the day.
             const row = TodoProvider.dayTodos.rowOf("hidden")
-            compare(row, 12)
+            compare(row, 13)
             waitForRendering(list)
             const card = list.itemAtIndex(row)
             verify(card, "the card is built")
@@ -151,7 +153,7 @@ Item {
             keyClick(Qt.Key_Down)
             verify(results().activeFocus)
             const chosen = createTemporaryObject(signalSpy, root, { target: search, signalName: "todoChosen" })
-            results().currentItem.forceActiveFocus()
+            verify(findChild(results().currentItem, "resultButton").activeFocus)
             keyClick(Qt.Key_Return)
             compare(chosen.count, 1)
             compare(chosen.signalArguments[0][0], "hidden")

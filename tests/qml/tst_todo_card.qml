@@ -159,9 +159,12 @@ Item {
 
         function shownTitles() {
             const list = findChild(screen, "todoListView")
+            list.forceLayout()
             const titles = []
-            for (let row = 0; row < list.count; ++row)
+            for (let row = 0; row < list.count; ++row) {
+                tryVerify(() => card(row) !== null)
                 titles.push(card(row).title)
+            }
             return titles
         }
 
@@ -176,7 +179,11 @@ Item {
         function test_deletionCanBeUndone() {
             addTodos(["甲", "乙", "丙"])
             mouseClick(findChild(card(1), "todoCheckBox"))
-            TodoProvider.addFocusedTime(card(1).todoId, 90)
+            TodoProvider.initFocusSession(card(1).todoId, 25)
+            TodoProvider.startFocusTimer()
+            Harness.focusTicks(90)
+            TodoProvider.endFocusEarly()
+            compare(stored(1).totalFocusedSeconds, 90)
             const before = Harness.readDataFile("todos.json")
 
             let message = deleteSecondCard()

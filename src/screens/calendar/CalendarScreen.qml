@@ -20,6 +20,7 @@ Page {
     }
 
     objectName: "calendarScreen"
+    Component.onCompleted: ReadingOrder.arrange(page)
     background: Rectangle { color: Theme.surface }
     header: CalendarTopBar {
         calendar: calendarPage

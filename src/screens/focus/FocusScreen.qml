@@ -28,7 +28,10 @@ Page {
         onBack: page.back()
     }
 
-    Component.onCompleted: sessionView.openSession()
+    Component.onCompleted: {
+        ReadingOrder.arrange(page)
+        sessionView.openSession()
+    }
 
     FocusPage {
         id: sessionView

@@ -32,6 +32,7 @@ Page {
     }
 
     objectName: "homeScreen"
+    Component.onCompleted: ReadingOrder.arrange(page)
     background: Rectangle { color: Theme.pageBackground }
 
     header: ToolBar {

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvella
 
-// One found to-do: its colour, title, notes and tags, and the rule of a repeating one.
-T.ItemDelegate {
+// One found to-do, under its day's heading when it is the day's first: its colour, title,
+// notes and tags, and the rule of a repeating one.
+FocusScope {
     id: item
 
     required property string todoId
@@ -14,6 +15,8 @@ T.ItemDelegate {
     required property string tagsText
     required property color color
     required property date day
+    required property string dayHeading
+    required property bool startsDay
     required property int repeatRule
 
     readonly property var ruleNames: [qsTr("不重复"), qsTr("每日"), qsTr("每周"), qsTr("每月"), qsTr("每年")]
@@ -21,103 +24,127 @@ T.ItemDelegate {
     signal chosen(string todoId, date day)
 
     objectName: "searchResult_" + todoId
-    implicitHeight: content.implicitHeight + 24
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: repeatRule > 0 ? title + " " + ruleNames[repeatRule] : title
-    onClicked: item.chosen(item.todoId, item.day)
-    Keys.onReturnPressed: item.chosen(item.todoId, item.day)
-    Keys.onEnterPressed: item.chosen(item.todoId, item.day)
+    implicitHeight: result.y + result.height + 8
 
-    background: Rectangle {
-        radius: Theme.radius
-        color: item.down ? Theme.inputBackground : Theme.surface
-        border.width: item.visualFocus ? 2 : 1
-        border.color: item.visualFocus ? Theme.primary : Theme.border
+    Label {
+        id: heading
+
+        objectName: "dayHeading"
+        visible: item.startsDay
+        topPadding: 8
+        bottomPadding: 6
+        text: item.dayHeading
+        color: Theme.textSecondary
+        font.pixelSize: 13
+        font.bold: true
     }
 
-    RowLayout {
-        id: content
+    T.ItemDelegate {
+        id: result
 
-        x: 12
-        y: 12
-        width: item.width - 24
-        spacing: 10
+        objectName: "resultButton"
+        y: heading.visible ? heading.implicitHeight : 0
+        width: item.width
+        implicitHeight: content.implicitHeight + 24
+        focus: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: item.repeatRule > 0 ? item.title + " " + item.ruleNames[item.repeatRule]
+                                             : item.title
+        onClicked: item.chosen(item.todoId, item.day)
+        Keys.onReturnPressed: item.chosen(item.todoId, item.day)
+        Keys.onEnterPressed: item.chosen(item.todoId, item.day)
 
-        Rectangle {
-            radius: 2
-            color: item.color
-            Layout.preferredWidth: 4
-            Layout.fillHeight: true
+        background: Rectangle {
+            radius: Theme.radius
+            color: result.down ? Theme.inputBackground : Theme.surface
+            border.width: result.visualFocus ? 2 : 1
+            border.color: result.visualFocus ? Theme.primary : Theme.border
         }
 
-        ColumnLayout {
-            spacing: 4
-            Layout.fillWidth: true
+        RowLayout {
+            id: content
 
-            RowLayout {
-                spacing: 8
+            x: 12
+            y: 12
+            width: result.width - 24
+            spacing: 10
+
+            Rectangle {
+                radius: 2
+                color: item.color
+                Layout.preferredWidth: 4
+                Layout.fillHeight: true
+            }
+
+            ColumnLayout {
+                spacing: 4
                 Layout.fillWidth: true
 
-                Label {
-                    objectName: "resultTitle"
-                    text: item.title
-                    color: Theme.textPrimary
-                    font.pixelSize: 15
-                    font.weight: Font.Medium
-                    elide: Text.ElideRight
+                RowLayout {
+                    spacing: 8
                     Layout.fillWidth: true
-                }
 
-                Rectangle {
-                    objectName: "resultRule"
-                    visible: item.repeatRule > 0
-                    radius: 10
-                    color: Qt.alpha(Theme.primary, 0.1)
-                    implicitWidth: rule.implicitWidth + 24
-                    implicitHeight: 20
+                    Label {
+                        objectName: "resultTitle"
+                        text: item.title
+                        color: Theme.textPrimary
+                        font.pixelSize: 15
+                        font.weight: Font.Medium
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
 
-                    Row {
-                        id: rule
+                    Rectangle {
+                        objectName: "resultRule"
+                        visible: item.repeatRule > 0
+                        radius: 10
+                        color: Qt.alpha(Theme.primary, 0.1)
+                        implicitWidth: rule.implicitWidth + 16
+                        implicitHeight: 20
 
-                        anchors.centerIn: parent
-                        spacing: 2
+                        Row {
+                            id: rule
 
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "repeat"
-                            size: 13
-                            color: Theme.primary
-                        }
+                            anchors.centerIn: parent
+                            spacing: 2
 
-                        Label {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: item.ruleNames[item.repeatRule]
-                            color: Theme.primary
-                            font.pixelSize: 11
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "repeat"
+                                size: 13
+                                color: Theme.primary
+                            }
+
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: item.ruleNames[item.repeatRule]
+                                color: Theme.primary
+                                font.pixelSize: 11
+                            }
                         }
                     }
                 }
-            }
 
-            Label {
-                visible: item.notes.length > 0
-                text: item.notes
-                color: Theme.textSecondary
-                font.pixelSize: 13
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
+                Label {
+                    visible: item.notes.length > 0
+                    text: item.notes
+                    color: Theme.textSecondary
+                    font.pixelSize: 13
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
 
-            Label {
-                visible: item.tagsText.length > 0
-                text: item.tagsText
-                color: item.color
-                font.pixelSize: 12
-                elide: Text.ElideRight
-                Layout.fillWidth: true
+                Label {
+                    visible: item.tagsText.length > 0
+                    text: item.tagsText
+                    color: item.color
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
             }
         }
     }

@@ -22,7 +22,10 @@ Page {
 
     objectName: "searchScreen"
     background: Rectangle { color: Theme.pageBackground }
-    Component.onCompleted: searchField.forceActiveFocus()
+    Component.onCompleted: {
+        ReadingOrder.arrange(page)
+        searchField.forceActiveFocus()
+    }
 
     header: ToolBar {
         Material.background: Theme.surface
@@ -51,7 +54,10 @@ Page {
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Accessible.name: qsTr("搜索待办")
                 Layout.fillWidth: true
-                Keys.onDownPressed: results.forceActiveFocus()
+                Keys.onDownPressed: {
+                    results.currentIndex = 0
+                    results.forceActiveFocus()
+                }
             }
         }
 
@@ -82,24 +88,12 @@ Page {
         bottomMargin: 12
         leftMargin: 16
         rightMargin: 16
-        spacing: 8
+        spacing: 0
         keyNavigationEnabled: true
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
         Accessible.name: qsTr("搜索结果")
         ScrollBar.vertical: ScrollBar {}
-
-        section.property: "dayHeading"
-        section.delegate: Label {
-            required property string section
-
-            topPadding: 8
-            bottomPadding: 2
-            text: section
-            color: Theme.textSecondary
-            font.pixelSize: 13
-            font.bold: true
-        }
 
         delegate: SearchResultItem {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin

@@ -82,6 +82,8 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
         return row.day;
     case DayHeadingRole:
         return todo_search::dayHeading(row.day);
+    case StartsDayRole:
+        return index.row() == 0 || m_rows.at(index.row() - 1).day != row.day;
     case RepeatRuleRole:
         return int(row.todo.repeatRule);
     default:
@@ -99,6 +101,7 @@ QHash<int, QByteArray> SearchResultsModel::roleNames() const
         { ColorRole, "color" },
         { DayRole, "day" },
         { DayHeadingRole, "dayHeading" },
+        { StartsDayRole, "startsDay" },
         { RepeatRuleRole, "repeatRule" },
     };
 }

@@ -7,8 +7,8 @@
 
 class TodoProvider;
 
-// The search page's results for what is typed: one row per matching to-do, newest day first,
-// each with its day's heading for the list's sections. Follows the store's changes while the
+// The search page's results for what is typed: one row per matching to-do, newest day first;
+// the first row of each day carries the day's heading. Follows the store's changes while the
 // page is open.
 class SearchResultsModel : public QAbstractListModel
 {
@@ -30,6 +30,8 @@ public:
         ColorRole,
         DayRole,
         DayHeadingRole,
+        // The first row of its day, which carries the day's heading.
+        StartsDayRole,
         // A RepeatRule; the page names it.
         RepeatRuleRole,
     };

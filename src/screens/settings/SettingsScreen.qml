@@ -11,6 +11,7 @@ Page {
     signal back
 
     objectName: "settingsScreen"
+    Component.onCompleted: ReadingOrder.arrange(page)
     background: Rectangle { color: Theme.pageBackground }
 
     header: PageHeader {

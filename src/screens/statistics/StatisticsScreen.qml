@@ -12,6 +12,7 @@ Page {
     signal back
 
     objectName: "statisticsScreen"
+    Component.onCompleted: ReadingOrder.arrange(page)
     background: Rectangle {
         color: Theme.pageBackground
     }

@@ -45,6 +45,7 @@ Page {
     }
 
     objectName: "todoFormScreen"
+    Component.onCompleted: ReadingOrder.arrange(page)
     background: Rectangle { color: Theme.pageBackground }
 
     header: PageHeader {
