@@ -35,8 +35,12 @@ ApplicationWindow {
             page.deleteRequested.connect((todoId) => home.deleteTodo(todoId))
     }
 
+    // Every page has the back() signal; the stack knows its pages only as items.
     function leavePage() {
-        const page = stack.currentItem
+        window.signalBack(stack.currentItem)
+    }
+
+    function signalBack(page) {
         page.back()
     }
 

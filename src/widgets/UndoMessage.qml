@@ -30,7 +30,7 @@ Item {
 
     Shortcut {
         objectName: "undoShortcut"
-        sequences: [StandardKey.Undo]
+        sequence: "Ctrl+Z"
         enabled: undo.showing
         onActivated: undo.takeBack()
     }

@@ -210,14 +210,14 @@ Page {
     // and so does a page laid over this one.
     Shortcut {
         objectName: "searchShortcut"
-        sequences: [StandardKey.Find]
+        sequence: "Ctrl+F"
         enabled: page.visible
         onActivated: page.openPage("search", {})
     }
 
     Shortcut {
         objectName: "quickAddShortcut"
-        sequences: [StandardKey.New]
+        sequence: "Ctrl+N"
         enabled: page.visible
         onActivated: page.showAddTodoPopup()
     }
