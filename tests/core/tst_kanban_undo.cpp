@@ -38,40 +38,35 @@ struct Store
     KanbanProvider store { clock, documents.folder() };
 };
 
-Deletion deleteTask(const char *id)
+// Notes what `taken` finds for `id`, then removes it with the store's own operation.
+Deletion deletion(KanbanRemoval (*taken)(const KanbanBoard &, const QString &),
+    void (KanbanProvider::*remove)(const QString &), const char *id)
 {
-    return [id = QString::fromLatin1(id)](KanbanProvider &s) {
-        KanbanRemoval removal = kanban_removal::ofTask(*s.board(), id);
-        s.deleteTask(id);
+    return [taken, remove, id = QString::fromLatin1(id)](KanbanProvider &s) {
+        KanbanRemoval removal = taken(*s.board(), id);
+        (s.*remove)(id);
         return removal;
     };
+}
+
+Deletion deleteTask(const char *id)
+{
+    return deletion(kanban_removal::ofTask, &KanbanProvider::deleteTask, id);
 }
 
 Deletion deleteColumn(const char *id)
 {
-    return [id = QString::fromLatin1(id)](KanbanProvider &s) {
-        KanbanRemoval removal = kanban_removal::ofColumn(*s.board(), id);
-        s.deleteColumn(id);
-        return removal;
-    };
+    return deletion(kanban_removal::ofColumn, &KanbanProvider::deleteColumn, id);
 }
 
 Deletion deleteLabel(const char *id)
 {
-    return [id = QString::fromLatin1(id)](KanbanProvider &s) {
-        KanbanRemoval removal = kanban_removal::ofLabel(*s.board(), id);
-        s.deleteLabel(id);
-        return removal;
-    };
+    return deletion(kanban_removal::ofLabel, &KanbanProvider::deleteLabel, id);
 }
 
 Deletion deleteArchivedTask(const char *id)
 {
-    return [id = QString::fromLatin1(id)](KanbanProvider &s) {
-        KanbanRemoval removal = kanban_removal::ofArchivedTask(*s.board(), id);
-        s.deleteArchivedTask(id);
-        return removal;
-    };
+    return deletion(kanban_removal::ofArchivedTask, &KanbanProvider::deleteArchivedTask, id);
 }
 
 KanbanRemoval clearArchive(KanbanProvider &s)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "providers/todo_provider.h"
 #include "screens/search/rules/todo_search.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
-
-class TodoProvider;
 
 // The search page's results for what is typed: one row per matching to-do, newest day first;
 // the first row of each day carries the day's heading. Follows the store's changes while the
