@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import Orvella
 import OrvellaTest
@@ -10,6 +11,9 @@ Item {
 
     width: 400
     height: 600
+    // As the window sets them for every page.
+    Material.theme: Material.Light
+    Material.foreground: Theme.textPrimary
 
     Component {
         id: homeComponent
@@ -126,6 +130,15 @@ Item {
             compare(shown(), ["月底 REPORT 汇总|2025年3月7日 周五", "Quarterly Report|2025年3月1日 周六"])
             type("度 工")
             compare(shown(), ["交报告|2025年3月9日 周日"])
+
+            // Typed key by key as well.
+            type("")
+            findChild(search, "searchField").forceActiveFocus()
+            for (const key of "report")
+                keyClick(key)
+            compare(shown(), ["月底 REPORT 汇总|2025年3月7日 周五", "Quarterly Report|2025年3月1日 周六"])
+
+            type("报")
             grabImage(search).save(Harness.artifactPath("search_page.png"))
         }
 
