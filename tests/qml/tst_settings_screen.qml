@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvella
+import OrvellaTest
 
 Item {
     id: root
@@ -53,6 +54,20 @@ Item {
             compare(logon.checked, true)
             SettingsProvider.setLaunchAtStartup(false)
             compare(logon.checked, false)
+        }
+
+        function test_listsTheKeyboardShortcuts() {
+            const screen = createScreen()
+            const rows = []
+            for (let row = 0; findChild(screen, "shortcutRow" + row); ++row) {
+                const shown = findChild(screen, "shortcutRow" + row)
+                rows.push(shown.keys + " " + shown.action)
+            }
+            compare(rows, ["Ctrl+N 快速添加待办", "Ctrl+F 搜索待办", "Ctrl+Z 撤销刚才的删除",
+                           "← / → 首页前一天 / 后一天", "Home 首页回到今天", "Esc 关闭弹窗，或返回上一页",
+                           "Tab 在控件之间移动", "空格 / Enter 按下当前控件"])
+            waitForRendering(screen)
+            grabImage(screen).save(Harness.artifactPath("settings_shortcuts.png"))
         }
 
         function test_backArrowAsksToLeave() {

@@ -124,15 +124,13 @@ Page {
                     ]
 
                     delegate: ShortcutRow {
+                        required property int index
                         required property var modelData
 
+                        objectName: "shortcutRow" + index
                         keys: modelData.keys
                         action: modelData.action
                         Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        Layout.topMargin: 6
-                        Layout.bottomMargin: 6
                     }
                 }
             }

@@ -1,28 +1,38 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Orvella
 
 // One keyboard shortcut of the settings page: what it does, and its keys in a key cap.
-RowLayout {
+Item {
     id: row
 
     property string keys
     property string action
 
-    spacing: 12
+    implicitHeight: Math.max(actionText.implicitHeight, keyCap.implicitHeight) + 12
     Accessible.role: Accessible.StaticText
     Accessible.name: action + " " + keys
 
     Label {
+        id: actionText
+
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.right: keyCap.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
         text: row.action
         color: Theme.textPrimary
         font.pixelSize: 14
         wrapMode: Text.Wrap
-        Layout.fillWidth: true
     }
 
     Rectangle {
+        id: keyCap
+
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
         implicitWidth: keyText.implicitWidth + 16
         implicitHeight: keyText.implicitHeight + 8
         radius: 6
