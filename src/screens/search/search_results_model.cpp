@@ -44,9 +44,7 @@ void SearchResultsModel::search()
             m_indexRevision = m_store->todosRevision();
             m_hasIndex = true;
         }
-        const QList<Todo> &todos = m_store->todos();
-        for (const todo_search::Hit &hit : m_index.find(m_query))
-            m_rows.append({ todos.at(hit.index), hit.day });
+        m_rows = m_index.find(m_query);
     }
     endResetModel();
     if (count() != before)
@@ -62,30 +60,31 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row &row = m_rows.at(index.row());
+    const Todo &todo = todoAt(index.row());
+    const QDate day = m_rows.at(index.row()).day;
     switch (role) {
     case IdRole:
-        return row.todo.id;
+        return todo.id;
     case TitleRole:
-        return row.todo.title;
+        return todo.title;
     case NotesRole:
-        return row.todo.notes;
+        return todo.notes;
     case TagsTextRole: {
         QStringList chips;
-        for (const QString &tag : row.todo.tags)
+        for (const QString &tag : todo.tags)
             chips.append(QLatin1Char('#') + tag);
         return chips.join(QStringLiteral("  "));
     }
     case ColorRole:
-        return QColor::fromRgba(row.todo.color());
+        return QColor::fromRgba(todo.color());
     case DayRole:
-        return row.day;
+        return day;
     case DayHeadingRole:
-        return todo_search::dayHeading(row.day);
+        return todo_search::dayHeading(day);
     case StartsDayRole:
-        return index.row() == 0 || m_rows.at(index.row() - 1).day != row.day;
+        return index.row() == 0 || m_rows.at(index.row() - 1).day != day;
     case RepeatRuleRole:
-        return int(row.todo.repeatRule);
+        return int(todo.repeatRule);
     default:
         return {};
     }

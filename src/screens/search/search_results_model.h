@@ -55,12 +55,9 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    struct Row
-    {
-        Todo todo;
-        QDate day;
-    };
     void search();
+    // Rows point into the store's list, which search() follows as it changes.
+    const Todo &todoAt(int row) const { return m_store->todos().at(m_rows.at(row).index); }
 
     TodoProvider *m_store = nullptr;
     QString m_query;
@@ -68,5 +65,5 @@ private:
     // The store's list version the index was made from.
     quint64 m_indexRevision = 0;
     bool m_hasIndex = false;
-    QList<Row> m_rows;
+    QList<todo_search::Hit> m_rows;
 };

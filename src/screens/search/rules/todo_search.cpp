@@ -63,12 +63,11 @@ QString dayHeading(QDate day)
 
 Index::Index(const QList<Todo> &todos)
 {
-    m_texts.reserve(todos.size());
-    m_days.reserve(todos.size());
-    for (const Todo &todo : todos) {
-        m_texts.append(searchText(todo));
-        m_days.append(todo.taskDate.date());
-    }
+    m_entries.reserve(todos.size());
+    for (qsizetype i = 0; i < todos.size(); ++i)
+        m_entries.append({ searchText(todos.at(i)), { i, todos.at(i).taskDate.date() } });
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+        [](const Entry &a, const Entry &b) { return a.hit.day > b.hit.day; });
 }
 
 QList<Hit> Index::find(QStringView query) const
@@ -77,12 +76,10 @@ QList<Hit> Index::find(QStringView query) const
     QList<Hit> hits;
     if (needle.isEmpty())
         return hits;
-    for (qsizetype i = 0; i < m_texts.size(); ++i) {
-        if (matches(m_texts.at(i), needle))
-            hits.append({ i, m_days.at(i) });
+    for (const Entry &entry : m_entries) {
+        if (matches(entry.text, needle))
+            hits.append(entry.hit);
     }
-    std::stable_sort(
-        hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.day > b.day; });
     return hits;
 }
 

@@ -36,8 +36,8 @@ struct Hit
     QDate day;
 };
 
-// The search texts of a list of to-dos, made once per version of the list, so that each
-// keystroke only compares.
+// The search texts of a list of to-dos, made once per version of the list and kept in the
+// order results are shown in, so that each keystroke only compares.
 class Index
 {
 public:
@@ -49,8 +49,13 @@ public:
     [[nodiscard]] QList<Hit> find(QStringView query) const;
 
 private:
-    QList<QString> m_texts;
-    QList<QDate> m_days;
+    struct Entry
+    {
+        QString text;
+        Hit hit;
+    };
+    // Newest day first, list order within a day.
+    QList<Entry> m_entries;
 };
 
 } // namespace todo_search
