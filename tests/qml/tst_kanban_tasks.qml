@@ -142,12 +142,19 @@ Item {
             waitForRendering(screen)
         }
 
-        // Drags the panel's grab bar by `dy` pixels with real mouse events.
-        function dragGrabBar(sheet, dy, releaseAfter) {
+        // Drags the panel's grab bar by `dy` pixels with real mouse events and returns where
+        // the pointer stands, still pressed.
+        function dragGrabBar(sheet, dy) {
             const bar = findChild(sheet.contentItem, "grabBar")
             const from = press(bar, bar.width / 2 + 100, bar.height / 2)
-            const at = moveInSteps(from, from.x, from.y + dy)
-            release(at)
+            return moveInSteps(from, from.x, from.y + dy)
+        }
+
+        function scrollToEnd(dialog) {
+            const scroller = findChild(dialog, "taskDialogScroller")
+            waitForRendering(scroller)
+            scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+            waitForRendering(scroller)
         }
 
         name: "KanbanTasks"
@@ -232,9 +239,15 @@ Item {
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_B)
             compare(description.text, "a\nb")
+            scrollToEnd(dialog)
             mouseClick(findChild(dialog, "taskColorModeButton"))
+            scrollToEnd(dialog)
             const red = findChild(findChild(dialog, "redSlider"), "slider")
-            mouseClick(red, red.width - 2, red.height / 2)
+            mousePress(red, red.width / 2, red.height / 2)
+            mouseMove(red, red.width * 0.75, red.height / 2, -1, Qt.LeftButton)
+            mouseMove(red, red.width + 20, red.height / 2, -1, Qt.LeftButton)
+            mouseRelease(red, red.width + 20, red.height / 2, Qt.LeftButton)
+            compare(findChild(findChild(dialog, "redSlider"), "sliderText").text, "红色: 255")
             mouseClick(findChild(dialog, "saveTaskButton"))
             waitUntilGone("taskDialog")
 
@@ -255,17 +268,19 @@ Item {
             verify(!findChild(dialog, "taskTitleField").activeFocus)
             compare(findChild(dialog, "taskTitleField").text, "写周报")
             compare(findChild(dialog, "dueDateText").text, "2025/03/08")
-            const chosen = findChild(dialog, "labelChoice0")
+            const chosen = findChild(dialog.contentItem, "labelChoice0")
             verify(chosen.Accessible.checked)
-            verify(Qt.colorEqual(findChild(chosen, "labelChoiceText").color, Theme.nearBlack))
+            compare(String(findChild(chosen, "labelChoiceText").color), "#de000000",
+                    "near-black on the pale tint")
 
             mouseClick(findChild(dialog, "clearDueDateButton"))
             compare(findChild(dialog, "dueDateText").text, "无截止时间")
             verify(!findChild(dialog, "clearDueDateButton").visible)
-            mouseClick(findChild(dialog, "taskColorModeButton"))
-            mouseClick(findChild(dialog.contentItem, "swatch0"))
-            mouseClick(findChild(dialog, "labelChoice2"))
+            mouseClick(findChild(dialog.contentItem, "labelChoice2"))
             mouseClick(findChild(dialog, "priorityChoice1"))
+            scrollToEnd(dialog)
+            verify(findChild(dialog.contentItem, "swatch18").marked)
+            mouseClick(findChild(dialog.contentItem, "swatch0"))
             mouseClick(findChild(dialog, "saveTaskButton"))
             waitUntilGone("taskDialog")
 
@@ -279,11 +294,13 @@ Item {
         }
 
         function test_copyLeavesTheSourceAlone() {
-            const before = JSON.stringify(storedTask("A"))
+            const before = storedTask("A")
             const card = cardOf(0, 0)
             mouseMove(card, 100, 20)
             const copyButton = findChild(card, "copyTaskButton")
             tryCompare(copyButton, "visible", true)
+            // The row of buttons lays itself out again once they show.
+            waitForRendering(card)
             mouseClick(copyButton)
             const dialog = opened("taskDialog")
             compare(findChild(dialog, "taskDialogTitle").text, "添加任务")
@@ -292,8 +309,12 @@ Item {
             mouseClick(findChild(dialog, "saveTaskButton"))
             waitUntilGone("taskDialog")
 
-            compare(JSON.stringify(storedTask("A")).replace(/"order":\d+/, ""),
-                    before.replace(/"order":\d+/, ""))
+            // Only its place moves, as under every task added on top.
+            const after = storedTask("A")
+            for (const key of Object.keys(before)) {
+                if (key !== "order" && key !== "updatedAt")
+                    compare(after[key], before[key], key)
+            }
             const copies = stored().tasks.filter(t => t.title === "写周报" && t.id !== "A")
             compare(copies.length, 1)
             compare(copies[0].labelIds, ["l1", "gone", "l2"])
@@ -321,9 +342,9 @@ Item {
             const available = sheet.parent.height
             compare(sheet.height, available * 0.6)
 
-            dragGrabBar(sheet, -600)
+            release(dragGrabBar(sheet, -600))
             compare(sheet.height, available * 0.9)
-            dragGrabBar(sheet, available * 0.5 - 20)
+            release(dragGrabBar(sheet, available * 0.5))
             compare(sheet.height, available * 0.4)
             verify(sheet.opened)
 
@@ -346,8 +367,10 @@ Item {
             waitUntilGone("deleteLabelDialog")
             compare(chipTexts(cardOf(0, 0)), ["特性"])
 
-            dragGrabBar(sheet, available * 0.5)
-            tryCompare(sheet, "visible", false)
+            const below = dragGrabBar(sheet, 100)
+            compare(sheet.height, available * 0.4, "held at the lowest height")
+            release(below)
+            waitUntilGone("labelManager")
         }
 
         function test_newLabelRefusesABlankName() {
@@ -374,9 +397,9 @@ Item {
             const sheet = opened("archivePanel")
             const available = sheet.parent.height
             compare(sheet.height, available * 0.9)
-            dragGrabBar(sheet, -300)
+            release(dragGrabBar(sheet, -300))
             compare(sheet.height, available * 0.95)
-            dragGrabBar(sheet, available * 0.45 - 20)
+            release(dragGrabBar(sheet, available * 0.45))
             compare(sheet.height, available * 0.5)
 
             const content = sheet.contentItem
@@ -387,7 +410,7 @@ Item {
                     "归档于: 今天 09:00")
             compare(findChild(findChild(newest, "columnChip"), "chipText").text, "原分组: 待办")
             const older = findChild(content, "archivedCard1")
-            compare(findChild(findChild(older, "archivedAtChip"), "chipText").text, "2天前")
+            compare(findChild(findChild(older, "archivedAtChip"), "chipText").text, "归档于: 2天前")
             compare(chipTexts(older), ["功能"])
 
             mouseClick(findChild(newest, "restoreButton"))

@@ -129,6 +129,7 @@ Dialog {
     Flickable {
         id: scroller
 
+        objectName: "taskDialogScroller"
         anchors.fill: parent
         contentHeight: form.implicitHeight
         clip: true
