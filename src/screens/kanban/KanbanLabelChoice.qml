@@ -11,7 +11,8 @@ AbstractButton {
     required property kanbanLabelChip modelData
 
     objectName: "labelChoice" + index
-    implicitWidth: implicitContentWidth + 24
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    horizontalPadding: 12
     implicitHeight: 32
     text: modelData.name
     Accessible.name: text

@@ -12,7 +12,8 @@ AbstractButton {
     readonly property color priorityColor: Theme.kanbanPriorities[priority]
 
     objectName: "priorityChoice" + priority
-    implicitWidth: implicitContentWidth + 24
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    horizontalPadding: 12
     implicitHeight: 32
     Accessible.name: text
     Accessible.checkable: true
