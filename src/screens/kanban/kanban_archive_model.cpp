@@ -65,13 +65,8 @@ QVariant KanbanArchiveModel::data(const QModelIndex &index, int role) const
     case ArchivedTextRole:
         return row.archivedText.isEmpty() ? QString()
                                           : kanban_texts::archivedAtText(row.archivedText);
-    case LabelsRole: {
-        QVariantList chips;
-        chips.reserve(row.labels.size());
-        for (const task_rows::LabelChip &chip : row.labels)
-            chips.append(QVariant::fromValue(chip));
-        return chips;
-    }
+    case LabelsRole:
+        return task_rows::chipList(row.labels);
     default:
         return {};
     }

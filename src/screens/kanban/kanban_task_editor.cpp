@@ -62,20 +62,17 @@ void KanbanTaskEditor::setPriority(int priority)
 
 QVariantList KanbanTaskEditor::labelChoices() const
 {
-    QVariantList choices;
     if (!m_store)
-        return choices;
+        return {};
     const QList<TaskLabel> labels = m_store->labels();
     QStringList ids;
     for (const TaskLabel &label : labels)
         ids.append(label.id);
-    const QList<task_rows::LabelChip> chips = task_rows::labelChips(
+    QList<task_rows::LabelChip> chips = task_rows::labelChips(
         ids, task_rows::labelsById(labels), kSelectedChipAlpha, m_surface.rgba());
-    for (task_rows::LabelChip chip : chips) {
+    for (task_rows::LabelChip &chip : chips)
         chip.selected = m_state.labelIds.contains(chip.labelId);
-        choices.append(QVariant::fromValue(chip));
-    }
-    return choices;
+    return task_rows::chipList(chips);
 }
 
 QString KanbanTaskEditor::dueDateText() const

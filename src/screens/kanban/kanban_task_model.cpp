@@ -40,13 +40,8 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
         return task.backgroundColor ? QColor::fromRgba(*task.backgroundColor) : QColor();
     case ColorIsDarkRole:
         return task.backgroundColor && kanban_colors::isColorDark(*task.backgroundColor);
-    case LabelsRole: {
-        QVariantList chips;
-        chips.reserve(row.labels.size());
-        for (const task_rows::LabelChip &chip : row.labels)
-            chips.append(QVariant::fromValue(chip));
-        return chips;
-    }
+    case LabelsRole:
+        return task_rows::chipList(row.labels);
     case HasDueDateRole:
         return task.dueDate.has_value();
     case DueTextRole:

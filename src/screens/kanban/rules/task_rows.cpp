@@ -16,6 +16,15 @@ QString colorText(ColorValue color)
 
 } // namespace
 
+QVariantList chipList(const QList<LabelChip> &chips)
+{
+    QVariantList list;
+    list.reserve(chips.size());
+    for (const LabelChip &chip : chips)
+        list.append(QVariant::fromValue(chip));
+    return list;
+}
+
 LabelsById labelsById(const QList<TaskLabel> &labels)
 {
     LabelsById byId;

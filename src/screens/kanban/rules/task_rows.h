@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QVariantList>
 
 #include <optional>
 
@@ -36,6 +37,9 @@ public:
 
     friend bool operator==(const LabelChip &, const LabelChip &) = default;
 };
+
+// The chips as QML reads them, one value each.
+[[nodiscard]] QVariantList chipList(const QList<LabelChip> &chips);
 
 using LabelsById = QHash<QString, TaskLabel>;
 [[nodiscard]] LabelsById labelsById(const QList<TaskLabel> &labels);
