@@ -445,6 +445,11 @@ Item {
             mouseClick(findChild(confirm, "dialogConfirmButton"))
             waitUntilGone("deleteArchivedDialog")
             compare(storedTask("Old"), undefined)
+            verify(sheet.opened)
+
+            // A tap above the panel closes it.
+            mouseClick(root, root.width / 2, 20)
+            waitUntilGone("archivePanel")
         }
     }
 }
