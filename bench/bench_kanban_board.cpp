@@ -133,7 +133,7 @@ struct BoardFixture
     bool waitForFrame() { return app->waitForFrame(); }
 
     QTemporaryDir documents;
-    StandingClock clock;
+    bench::StandingClock clock;
     TodoProvider todos { clock, DataFolder([path = documents.path()] { return path; }) };
     std::unique_ptr<bench::AppWindow> app;
     KanbanProvider *kanban = nullptr;
@@ -313,8 +313,11 @@ bool closePopup(BoardFixture &board, const QString &objectName)
     if (!popup)
         return false;
     QMetaObject::invokeMethod(popup, "close");
-    return board.waitUntil(
-        [&board, objectName] { return !board.kanbanPage()->findChild<QObject *>(objectName); });
+    // The task dialog stays, hidden, for its next opening; the others go.
+    return board.waitUntil([&board, objectName] {
+        QObject *popup = board.kanbanPage()->findChild<QObject *>(objectName);
+        return !popup || !popup->property("visible").toBool();
+    });
 }
 
 // From a tap on a card to the first frame of its task dialog, once the dialog has been

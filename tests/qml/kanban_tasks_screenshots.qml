@@ -86,7 +86,8 @@ Item {
         function closeAll(objectName) {
             const popup = findChild(screen, objectName)
             popup.close()
-            tryVerify(() => findChild(screen, objectName) === null)
+            tryVerify(() => findChild(screen, objectName) === null
+                      || !findChild(screen, objectName).visible)
         }
 
         name: "KanbanTasksScreenshots"

@@ -97,8 +97,9 @@ Item {
             return popup(objectName)
         }
 
+        // Dialogs are destroyed once they have closed; the task dialog stays, hidden.
         function waitUntilGone(objectName) {
-            tryVerify(() => popup(objectName) === null)
+            tryVerify(() => popup(objectName) === null || !popup(objectName).visible)
         }
 
         function message() {
@@ -291,6 +292,24 @@ Item {
             compare(edited.priority, 1)
             compare(edited.order, 0)
             compare(edited.createdAt, "2025-03-01T08:30:00.000")
+        }
+
+        // The dialog opens again on new contents after an edit was left without saving.
+        function test_dialogStartsAfreshEachTime() {
+            mouseClick(cardOf(0, 0), 150, 40)
+            let dialog = opened("taskDialog")
+            mouseClick(findChild(dialog, "clearDueDateButton"))
+            mouseClick(findChild(dialog, "closeTaskDialogButton"))
+            waitUntilGone("taskDialog")
+            compare(storedTask("A").dueDate, "2025-03-08T00:00:00.000")
+
+            mouseClick(findChild(column(1), "addTaskButton"))
+            dialog = opened("taskDialog")
+            compare(findChild(dialog, "taskDialogTitle").text, "添加任务")
+            compare(findChild(dialog, "taskTitleField").text, "")
+            compare(findChild(dialog, "dueDateText").text, "无截止时间")
+            verify(!findChild(dialog.contentItem, "labelChoice0").Accessible.checked)
+            verify(findChild(dialog, "priorityChoice1").selected)
         }
 
         function test_copyLeavesTheSourceAlone() {

@@ -14,6 +14,7 @@ Page {
     // The task whose archive the showing message offers to undo.
     property string undoTaskId
     property TransientMessage message
+    property KanbanTaskDialog taskDialogInstance
 
     signal back
 
@@ -41,10 +42,16 @@ Page {
         dialog.openFor(columnId)
     }
 
+    // The task dialog opens from every card and column, so the one made on first use stays
+    // and opens again on new contents: a tap then shows it without building it anew.
     function taskDialog() {
-        const dialog = openFromFile("KanbanTaskDialog.qml", {}) as KanbanTaskDialog
-        dialog.blankTitle.connect(() => page.showMessage(qsTr("请输入任务标题")))
-        return dialog
+        if (!page.taskDialogInstance) {
+            page.taskDialogInstance = Qt.createComponent("KanbanTaskDialog.qml")
+                                          .createObject(page) as KanbanTaskDialog
+            page.taskDialogInstance.blankTitle.connect(
+                        () => page.showMessage(qsTr("请输入任务标题")))
+        }
+        return page.taskDialogInstance
     }
 
     function showAddTaskDialog(columnId) {

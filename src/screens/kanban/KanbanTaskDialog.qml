@@ -30,6 +30,7 @@ Dialog {
     function start() {
         titleField.text = editor.title
         descriptionField.text = editor.description
+        scroller.contentY = 0
         dialog.open()
     }
 
