@@ -28,8 +28,17 @@ void KanbanTaskEditor::setStore(KanbanProvider *store)
     m_store = store;
     // Labels added, renamed or deleted while the dialog is open show at once.
     if (m_store)
-        connect(m_store, &KanbanProvider::changed, this, &KanbanTaskEditor::labelsChanged);
+        connect(m_store, &KanbanProvider::changed, this, &KanbanTaskEditor::followLabels);
     Q_EMIT storeChanged();
+    followLabels();
+}
+
+void KanbanTaskEditor::followLabels()
+{
+    QList<TaskLabel> labels = m_store ? m_store->labels() : QList<TaskLabel>();
+    if (labels == m_labels)
+        return;
+    m_labels = std::move(labels);
     Q_EMIT labelsChanged();
 }
 
@@ -62,14 +71,11 @@ void KanbanTaskEditor::setPriority(int priority)
 
 QVariantList KanbanTaskEditor::labelChoices() const
 {
-    if (!m_store)
-        return {};
-    const QList<TaskLabel> labels = m_store->labels();
     QStringList ids;
-    for (const TaskLabel &label : labels)
+    for (const TaskLabel &label : m_labels)
         ids.append(label.id);
     QList<task_rows::LabelChip> chips = task_rows::labelChips(
-        ids, task_rows::labelsById(labels), kSelectedChipAlpha, m_surface.rgba());
+        ids, task_rows::labelsById(m_labels), kSelectedChipAlpha, m_surface.rgba());
     for (task_rows::LabelChip &chip : chips)
         chip.selected = m_state.labelIds.contains(chip.labelId);
     return task_rows::chipList(chips);

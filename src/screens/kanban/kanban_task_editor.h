@@ -80,9 +80,12 @@ private:
     std::optional<KanbanTask> taskOf(const QString &taskId) const;
     void begin(task_form::State state);
     QDate today() const;
+    void followLabels();
 
     KanbanProvider *m_store = nullptr;
     QColor m_surface = Qt::white;
     task_form::State m_state;
+    // The board's labels as last shown, so that other changes to the board rebuild nothing.
+    QList<TaskLabel> m_labels;
     ColorChooserModel *m_chooser;
 };
