@@ -103,8 +103,10 @@ void TodoProvider::loadTodos()
                 m_tagsWriter.keepAsideBeforeNextWrite();
             throw;
         }
-        if (todos)
+        if (todos) {
             m_todos = std::move(*todos);
+            forgetIdPositions();
+        }
         loadTags();
         announce(TodosChange | TagsChange);
     } catch (const std::exception &error) {
@@ -112,10 +114,12 @@ void TodoProvider::loadTodos()
     }
 }
 
-void TodoProvider::announce(int changes)
+void TodoProvider::announce(int changes, qsizetype replacedIndex)
 {
     if (changes & TodosChange) {
         ++m_todosRevision;
+        if (replacedIndex >= 0)
+            Q_EMIT todoReplaced(int(replacedIndex));
         Q_EMIT todosChanged();
     }
     if (changes & TagsChange)
@@ -166,6 +170,8 @@ void TodoProvider::waitForWrites()
 
 void TodoProvider::addTodo(const Todo &todo)
 {
+    if (!m_positionById.isEmpty() && !m_positionById.contains(todo.id))
+        m_positionById.insert(todo.id, m_todos.size());
     m_todos.append(todo);
     if (!todo.tags.isEmpty())
         addTags(todo.tags);
@@ -181,13 +187,14 @@ void TodoProvider::updateTodo(const Todo &todo)
     m_todos[index] = todo;
     if (!todo.tags.isEmpty())
         addTags(todo.tags);
-    announce(TodosChange);
+    announce(TodosChange, index);
     saveTodos();
 }
 
 void TodoProvider::deleteTodo(const QString &id)
 {
-    m_todos.removeIf([&id](const Todo &todo) { return todo.id == id; });
+    if (m_todos.removeIf([&id](const Todo &todo) { return todo.id == id; }) > 0)
+        forgetIdPositions();
     announce(TodosChange);
     saveTodos();
 }
@@ -198,7 +205,7 @@ void TodoProvider::toggleTodoStatus(const QString &id, const LocalDateTime &date
     if (index < 0)
         return;
     m_todos[index] = m_todos.at(index).toggleCompletionForDate(date, m_clock.now());
-    announce(TodosChange);
+    announce(TodosChange, index);
     saveTodos();
 }
 
@@ -237,10 +244,18 @@ void TodoProvider::addTags(const QStringList &tags)
 QList<Todo> TodoProvider::filteredTodos() const
 {
     QList<Todo> result;
+    for (const qsizetype index : filteredIndexes())
+        result.append(m_todos.at(index));
+    return result;
+}
+
+QList<qsizetype> TodoProvider::filteredIndexes() const
+{
+    QList<qsizetype> result;
     const QDate day = m_selectedDate.date();
-    for (const Todo &todo : m_todos) {
-        if (isTodoOnDate(todo, day))
-            result.append(todo);
+    for (qsizetype i = 0; i < m_todos.size(); ++i) {
+        if (isTodoOnDate(m_todos.at(i), day))
+            result.append(i);
     }
     return result;
 }
@@ -284,11 +299,13 @@ qint64 TodoProvider::getTotalFocusedSecondsByTag(const QString &tag) const
 
 qsizetype TodoProvider::indexOf(const QString &id) const
 {
-    for (qsizetype i = 0; i < m_todos.size(); ++i) {
-        if (m_todos.at(i).id == id)
-            return i;
+    if (m_positionById.isEmpty() && !m_todos.isEmpty()) {
+        m_positionById.reserve(m_todos.size());
+        // From the back, so that an id held twice ends at its first position.
+        for (qsizetype i = m_todos.size() - 1; i >= 0; --i)
+            m_positionById.insert(m_todos.at(i).id, i);
     }
-    return -1;
+    return m_positionById.value(id, -1);
 }
 
 const Todo *TodoProvider::find(const QString &id) const

@@ -5,6 +5,7 @@
 #include "storage/data_folder.h"
 #include "storage/file_writer.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -76,6 +77,8 @@ public:
     void addTags(const QStringList &tags);
 
     QList<Todo> filteredTodos() const;
+    // The positions in todos() of the selected date's to-dos, in list order.
+    QList<qsizetype> filteredIndexes() const;
     QList<Todo> getTodosByTag(const QString &tag) const;
     // The saved tags, then every other tag of a to-do; changes with todosChanged() and
     // tagsChanged().
@@ -122,6 +125,9 @@ public:
 Q_SIGNALS:
     // Every announcement of the store; each comes after the finer signals below that apply.
     void changed();
+    // One to-do was replaced at `index` by a newer record, the list otherwise as it was; comes
+    // just before the todosChanged() of that change, so a view can follow this one record.
+    void todoReplaced(int index);
     // A to-do was added, changed or removed, or the list was loaded.
     void todosChanged();
     // The saved tag list grew or was loaded.
@@ -134,8 +140,10 @@ Q_SIGNALS:
 
 private:
     enum Change { TodosChange = 1, TagsChange = 2, SelectedDateChange = 4, FocusChange = 8 };
-    // Emits the finer signals of `changes`, then changed().
-    void announce(int changes);
+    // Emits the finer signals of `changes`, then changed(). `replacedIndex` is the position of
+    // the one to-do a TodosChange replaced, when that is all it did.
+    void announce(int changes, qsizetype replacedIndex = -1);
+    void forgetIdPositions() { m_positionById.clear(); }
     void loadTags();
     void removeCutShortWrites() const;
     void saveFocusedTimeInternal();
@@ -150,6 +158,9 @@ private:
     const Clock &m_clock;
     DataFolder m_dataFolder;
     QList<Todo> m_todos;
+    // Position of the first to-do with each id, filled in on the first lookup after the list
+    // was loaded or lost a to-do; the views look up their to-dos by id on every change.
+    mutable QHash<QString, qsizetype> m_positionById;
     quint64 m_todosRevision = 0;
     QStringList m_savedTags;
     LocalDateTime m_selectedDate;
