@@ -74,15 +74,20 @@ void forEachArrayElement(const QByteArray &bytes, const char *notArray,
 
 QByteArray serialize(const boost::json::value &value)
 {
+    QByteArray out;
+    appendSerialized(out, value);
+    return out;
+}
+
+void appendSerialized(QByteArray &out, const boost::json::value &value)
+{
     boost::json::serializer serializer;
     serializer.reset(&value);
-    QByteArray out;
-    char buffer[64 * 1024];
+    char buffer[16 * 1024];
     while (!serializer.done()) {
         const boost::json::string_view chunk = serializer.read(buffer, sizeof buffer);
         out.append(chunk.data(), qsizetype(chunk.size()));
     }
-    return out;
 }
 
 } // namespace json_text

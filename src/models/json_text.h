@@ -11,6 +11,8 @@ namespace json_text {
 
 boost::json::value parse(const QByteArray &bytes, boost::json::storage_ptr storage = {});
 QByteArray serialize(const boost::json::value &value);
+// Appends the compact text of `value` to `out`.
+void appendSerialized(QByteArray &out, const boost::json::value &value);
 
 // Calls `visit` with each element of a top-level array in turn. Only one element is held in
 // memory at a time, so reading a large file builds no document of its own size. Throws

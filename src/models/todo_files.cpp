@@ -9,11 +9,20 @@ namespace todo_files {
 
 QByteArray encodeTodos(const QList<Todo> &todos)
 {
-    boost::json::array array;
-    array.reserve(size_t(todos.size()));
-    for (const Todo &todo : todos)
-        todo.toJson(array.emplace_back(boost::json::object()).as_object());
-    return json_text::serialize(array);
+    // One record at a time: a document of the whole list would take several times the size
+    // of the file it is written to.
+    QByteArray out;
+    out.append('[');
+    boost::json::value element;
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        if (i > 0)
+            out.append(',');
+        boost::json::object &object = element.emplace_object();
+        todos.at(i).toJson(object);
+        json_text::appendSerialized(out, element);
+    }
+    out.append(']');
+    return out;
 }
 
 QList<Todo> decodeTodos(const QByteArray &bytes)
