@@ -67,7 +67,11 @@ std::optional<QList<Todo>> readTodosFile(const QString &path)
 {
     if (!QFile::exists(path))
         return std::nullopt;
-    return todo_files::decodeTodos(readWholeFile(path));
+    QFile file(path);
+    // Read straight into the decoder's own buffer, a piece at a time.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw std::runtime_error(file.errorString().toStdString());
+    return todo_files::readTodos(file);
 }
 
 } // namespace
