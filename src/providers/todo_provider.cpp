@@ -61,9 +61,8 @@ QString TodoProvider::tagsPath() const
     return m_dataFolder.filePath(QStringLiteral("tags.json"));
 }
 
-namespace {
-
-std::optional<QList<Todo>> readTodosFile(const QString &path)
+// Runs on the read-ahead thread at start-up, so it does there all it can for the UI thread.
+std::optional<TodoProvider::ReadTodos> TodoProvider::readTodosFile(const QString &path)
 {
     if (!QFile::exists(path))
         return std::nullopt;
@@ -71,10 +70,10 @@ std::optional<QList<Todo>> readTodosFile(const QString &path)
     // Read straight into the decoder's own buffer, a piece at a time.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw std::runtime_error(file.errorString().toStdString());
-    return todo_files::readTodos(file);
+    ReadTodos read { todo_files::readTodos(file), {} };
+    read.idPositions = IdPositions(read.todos);
+    return read;
 }
-
-} // namespace
 
 void TodoProvider::removeCutShortWrites() const
 {
@@ -96,9 +95,9 @@ void TodoProvider::loadTodos()
     if (!m_todosReadAhead.valid())
         removeCutShortWrites();
     try {
-        std::optional<QList<Todo>> todos;
+        std::optional<ReadTodos> read;
         try {
-            todos = m_todosReadAhead.valid() ? m_todosReadAhead.get() : readTodosFile(todosPath());
+            read = m_todosReadAhead.valid() ? m_todosReadAhead.get() : readTodosFile(todosPath());
         } catch (...) {
             m_todosWriter.keepAsideBeforeNextWrite();
             // The tag list is not read after a failed load, so a later tag save
@@ -107,9 +106,9 @@ void TodoProvider::loadTodos()
                 m_tagsWriter.keepAsideBeforeNextWrite();
             throw;
         }
-        if (todos) {
-            m_todos = std::move(*todos);
-            forgetIdPositions();
+        if (read) {
+            m_todos = std::move(read->todos);
+            m_idPositions = std::move(read->idPositions);
         }
         loadTags();
         announce(TodosChange | TagsChange);
@@ -174,8 +173,7 @@ void TodoProvider::waitForWrites()
 
 void TodoProvider::addTodo(const Todo &todo)
 {
-    if (!m_positionById.isEmpty() && !m_positionById.contains(todo.id))
-        m_positionById.insert(todo.id, m_todos.size());
+    m_idPositions.appended(todo.id, m_todos.size());
     m_todos.append(todo);
     if (!todo.tags.isEmpty())
         addTags(todo.tags);
@@ -197,8 +195,14 @@ void TodoProvider::updateTodo(const Todo &todo)
 
 void TodoProvider::deleteTodo(const QString &id)
 {
-    if (m_todos.removeIf([&id](const Todo &todo) { return todo.id == id; }) > 0)
-        forgetIdPositions();
+    QList<qsizetype> removed;
+    for (qsizetype i = m_todos.size() - 1; i >= 0; --i) {
+        if (m_todos.at(i).id == id) {
+            m_todos.removeAt(i);
+            removed.prepend(i);
+        }
+    }
+    m_idPositions.removed(id, removed);
     announce(TodosChange);
     saveTodos();
 }
@@ -303,13 +307,7 @@ qint64 TodoProvider::getTotalFocusedSecondsByTag(const QString &tag) const
 
 qsizetype TodoProvider::indexOf(const QString &id) const
 {
-    if (m_positionById.isEmpty() && !m_todos.isEmpty()) {
-        m_positionById.reserve(m_todos.size());
-        // From the back, so that an id held twice ends at its first position.
-        for (qsizetype i = m_todos.size() - 1; i >= 0; --i)
-            m_positionById.insert(m_todos.at(i).id, i);
-    }
-    return m_positionById.value(id, -1);
+    return m_idPositions.positionOf(id);
 }
 
 const Todo *TodoProvider::find(const QString &id) const

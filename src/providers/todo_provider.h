@@ -1,11 +1,11 @@
 #pragma once
 
+#include "id_positions.h"
 #include "models/todo.h"
 #include "screens/statistics/rules/statistics.h"
 #include "storage/data_folder.h"
 #include "storage/file_writer.h"
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -139,11 +139,18 @@ Q_SIGNALS:
     void dayChanged();
 
 private:
+    struct ReadTodos
+    {
+        QList<Todo> todos;
+        IdPositions idPositions;
+    };
+    // Nothing when the file does not exist; throws when it cannot be read.
+    static std::optional<ReadTodos> readTodosFile(const QString &path);
+
     enum Change { TodosChange = 1, TagsChange = 2, SelectedDateChange = 4, FocusChange = 8 };
     // Emits the finer signals of `changes`, then changed(). `replacedIndex` is the position of
     // the one to-do a TodosChange replaced, when that is all it did.
     void announce(int changes, qsizetype replacedIndex = -1);
-    void forgetIdPositions() { m_positionById.clear(); }
     void loadTags();
     void removeCutShortWrites() const;
     void saveFocusedTimeInternal();
@@ -158,9 +165,7 @@ private:
     const Clock &m_clock;
     DataFolder m_dataFolder;
     QList<Todo> m_todos;
-    // Position of the first to-do with each id, filled in on the first lookup after the list
-    // was loaded or lost a to-do; the views look up their to-dos by id on every change.
-    mutable QHash<QString, qsizetype> m_positionById;
+    IdPositions m_idPositions;
     quint64 m_todosRevision = 0;
     QStringList m_savedTags;
     LocalDateTime m_selectedDate;
@@ -168,7 +173,7 @@ private:
     FileWriter m_tagsWriter;
     DayTodoModel *m_dayTodos = nullptr;
     // Empty when the file is missing; failures arrive as the exception of the read.
-    std::future<std::optional<QList<Todo>>> m_todosReadAhead;
+    std::future<std::optional<ReadTodos>> m_todosReadAhead;
     Notifier *m_notifier = nullptr;
     WindowController *m_window = nullptr;
 

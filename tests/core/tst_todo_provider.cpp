@@ -170,6 +170,7 @@ private Q_SLOTS:
         s.store->startReadingTodos();
         s.store->loadTodos();
         QCOMPARE(s.store->todos(), saved);
+        QCOMPARE(s.store->indexOf(QStringLiteral("b")), 1);
         QCOMPARE(s.store->savedTags(), QStringList { QStringLiteral("saved") });
         QCOMPARE(s.announced.count(), 1);
     }

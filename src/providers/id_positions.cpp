@@ -1,0 +1,29 @@
+#include "id_positions.h"
+
+#include <algorithm>
+
+IdPositions::IdPositions(const QList<Todo> &todos)
+{
+    m_positions.reserve(todos.size());
+    // From the back, so that an id held twice ends at its first position.
+    for (qsizetype i = todos.size() - 1; i >= 0; --i)
+        m_positions.insert(todos.at(i).id, i);
+}
+
+void IdPositions::appended(const QString &id, qsizetype position)
+{
+    if (!m_positions.contains(id))
+        m_positions.insert(id, position);
+}
+
+void IdPositions::removed(const QString &id, const QList<qsizetype> &removed)
+{
+    if (removed.isEmpty())
+        return;
+    m_positions.remove(id);
+    for (qsizetype &position : m_positions) {
+        if (position > removed.first())
+            position
+                -= std::lower_bound(removed.cbegin(), removed.cend(), position) - removed.cbegin();
+    }
+}
