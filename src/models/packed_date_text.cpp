@@ -1,8 +1,29 @@
 #include "packed_date_text.h"
 
+#include <chrono>
+
 namespace packed_date_text {
 
 namespace {
+
+// The calendar arithmetic of the standard library: QDate's, general over calendars, costs
+// several times as much, and a large file holds hundreds of thousands of these dates.
+constexpr qint64 kJulianDayOfUnixEpoch = 2'440'588;
+
+std::optional<quint32> julianDayOf(int year, int month, int day)
+{
+    const std::chrono::year_month_day date { std::chrono::year(year),
+        std::chrono::month(unsigned(month)), std::chrono::day(unsigned(day)) };
+    if (!date.ok())
+        return std::nullopt;
+    return quint32(std::chrono::sys_days(date).time_since_epoch().count() + kJulianDayOfUnixEpoch);
+}
+
+std::chrono::year_month_day dateOf(quint32 julianDay)
+{
+    return std::chrono::year_month_day(
+        std::chrono::sys_days(std::chrono::days(qint64(julianDay) - kJulianDayOfUnixEpoch)));
+}
 
 constexpr int kMicrosBits = 37;
 constexpr quint64 kMicrosMask = (quint64(1) << kMicrosBits) - 1;
@@ -38,9 +59,9 @@ template <typename Char> std::optional<quint32> dateKeyAt(const Char *text)
     const int year = digitsAt(text, 4);
     const int month = digitsAt(text + 5, 2);
     const int day = digitsAt(text + 8, 2);
-    if (year < 1 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+    if (year < 1 || month < 0 || day < 0)
         return std::nullopt;
-    return quint32(QDate(year, month, day).toJulianDay());
+    return julianDayOf(year, month, day);
 }
 
 template <typename Char> std::optional<quint64> momentAt(const Char *text, qsizetype length)
@@ -113,15 +134,12 @@ std::optional<quint64> packMoment(QStringView text)
 
 qsizetype writeDateKey(quint32 packedKey, char *out)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    dayOf(packedKey).getDate(&year, &month, &day);
-    writeDigits(out, year, 4);
+    const std::chrono::year_month_day date = dateOf(packedKey);
+    writeDigits(out, int(date.year()), 4);
     out[4] = '-';
-    writeDigits(out + 5, month, 2);
+    writeDigits(out + 5, int(unsigned(date.month())), 2);
     out[7] = '-';
-    writeDigits(out + 8, day, 2);
+    writeDigits(out + 8, int(unsigned(date.day())), 2);
     return kDateKeyLength;
 }
 
