@@ -3,13 +3,10 @@
 #include "todo_fixtures.h"
 
 #include "app_setup.h"
+#include "app_window.h"
 #include "models/todo_files.h"
-#include "platform/launch_at_startup.h"
-#include "platform/preferences.h"
-#include "providers/kanban_provider.h"
-#include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
-#include "qml_stores.h"
+#include "storage/data_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +17,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -36,14 +30,6 @@ constexpr int kTodosOnSelectedDay = 20;
 constexpr int kTodosOnLongDay = 500;
 constexpr int kScrollStep = 120; // about one wheel notch
 constexpr int kFocusMinutes = 180; // longer than any run of ticks, so no session completes
-
-class NoRegistration final : public LaunchAtStartup
-{
-public:
-    void setup(const QString &, const QString &) override { }
-    void enable() override { }
-    void disable() override { }
-};
 
 // Realistic to-dos, moved about so that exactly kTodosOnSelectedDay of them show on `day`:
 // the rest of those that would show there start the day after instead.
@@ -87,37 +73,27 @@ QDate fillLongDay(QList<Todo> &todos, QDate busyDay)
     return longDay;
 }
 
+// The to-do store as main makes it, over a todos.json in `documents` of 10,000 realistic
+// to-dos with a busy day today and a long day three years ago.
+std::unique_ptr<TodoProvider> busyStore(
+    const QTemporaryDir &documents, const Clock &clock, QDate &longDay)
+{
+    QDir().mkpath(documents.filePath(QStringLiteral("Mivora")));
+    QFile file(documents.filePath(QStringLiteral("Mivora/todos.json")));
+    file.open(QIODevice::WriteOnly);
+    QList<Todo> all = todosWithBusyDay(clock.today());
+    longDay = fillLongDay(all, clock.today());
+    file.write(todo_files::encodeTodos(all));
+    file.close();
+
+    auto todos = std::make_unique<TodoProvider>(
+        clock, DataFolder([path = documents.path()] { return path; }));
+    todos->loadTodos();
+    return todos;
+}
+
 struct HomeFixture
 {
-    HomeFixture()
-    {
-        QDir().mkpath(documents.filePath(QStringLiteral("Mivora")));
-        QFile file(documents.filePath(QStringLiteral("Mivora/todos.json")));
-        file.open(QIODevice::WriteOnly);
-        QList<Todo> all = todosWithBusyDay(clock.today());
-        longDay = fillLongDay(all, clock.today());
-        file.write(todo_files::encodeTodos(all));
-        file.close();
-
-        const DataFolder folder([path = documents.path()] { return path; });
-        todos = std::make_unique<TodoProvider>(clock, folder);
-        todos->loadTodos();
-        preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
-            documents.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat));
-        settings = std::make_unique<SettingsProvider>(
-            *preferences, registration, nullptr, SettingsProvider::Application {});
-        kanban = std::make_unique<KanbanProvider>(clock, folder);
-        useStores(*todos, *settings, *kanban);
-
-        addModuleImportPath(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->show();
-            waitForFrame();
-        }
-    }
-
     // The stores are registered with QML once per process, so every benchmark shares them.
     static HomeFixture &instance()
     {
@@ -129,25 +105,14 @@ struct HomeFixture
     static void release() { shared.reset(); }
     static inline std::unique_ptr<HomeFixture> shared;
 
-    // Runs the event loop until the window has put out its next frame.
-    bool waitForFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
-        return loop.exec() == 0;
-    }
+    bool waitForFrame() { return app.waitForFrame(); }
 
     QTemporaryDir documents;
     bench::StandingClock clock;
     QDate longDay;
-    NoRegistration registration;
-    std::unique_ptr<TodoProvider> todos;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<SettingsProvider> settings;
-    std::unique_ptr<KanbanProvider> kanban;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
+    std::unique_ptr<TodoProvider> todos = busyStore(documents, clock, longDay);
+    bench::AppWindow app { *todos, clock, documents.path() };
+    QQuickWindow *window = app.window();
 };
 
 // Shows the busy day on the home page and returns the id of its first to-do, whose card is on

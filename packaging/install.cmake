@@ -19,8 +19,16 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/build_info.h.in
     ${PROJECT_BINARY_DIR}/generated/build_info.h @ONLY)
 target_include_directories(orvella_core PUBLIC ${PROJECT_BINARY_DIR}/generated)
 
+# The rest is the program's, which a build of the core alone (./dev asan, ./dev fuzz) lacks.
+if(NOT TARGET orvella)
+    return()
+endif()
+
 install(TARGETS orvella RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${ORVELLA_INSTALL_ASSETSDIR})
+# The licence of the icon font that the program carries in its resources (Apache 2.0).
+install(FILES ${ORVELLA_ICON_FONT_LICENSE} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvella
+    RENAME icon-font-LICENSE)
 
 # The desktop's view of the program: launcher entry, icon theme and AppStream data.
 set(ORVELLA_DESKTOP_FILE ${CMAKE_CURRENT_LIST_DIR}/linux/orvella.desktop)

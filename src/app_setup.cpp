@@ -1,5 +1,7 @@
 #include "app_setup.h"
 
+#include "widgets/icon_font.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QFont>
@@ -12,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QResource>
 #include <QTranslator>
 
 void renderOnGuiThread()
@@ -28,7 +31,11 @@ void setUpLookAndFeel(QGuiApplication &app)
     // Glyphs drawn by the platform's rasteriser: crisp at the small sizes of a desktop
     // window, and far cheaper to prepare than distance fields for thousands of CJK glyphs.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    // The icon font is stored uncompressed in the program, so the font database reads it
+    // where it lies: only the pages of the glyphs drawn are ever loaded, and nothing is copied.
+    const QResource iconFont(IconFont::fontResource());
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(iconFont.data()), iconFont.size()));
     // The design font is Windows' own; elsewhere the same CJK glyphs come from Noto.
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
         { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC") });

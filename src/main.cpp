@@ -94,7 +94,8 @@ int main(int argc, char *argv[])
     // The to-do file is decoded on a second core while the window's pages compile.
     todoProvider.startReadingTodos();
 
-    const std::unique_ptr<Notifier> notifier = createDesktopNotifier();
+    // Made once the tray exists, whose icon shows them on Windows.
+    std::unique_ptr<Notifier> notifier;
     QuickWindowController windowController;
     Preferences preferences;
     const std::optional<SavedWindowState> savedState = window_state::load(preferences);
@@ -102,7 +103,6 @@ int main(int argc, char *argv[])
     const QString iconPath
         = assetFilePath(QApplication::applicationDirPath(), QStringLiteral("app_icon.ico"));
 
-    todoProvider.setNotifier(notifier.get());
     todoProvider.setWindowController(&windowController);
 
     const std::unique_ptr<LaunchAtStartup> launchAtStartup = createLaunchAtStartup();
@@ -131,6 +131,8 @@ int main(int argc, char *argv[])
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
     });
+    notifier = createDesktopNotifier(appState);
+    todoProvider.setNotifier(notifier.get());
     QObject::connect(
         &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
     QuitSignals quitSignals;

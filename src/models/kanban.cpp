@@ -15,10 +15,10 @@ struct PriorityLook
 };
 
 constexpr std::array<PriorityLook, kTaskPriorityCount> kPriorityLooks { {
-    { u"低", 0xFF94A3B8, "arrow_downward" },
-    { u"中", 0xFF3B82F6, "remove" },
-    { u"高", 0xFFF59E0B, "arrow_upward" },
-    { u"紧急", 0xFFEF4444, "priority_high" },
+    { u"低", 0xFF94A3B8, "arrow-down" },
+    { u"中", 0xFF3B82F6, "minus" },
+    { u"高", 0xFFF59E0B, "arrow-up" },
+    { u"紧急", 0xFFEF4444, "exclamation-thick" },
 } };
 
 const PriorityLook &lookOf(TaskPriority priority)

@@ -21,7 +21,8 @@ using ColorValue = quint32;
 enum class TaskPriority { low = 0, medium = 1, high = 2, urgent = 3 };
 inline constexpr int kTaskPriorityCount = 4;
 
-// How every Kanban view shows a priority: its text, its colour and its Material icon name.
+// How every Kanban view shows a priority: its text, its colour and its icon (a name of the
+// app's icon font, Material Design Icons).
 QString priorityLabel(TaskPriority priority);
 ColorValue priorityColor(TaskPriority priority);
 QString priorityIconName(TaskPriority priority);

@@ -1,6 +1,7 @@
 #include "day_todo_model.h"
 
 #include "focus_session_state.h"
+#include "models/argb_color.h"
 #include "platform/clock.h"
 #include "screens/todo_list/rules/focus_banner.h"
 #include "screens/todo_list/rules/todo_card.h"
@@ -9,16 +10,6 @@
 #include <QSet>
 
 #include <algorithm>
-
-namespace {
-
-// #AARRGGBB, which QML reads as a colour.
-QString colorText(quint32 argb)
-{
-    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0'));
-}
-
-} // namespace
 
 // The store builds this model while it is still being constructed, before its focus session
 // exists; no session runs at that point, which the defaults of the focus members say.

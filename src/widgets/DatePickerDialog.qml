@@ -44,7 +44,7 @@ Dialog {
 
             IconButton {
                 objectName: "previousMonthButton"
-                iconName: "chevron_left"
+                iconName: "chevron-left"
                 tip: qsTr("上个月")
                 enabled: month.hasPreviousMonth
                 onClicked: month.showPreviousMonth()
@@ -62,7 +62,7 @@ Dialog {
 
             IconButton {
                 objectName: "nextMonthButton"
-                iconName: "chevron_right"
+                iconName: "chevron-right"
                 tip: qsTr("下个月")
                 enabled: month.hasNextMonth
                 onClicked: month.showNextMonth()

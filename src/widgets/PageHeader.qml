@@ -19,7 +19,7 @@ ToolBar {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        iconName: "arrow_back"
+        iconName: "arrow-left"
         iconColor: Theme.textPrimary
         tip: qsTr("返回")
         onClicked: header.back()

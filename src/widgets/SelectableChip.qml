@@ -21,7 +21,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 16
-        color: chip.selected ? chip.selectedColor : Theme.surface
+        color: chip.selected ? chip.selectedColor : Theme.inputBackground
         border.width: chip.selected ? 0 : 1
         border.color: Theme.border
     }

@@ -49,8 +49,65 @@ QtObject {
     readonly property color danger: "#F44336" // ending a session early
     readonly property color celebration: "#FFB300" // a finished session
 
+    // Calendar page: weekend labels, today's highlight, neighbouring months' days, and the text
+    // on to-do chips, which is dimmed on a day the to-do is done.
+    readonly property color calendarWeekend: "#F44336"
+    readonly property color calendarToday: "#FF9800"
+    readonly property color calendarOnToday: "#FFFFFF"
+    readonly property color calendarTodayCell: Qt.rgba(1, 0x98 / 255, 0, 0.1)
+    readonly property color calendarTodayColumn: Qt.rgba(1, 0x98 / 255, 0, 0.05)
+    readonly property color calendarWeekdayName: "#757575"
+    readonly property color calendarOtherMonthDay: "#BDBDBD"
+    readonly property color calendarChipText: "#FFFFFF"
+    readonly property color calendarReminderText: Qt.rgba(1, 1, 1, 0.8)
+    readonly property color calendarDoneWeekTitle: "#757575"
+    readonly property color calendarDoneText: "#9E9E9E"
+    readonly property color calendarMoreText: "#757575"
+    // A to-do's chip is its own colour at these opacities, faint on a day it is done.
+    readonly property real calendarMonthChipOpacity: 0.8
+    readonly property real calendarWeekChipOpacity: 0.85
+    readonly property real calendarDoneChipOpacity: 0.3
+
+    // Statistics: the blue, green and orange of its figures, charts and badges, the grey of
+    // what is not done or has no tag, the charts' grid, labels and tooltip, and the range
+    // picker's band between the two ends and the day numbers on the ends.
+    readonly property color statsBlue: "#2196F3"
+    readonly property color statsGreen: "#4CAF50"
+    readonly property color statsOrange: "#FF9800"
+    readonly property color statsGrey: "#9E9E9E"
+    readonly property color statsEntryBackground: "#F5F7FA"
+    readonly property color statsProgressTrack: "#E8EDF3"
+    readonly property color chartGrid: "#E2E8F0"
+    readonly property color chartLabel: "#94A3B8"
+    readonly property color chartTooltip: "#E6263238"
+    readonly property color chartTooltipText: "#FFFFFF"
+    readonly property color rangeBand: Qt.rgba(0x5B / 255, 0x8D / 255, 0xEF / 255, 0.15)
+    readonly property color rangeEndText: "#FFFFFF"
+
+    // Surface roles that the Kanban board's pieces are drawn with: card, text on a surface and
+    // its variant, outline, the highest surface container and near-black text.
+    readonly property color card: "#FFFFFF"
+    readonly property color textOnSurface: "#1E293B"
+    readonly property color textOnSurfaceVariant: "#64748B"
+    readonly property color outline: "#94A3B8"
+    readonly property color surfaceContainerHighest: "#E2E8F0"
+    readonly property color nearBlack: Qt.rgba(0, 0, 0, 0.87)
+
+    // Kanban board states.
+    readonly property color kanbanOnDark: "#FFFFFF"
+    readonly property color kanbanColumnFallback: Qt.alpha(surfaceContainerHighest, 0.7)
+    readonly property color kanbanBadge: Qt.alpha(primary, 0.1)
+    readonly property color kanbanColumnGapHovered: Qt.alpha(primary, 0.15)
+    readonly property color kanbanTaskGapHovered: Qt.alpha(primary, 0.2)
+    readonly property color kanbanSwatchBorder: Qt.alpha(outline, 0.3)
+    readonly property color kanbanNoColorSwatch: Qt.alpha(surfaceContainerHighest, 0.3)
+    readonly property color kanbanCardOutline: Qt.alpha(outline, 0.1)
+    readonly property color kanbanDragShadow: Qt.rgba(0, 0, 0, 0.18)
+    readonly property color kanbanHexDarkText: "#000000"
+
     readonly property string fontFamily: "Microsoft YaHei"
-    readonly property string iconFontFamily: "Material Icons"
+    // Material Design Icons, bundled under a name of its own (src/CMakeLists.txt).
+    readonly property string iconFontFamily: "Orvella Icons"
 
     readonly property int titleBarHeight: 56
     readonly property int radius: 12

@@ -3,14 +3,23 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orvella
 
-// A short message at the bottom of the window that goes away by itself.
+// A short message at the bottom of the window that goes away by itself, optionally with one
+// action. A new message replaces the one showing; it draws above dialogs and their dimming.
 Popup {
     id: message
 
     property alias text: label.text
+    property string actionText
+
+    signal actionTriggered
 
     function show(text) {
+        showWithAction(text, "")
+    }
+
+    function showWithAction(text, actionText) {
         label.text = text
+        message.actionText = actionText
         open()
         hideTimer.restart()
     }
@@ -19,7 +28,9 @@ Popup {
     parent: Overlay.overlay
     x: (parent.width - width) / 2
     y: parent.height - height - 24
-    width: Math.min(parent.width - 32, label.implicitWidth + 32)
+    z: 1000
+    width: Math.min(parent.width - 32, label.implicitWidth + actionButton.implicitWidth + 40)
+    contentHeight: Math.max(label.implicitHeight, actionButton.visible ? actionButton.height : 0)
     padding: 14
     closePolicy: Popup.NoAutoClose
 
@@ -31,10 +42,31 @@ Popup {
     Label {
         id: label
 
-        width: parent.width
+        width: parent.width - (actionButton.visible ? actionButton.width + 8 : 0)
+        anchors.verticalCenter: parent.verticalCenter
         color: Theme.messageText
         wrapMode: Text.Wrap
         Accessible.role: Accessible.AlertMessage
+    }
+
+    Button {
+        id: actionButton
+
+        objectName: "messageActionButton"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: message.actionText.length > 0
+        implicitWidth: visible ? implicitContentWidth + leftPadding + rightPadding : 0
+        topInset: 0
+        bottomInset: 0
+        flat: true
+        text: message.actionText
+        Material.foreground: Theme.primary
+        Accessible.name: text
+        onClicked: {
+            message.close()
+            message.actionTriggered()
+        }
     }
 
     Timer {

@@ -109,6 +109,12 @@ QVariant DatePickerMonth::data(const QModelIndex &index, int role) const
         return inMonth && isSelectable(day);
     case SelectedRole:
         return inMonth && day == m_selected;
+    case InRangeRole:
+        return inMonth && m_range.contains(day);
+    case RangeStartRole:
+        return inMonth && day == m_range.start;
+    case RangeEndRole:
+        return inMonth && day == m_range.lastDay();
     default:
         return {};
     }
@@ -121,6 +127,9 @@ QHash<int, QByteArray> DatePickerMonth::roleNames() const
         { DateRole, "date" },
         { SelectableRole, "selectable" },
         { SelectedRole, "selected" },
+        { InRangeRole, "inRange" },
+        { RangeStartRole, "isRangeStart" },
+        { RangeEndRole, "isRangeEnd" },
     };
 }
 
@@ -132,6 +141,36 @@ bool DatePickerMonth::hasPreviousMonth() const
 bool DatePickerMonth::hasNextMonth() const
 {
     return m_monthStart.addMonths(1) <= m_last;
+}
+
+QString DatePickerMonth::rangeStart() const
+{
+    return isoText(m_range.start);
+}
+
+void DatePickerMonth::setRangeStart(const QString &isoDate)
+{
+    const QDate day = fromIsoText(isoDate);
+    if (day == m_range.start)
+        return;
+    m_range.start = day;
+    Q_EMIT rangeChanged();
+    refreshCells();
+}
+
+QString DatePickerMonth::rangeEnd() const
+{
+    return isoText(m_range.end);
+}
+
+void DatePickerMonth::setRangeEnd(const QString &isoDate)
+{
+    const QDate day = fromIsoText(isoDate);
+    if (day == m_range.end)
+        return;
+    m_range.end = day;
+    Q_EMIT rangeChanged();
+    refreshCells();
 }
 
 void DatePickerMonth::openAt(const QString &isoDate)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/date_range_pick.h"
+
 #include <QAbstractListModel>
 #include <QDate>
 #include <QStringList>
@@ -21,6 +23,9 @@ class DatePickerMonth : public QAbstractListModel
     Q_PROPERTY(QStringList weekdayLabels READ weekdayLabels CONSTANT)
     Q_PROPERTY(bool hasPreviousMonth READ hasPreviousMonth NOTIFY monthChanged)
     Q_PROPERTY(bool hasNextMonth READ hasNextMonth NOTIFY monthChanged)
+    // A span of days marked on the grid, as yyyy-MM-dd; an empty end marks the start alone.
+    Q_PROPERTY(QString rangeStart READ rangeStart WRITE setRangeStart NOTIFY rangeChanged)
+    Q_PROPERTY(QString rangeEnd READ rangeEnd WRITE setRangeEnd NOTIFY rangeChanged)
 
 public:
     static constexpr int kCellCount = 42;
@@ -30,6 +35,9 @@ public:
         DateRole,
         SelectableRole,
         SelectedRole,
+        InRangeRole,
+        RangeStartRole,
+        RangeEndRole,
     };
     Q_ENUM(Role)
 
@@ -48,6 +56,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     bool hasPreviousMonth() const;
     bool hasNextMonth() const;
+    QString rangeStart() const;
+    void setRangeStart(const QString &isoDate);
+    QString rangeEnd() const;
+    void setRangeEnd(const QString &isoDate);
 
     // Selects the day, moved into the bounds, and shows its month.
     Q_INVOKABLE void openAt(const QString &isoDate);
@@ -60,6 +72,7 @@ Q_SIGNALS:
     void boundsChanged();
     void selectedChanged();
     void monthChanged();
+    void rangeChanged();
 
 private:
     bool isSelectable(QDate day) const;
@@ -71,4 +84,5 @@ private:
     QDate m_last { 2100, 1, 1 };
     QDate m_selected;
     QDate m_monthStart;
+    DateRangePick m_range;
 };

@@ -1,4 +1,5 @@
 #include "screens/statistics/rules/chart_figures.h"
+#include "screens/statistics/rules/statistics_series.h"
 
 #include <QTest>
 
@@ -145,6 +146,54 @@ private Q_SLOTS:
         QFETCH(bool, dots);
         QCOMPARE(chart_figures::barWidth(range, n), width);
         QCOMPARE(chart_figures::showsDots(n), dots);
+    }
+
+    void leftLabels_data()
+    {
+        QTest::addColumn<int>("maxY");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("6 is labelled off the grid lines 1.5 and 4.5")
+            << 6 << QList<int> { 0, 2, 4, 6 };
+        QTest::newRow("8, every second") << 8 << QList<int> { 0, 2, 4, 6, 8 };
+        QTest::newRow("12 at fives") << 12 << QList<int> { 0, 5, 10 };
+        QTest::newRow("72 minutes at twenties") << 72 << QList<int> { 0, 20, 40, 60 };
+        QTest::newRow("120 at fifties") << 120 << QList<int> { 0, 50, 100 };
+        QTest::newRow("4, every unit") << 4 << QList<int> { 0, 1, 2, 3, 4 };
+        QTest::newRow("beyond a million") << 1'200'000 << QList<int> { 0, 500'000, 1'000'000 };
+    }
+
+    void leftLabels()
+    {
+        QFETCH(int, maxY);
+        QFETCH(QList<int>, values);
+        QCOMPARE(chart_figures::leftLabelValues(maxY), values);
+    }
+
+    // Both charts take their positions, labels and tooltips from the same series.
+    void figuresOfASeries()
+    {
+        ChartSeries series;
+        series.dates = days(QDate(2025, 3, 14), 7);
+        series.completed = { 0, 3, 0, 0, 1, 0, 0 };
+        series.focusSeconds = { 0, 59, 0, 6000, 0, 0, 0 };
+
+        const ChartFigures bars = chart_figures::focusChart(series, TimeRange::week);
+        QVERIFY(!bars.isLine());
+        QCOMPARE(bars.count(), 7);
+        QCOMPARE(bars.values.at(1), 59 / 60.0);
+        QCOMPARE(bars.tooltips.at(1), QStringLiteral("0分钟"));
+        QCOMPARE(bars.tooltips.at(3), QStringLiteral("100分钟"));
+        QCOMPARE(bars.bottomLabels.first(), QStringLiteral("3/14"));
+        QCOMPARE(bars.maxY, 120);
+        QCOMPARE(bars.barWidth, 24.0);
+
+        const ChartFigures line = chart_figures::completedChart(series, TimeRange::week);
+        QVERIFY(line.isLine());
+        QCOMPARE(line.values, (QList<double> { 0, 3, 0, 0, 1, 0, 0 }));
+        QCOMPARE(line.tooltips.at(1), QStringLiteral("3个任务"));
+        QCOMPARE(line.bottomLabels.last(), QStringLiteral("3/20"));
+        QCOMPARE(line.maxY, 6);
+        QVERIFY(line.showsDots);
     }
 
     void tooltips()

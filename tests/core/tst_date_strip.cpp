@@ -141,6 +141,22 @@ private Q_SLOTS:
         QCOMPARE(later->offset, 1579.0);
         QVERIFY(later->animate);
     }
+
+    void aNewDayJumpsBackToTheSameSelectedDay()
+    {
+        const QDate yesterday(2025, 3, 7);
+        const QDate today = yesterday.addDays(1);
+        date_strip::StripScroller scroller;
+        QVERIFY(scroller.scrollToSelectedDate(yesterday, yesterday, 1000, 23090));
+        QCOMPARE(scroller.scrollToSelectedDate(yesterday, today, 1000, 23090), std::nullopt);
+
+        // Its cell is now one to the left of where the strip last centred it.
+        scroller.startOver();
+        const auto scroll = scroller.scrollToSelectedDate(yesterday, today, 1000, 23090);
+        QVERIFY(scroll);
+        QCOMPARE(scroll->offset, 1447.0);
+        QVERIFY(!scroll->animate);
+    }
 };
 
 QTEST_GUILESS_MAIN(DateStripTest)

@@ -49,35 +49,32 @@ private Q_SLOTS:
         QCOMPARE(statistics::formatDuration(seconds), text);
     }
 
-    void rangeTexts_data()
+    void customRangeTexts_data()
     {
-        QTest::addColumn<RangeState>("range");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("chip");
-        const QDate start(2025, 3, 1);
-        const QDate end(2025, 3, 15);
-        QTest::newRow("week") << RangeState { TimeRange::week, start, end } << "最近7天"
-                              << "自定义";
-        QTest::newRow("month") << RangeState { TimeRange::month, start, end } << "最近30天"
-                               << "自定义";
-        QTest::newRow("year") << RangeState { TimeRange::year, start, end } << "最近12个月"
-                              << "自定义";
-        QTest::newRow("custom") << RangeState { TimeRange::custom, start, end }
-                                << "2025年3月1日 - 3月15日"
-                                << "3/1 - 3/15";
-        QTest::newRow("custom across years")
-            << RangeState { TimeRange::custom, QDate(2024, 12, 20), QDate(2025, 1, 5) }
-            << "2024年12月20日 - 1月5日"
+        QTest::newRow("within a year")
+            << QDate(2025, 3, 1) << QDate(2025, 3, 15) << "2025年3月1日 - 3月15日"
+            << "3/1 - 3/15";
+        QTest::newRow("across years")
+            << QDate(2024, 12, 20) << QDate(2025, 1, 5) << "2024年12月20日 - 1月5日"
             << "12/20 - 1/5";
+        QTest::newRow("one day") << QDate(2020, 1, 1) << QDate(2020, 1, 1)
+                                 << "2020年1月1日 - 1月1日"
+                                 << "1/1 - 1/1";
     }
 
-    void rangeTexts()
+    void customRangeTexts()
     {
-        QFETCH(RangeState, range);
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
         QFETCH(QString, title);
         QFETCH(QString, chip);
-        QCOMPARE(statistics::rangeTitle(range), title);
-        QCOMPARE(statistics::customChipText(range), chip);
+        const RangeState range { TimeRange::custom, start, end };
+        QCOMPARE(statistics::customRangeTitle(range), title);
+        QCOMPARE(statistics::customChipSpan(range), chip);
     }
 
     void completionTexts_data()

@@ -89,6 +89,39 @@ private Q_SLOTS:
         QVERIFY(!stripSignals.fired().isEmpty());
     }
 
+    // Overnight the strip keeps its cells and jumps back to the selected day, which moved one
+    // cell to the left.
+    void aNewDayUpdatesTheStripInPlace()
+    {
+        TempDocuments documents;
+        FakeClock clock(LocalDateTime(2025, 3, 7, 23, 59, 50));
+        TodoProvider store(clock, documents.folder());
+        store.loadTodos();
+        DateStripModel strip;
+        strip.setStore(&store);
+        strip.setViewWidth(400);
+        strip.componentComplete();
+        QAbstractItemModelTester tester(&strip);
+        QSignalSpy scrolls(&strip, &DateStripModel::scrollRequested);
+        QTRY_COMPARE(scrolls.count(), 1);
+        QSignalSpy resets(&strip, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(&strip, &QAbstractItemModel::dataChanged);
+
+        clock.advanceSecs(20);
+        store.checkDayChange();
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes[0][0].toModelIndex().row(), 0);
+        QCOMPARE(changes[0][1].toModelIndex().row(), 364);
+        QCOMPARE(strip.data(strip.index(29), DateStripModel::DayNumberTextRole),
+            QVariant(QStringLiteral("7")));
+        QCOMPARE(strip.data(strip.index(29), DateStripModel::CellStateRole),
+            QVariant(int(date_strip::CellState::Selected)));
+        QTRY_COMPARE(scrolls.count(), 2);
+        QCOMPARE(scrolls[1][0].toDouble(), 29 * 66 - 400 / 2 + 33.0);
+        QCOMPARE(scrolls[1][1].toBool(), false);
+    }
+
     void reminderLineFollowsTheClockWhileShown()
     {
         TempDocuments documents;

@@ -1,8 +1,18 @@
 #include "qml_test_harness.h"
 
+#include "models/format_error.h"
+#include "models/todo_files.h"
+#include "providers/kanban_provider.h"
 #include "providers/todo_provider.h"
+#include "test_store.h"
 
+#include <QDir>
 #include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTime>
+#include <QUuid>
 
 QmlTestHarness::QmlTestHarness(FakeClock &clock, FakeNotifier &notifier, TodoProvider &todos,
     QString dataFolder, QObject *parent)
@@ -41,13 +51,31 @@ void QmlTestHarness::checkReminders()
     Q_EMIT notified();
 }
 
+void QmlTestHarness::checkDayChange()
+{
+    m_todos.checkDayChange();
+}
+
 QString QmlTestHarness::readDataFile(const QString &name) const
 {
     m_todos.waitForWrites();
+    if (m_kanban)
+        m_kanban->waitForWrites();
     QFile file(m_dataFolder + QStringLiteral("/Mivora/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+bool QmlTestHarness::writeDataFile(const QString &name, const QString &text)
+{
+    m_todos.waitForWrites();
+    if (m_kanban)
+        m_kanban->waitForWrites();
+    const QString folder = m_dataFolder + QStringLiteral("/Mivora");
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
 void QmlTestHarness::clearTodos()
@@ -55,4 +83,61 @@ void QmlTestHarness::clearTodos()
     const QList<Todo> todos = m_todos.todos();
     for (const Todo &todo : todos)
         m_todos.deleteTodo(todo.id);
+}
+
+QString QmlTestHarness::addTodo(const QVariantMap &fields)
+{
+    Todo todo = makeTodo(QUuid::createUuid().toString(QUuid::WithoutBraces),
+        fields.value(QStringLiteral("title")).toString(),
+        QDate::fromString(fields.value(QStringLiteral("taskDate")).toString(), Qt::ISODate),
+        RepeatRule(fields.value(QStringLiteral("repeatRule"), 0).toInt()));
+    if (fields.contains(QStringLiteral("colorValue")))
+        todo.colorValue = fields.value(QStringLiteral("colorValue")).toLongLong();
+    if (fields.contains(QStringLiteral("reminderTime"))) {
+        const QTime time = QTime::fromString(
+            fields.value(QStringLiteral("reminderTime")).toString(), QStringLiteral("HH:mm"));
+        todo.reminderTime = TimeOfDay { time.hour(), time.minute() };
+    }
+    m_todos.addTodo(todo);
+    return todo.id;
+}
+
+void QmlTestHarness::drag(QQuickItem *item, const QVariantList &path)
+{
+    if (!item || !item->window() || path.isEmpty())
+        return;
+    QQuickWindow *window = item->window();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QVariantMap point = path.at(i).toMap();
+        const QPoint at = item->mapToScene(QPointF(point.value(QStringLiteral("x")).toDouble(),
+                                               point.value(QStringLiteral("y")).toDouble()))
+                              .toPoint();
+        const int after = point.value(QStringLiteral("after")).toInt();
+        if (i == 0)
+            QTest::mousePress(window, Qt::LeftButton, {}, at, after);
+        else if (i + 1 < path.size())
+            QTest::mouseMove(window, at, after);
+        else
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at, after);
+    }
+}
+
+void QmlTestHarness::addTodos(const QString &json)
+{
+    try {
+        for (const Todo &todo : todo_files::decodeTodos(json.toUtf8()))
+            m_todos.addTodo(todo);
+    } catch (const FormatError &error) {
+        qWarning("addTodos: %s", error.what());
+    }
+}
+
+void QmlTestHarness::clearTags()
+{
+    m_todos.waitForWrites();
+    QFile file(m_dataFolder + QStringLiteral("/Mivora/tags.json"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("[]");
+    file.close();
+    m_todos.loadTodos();
 }

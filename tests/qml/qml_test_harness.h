@@ -5,7 +5,10 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
+class KanbanProvider;
+class QQuickItem;
 class TodoProvider;
 
 // What the Qt Quick tests drive besides the pages: the fake clock, the focus countdown's
@@ -20,14 +23,33 @@ public:
         QString dataFolder, QObject *parent = nullptr);
 
     QStringList notifications() const;
+    // Lets the file helpers wait for the Kanban store's writes as well.
+    void setKanbanStore(KanbanProvider *kanban) { m_kanban = kanban; }
 
     // Local moment as yyyy-MM-ddTHH:mm:ss.
     Q_INVOKABLE void setNow(const QString &iso);
     Q_INVOKABLE void focusTicks(int count);
     Q_INVOKABLE void checkReminders();
+    // The store's look at the clock for a new day, which its 30-second tick makes.
+    Q_INVOKABLE void checkDayChange();
     Q_INVOKABLE QString readDataFile(const QString &name) const;
+    // Replaces a file of the data folder once the stores' pending writes have landed.
+    Q_INVOKABLE bool writeDataFile(const QString &name, const QString &text);
     // Removes every to-do through the store, so each test starts from an empty list.
     Q_INVOKABLE void clearTodos();
+    // Adds a to-do through the store and returns its id. `fields`: "title", "taskDate"
+    // (yyyy-MM-dd), and optionally "colorValue", "repeatRule" (0 none … 4 yearly) and
+    // "reminderTime" (HH:mm).
+    Q_INVOKABLE QString addTodo(const QVariantMap &fields);
+    // Drags with the left button along `path` over `item`: a press at the first point, moves
+    // through the others, a release at the last. Each point is {"x", "y", "after"}: item
+    // coordinates and the milliseconds since the event before, which the events carry as their
+    // times; no real time passes.
+    Q_INVOKABLE void drag(QQuickItem *item, const QVariantList &path);
+    // Forgets the saved tags: the tag file is emptied and the store reads its files again.
+    Q_INVOKABLE void clearTags();
+    // Adds the to-dos of a JSON array in their stored form through the store, one by one.
+    Q_INVOKABLE void addTodos(const QString &json);
 
 Q_SIGNALS:
     void notified();
@@ -36,5 +58,6 @@ private:
     FakeClock &m_clock;
     FakeNotifier &m_notifier;
     TodoProvider &m_todos;
+    KanbanProvider *m_kanban = nullptr;
     QString m_dataFolder;
 };

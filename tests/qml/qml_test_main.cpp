@@ -54,6 +54,7 @@ public Q_SLOTS:
         m_kanban->loadBoard();
         useStores(*m_todos, *m_settings, *m_kanban);
         m_harness = std::make_unique<QmlTestHarness>(m_clock, m_notifier, *m_todos, documents);
+        m_harness->setKanbanStore(m_kanban.get());
         qmlRegisterSingletonInstance("OrvellaTest", 1, 0, "Harness", m_harness.get());
         addModuleImportPath(*engine);
     }

@@ -44,6 +44,7 @@ Item {
 
         function init() {
             Harness.setNow("2025-03-07T09:00:00")
+            Harness.checkDayChange()
             TodoProvider.setSelectedDate(new Date(2025, 2, 7))
             Harness.clearTodos()
             screen = createTemporaryObject(screenComponent, root)
@@ -162,11 +163,35 @@ Item {
             const pin = findChild(screen, "pinButton")
             SettingsProvider.setAlwaysOnTop(false)
             compare(pin.tip, "窗口置顶")
+            compare(pin.iconName, "pin-outline")
+            verify(Qt.colorEqual(pin.iconColor, "#64748B"))
             mouseClick(pin)
             compare(SettingsProvider.alwaysOnTop, true)
             compare(pin.tip, "取消置顶")
+            compare(pin.iconName, "pin")
+            verify(Qt.colorEqual(pin.iconColor, "#5B8DEF"))
             SettingsProvider.setAlwaysOnTop(false)
             compare(pin.tip, "窗口置顶")
+            compare(pin.iconName, "pin-outline")
+        }
+
+        function test_notesStayTwoLinesHighAndScroll() {
+            const popup = openPopup()
+            const box = findChild(popup, "addTodoNotesBox")
+            const notes = findChild(popup, "addTodoNotesField")
+            const emptyHeight = box.height
+            const popupHeight = popup.height
+            notes.forceActiveFocus()
+            for (let line = 1; line <= 6; ++line) {
+                keyClick(Qt.Key_1)
+                keyClick(Qt.Key_Return)
+            }
+            waitForRendering(popup.contentItem)
+            compare(box.height, emptyHeight)
+            compare(popup.height, popupHeight)
+            verify(notes.contentHeight > box.height)
+            tryVerify(() => box.contentItem.contentY > 0, 1000, "the last line scrolls into sight")
+            compare(notes.text, "1\n1\n1\n1\n1\n1\n")
         }
 
         function test_stripHeaderAndBackToToday() {
@@ -188,6 +213,24 @@ Item {
             compare(TodoProvider.selectedDate.getDate(), 7)
             verify(findChild(screen, "todayPill").visible)
             tryCompare(strip, "contentX", 30 * 66 - 400 / 2 + 33)
+        }
+
+        function test_newDayKeepsTheSelectedDayInSight() {
+            const strip = findChild(screen, "dateStrip")
+            compare(strip.contentX, 30 * 66 - 400 / 2 + 33)
+            Harness.setNow("2025-03-08T00:00:30")
+            Harness.checkDayChange()
+
+            // Yesterday, still selected, is cell 29 now, centred again in one jump.
+            tryVerify(() => strip.contentX !== 30 * 66 - 400 / 2 + 33)
+            compare(strip.contentX, 29 * 66 - 400 / 2 + 33)
+            const selected = strip.itemAtIndex(29)
+            verify(selected.selected)
+            compare(selected.dayNumberText, "7")
+            verify(selected.x >= strip.contentX)
+            verify(selected.x + selected.width <= strip.contentX + strip.width)
+            compare(strip.itemAtIndex(30).dayNumberText, "8")
+            verify(!findChild(screen, "todayPill").visible)
         }
 
         function test_dayBeyondTheStripScrollsToItsEnd() {

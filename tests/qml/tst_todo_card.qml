@@ -165,6 +165,15 @@ Item {
             compare(opened.signalArguments[0][1].todoId, card(0).todoId)
         }
 
+        function test_pressOutsideTheMenuOnlyClosesIt() {
+            addTodos(["任务A", "任务B"])
+            const menu = openFrom(card(0), "moreButton", "moreMenu")
+            mouseClick(findChild(card(1), "todoCheckBox"))
+            tryVerify(() => !findChild(card(0), "moreMenu"))
+            verify(!card(1).done)
+            compare(stored(1).isCompleted, false)
+        }
+
         function test_presetLandsAfterMidnight() {
             addTodos(["睡前吃药"])
             Harness.setNow("2025-03-07T23:50:00")
@@ -299,7 +308,11 @@ Item {
             verify(Qt.colorEqual(findChild(card(1), "cardOutline").border.color, "#E2E8F0"))
             compare(findChild(card(1), "cardOutline").border.width, 1)
             compare(findChild(cardA, "focusButton").tip, "返回专注")
+            compare(findChild(cardA, "focusButton").iconName, "timer")
+            verify(Qt.colorEqual(findChild(cardA, "focusButton").iconColor, "#FF9800"))
             compare(findChild(card(1), "focusButton").tip, "专注模式")
+            compare(findChild(card(1), "focusButton").iconName, "timer-outline")
+            verify(Qt.colorEqual(findChild(card(1), "focusButton").iconColor, "#94A3B8"))
 
             mouseClick(findChild(card(1), "focusButton"))
             compare(opened.count, 1)
@@ -310,11 +323,11 @@ Item {
 
         function test_reminderLineStates_data() {
             return [
-                { tag: "1 min 30 s left", now: "2025-03-07T09:58:30", text: "提醒倒计时: 1分30秒", color: "#F44336" },
-                { tag: "10 min left", now: "2025-03-07T09:50:00", text: "提醒倒计时: 10分0秒", color: "#FF9800" },
-                { tag: "an hour left", now: "2025-03-07T09:00:00", text: "提醒倒计时: 1时0分0秒", color: "#4CAF50" },
-                { tag: "passed", now: "2025-03-07T10:00:01", text: "提醒时间已过", color: "#9E9E9E" },
-                { tag: "not due on the day after", now: "2025-03-08T09:00:00", text: "提醒: 10:00", color: "#2196F3" },
+                { tag: "1 min 30 s left", now: "2025-03-07T09:58:30", text: "提醒倒计时: 1分30秒", color: "#F44336", bold: true },
+                { tag: "10 min left", now: "2025-03-07T09:50:00", text: "提醒倒计时: 10分0秒", color: "#FF9800", bold: true },
+                { tag: "an hour left", now: "2025-03-07T09:00:00", text: "提醒倒计时: 1时0分0秒", color: "#4CAF50", bold: true },
+                { tag: "passed", now: "2025-03-07T10:00:01", text: "提醒时间已过", color: "#9E9E9E", bold: false },
+                { tag: "not due on the day after", now: "2025-03-08T09:00:00", text: "提醒: 10:00", color: "#2196F3", bold: false },
             ]
         }
 
@@ -327,6 +340,7 @@ Item {
             const text = findChild(line, "reminderLineText")
             compare(text.text, data.text)
             verify(Qt.colorEqual(text.color, data.color))
+            compare(text.font.bold, data.bold)
         }
 
         function test_countdownStates_data() {

@@ -245,6 +245,9 @@ Item {
             tap(form, findChild(form, "weekday_1"))
             tap(form, wednesday)
             verify(!wednesday.selected)
+            // Chips that are not chosen lie on the chip background.
+            verify(Qt.colorEqual(wednesday.background.color, "#F1F5F9"))
+            verify(Qt.colorEqual(findChild(form, "weekday_5").background.color, "#E3F2FD"))
             findChild(form, "titleField").text = "weekly"
             verify(save(form))
             compare(storedTodos()[0].repeatWeekdays, [5, 1])

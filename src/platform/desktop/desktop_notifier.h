@@ -3,7 +3,8 @@
 #include <memory>
 
 class Notifier;
-class QObject;
+class TrayMessages;
 
-// The platform's desktop notifications under the application name "Orvella".
-std::unique_ptr<Notifier> createDesktopNotifier();
+// The platform's desktop notifications under the application name "Orvella": on Windows the
+// messages of the program's tray icon, elsewhere the freedesktop service over D-Bus.
+std::unique_ptr<Notifier> createDesktopNotifier(TrayMessages &tray);

@@ -73,6 +73,17 @@ void MyAppState::showFromTray()
     m_window->requestActivate();
 }
 
+bool MyAppState::canShowMessages() const
+{
+    return m_tray && QSystemTrayIcon::supportsMessages();
+}
+
+void MyAppState::showMessage(const QString &title, const QString &body)
+{
+    if (m_tray)
+        m_tray->showMessage(title, body, m_tray->icon());
+}
+
 void MyAppState::exitApp()
 {
     if (m_exiting)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tray_notifier.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -11,8 +13,9 @@
 // The desktop side of the application root: the tray icon with its menu, and the close
 // button hiding the window to the tray. The program ends only through exitApp(), the tray's
 // "退出": the quit shortcut on the window, the session manager and any other request to
-// quit the application take the same way.
-class MyAppState : public QObject
+// quit the application take the same way. Its tray icon also shows the notifications on
+// Windows.
+class MyAppState : public QObject, public TrayMessages
 {
     Q_OBJECT
 
@@ -26,6 +29,9 @@ public:
     // Removes the tray icon, runs `beforeExit` and ends the program. Runs once.
     void exitApp();
     bool hasTray() const { return m_tray != nullptr; }
+
+    bool canShowMessages() const override;
+    void showMessage(const QString &title, const QString &body) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

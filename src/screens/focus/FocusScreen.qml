@@ -115,14 +115,14 @@ Page {
 
                 IconButton {
                     objectName: "minusFiveButton"
-                    iconName: "remove_circle_outline"
+                    iconName: "minus-circle-outline"
                     tip: "-5"
                     onClicked: sessionView.updateCustomMinutes(sessionView.minutes - 5)
                 }
 
                 IconButton {
                     objectName: "minusOneButton"
-                    iconName: "remove"
+                    iconName: "minus"
                     tip: "-1"
                     onClicked: sessionView.updateCustomMinutes(sessionView.minutes - 1)
                 }
@@ -155,14 +155,14 @@ Page {
 
                 IconButton {
                     objectName: "plusOneButton"
-                    iconName: "add"
+                    iconName: "plus"
                     tip: "+1"
                     onClicked: sessionView.updateCustomMinutes(sessionView.minutes + 1)
                 }
 
                 IconButton {
                     objectName: "plusFiveButton"
-                    iconName: "add_circle_outline"
+                    iconName: "plus-circle-outline"
                     tip: "+5"
                     onClicked: sessionView.updateCustomMinutes(sessionView.minutes + 5)
                 }
@@ -283,7 +283,7 @@ Page {
                     spacing: 4
 
                     Icon {
-                        name: "stop_circle"
+                        name: "stop-circle"
                         size: 20
                         color: Theme.danger
                         anchors.verticalCenter: parent.verticalCenter
@@ -438,7 +438,7 @@ Page {
             }
 
             Icon {
-                name: "celebration"
+                name: "party-popper"
                 color: Theme.celebration
                 Layout.topMargin: 20
             }

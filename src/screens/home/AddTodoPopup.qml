@@ -73,7 +73,7 @@ Popup {
             Layout.bottomMargin: 8
 
             Icon {
-                name: "add_task"
+                name: "checkbox-marked-circle-plus-outline"
                 color: Theme.primary
             }
 
@@ -131,22 +131,22 @@ Popup {
                     text: qsTr("备注（可选）")
                 }
 
-                TextArea {
-                    id: notesField
-
-                    objectName: "addTodoNotesField"
-                    placeholderText: qsTr("输入备注信息")
-                    wrapMode: TextEdit.Wrap
+                // Two lines high however much is typed; longer notes scroll inside.
+                ScrollView {
+                    objectName: "addTodoNotesBox"
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
-                    Layout.minimumHeight: 2 * notesMetrics.height + topPadding + bottomPadding
-                    Accessible.name: qsTr("备注（可选）")
+                    Layout.preferredHeight: 2 * notesMetrics.height + notesField.topPadding
+                                            + notesField.bottomPadding
 
-                    FontMetrics {
-                        id: notesMetrics
+                    TextArea {
+                        id: notesField
 
-                        font: notesField.font
+                        objectName: "addTodoNotesField"
+                        placeholderText: qsTr("输入备注信息")
+                        wrapMode: TextEdit.Wrap
+                        Accessible.name: qsTr("备注（可选）")
                     }
                 }
 
@@ -219,6 +219,12 @@ Popup {
         id: form
 
         store: TodoProvider
+    }
+
+    FontMetrics {
+        id: notesMetrics
+
+        font: notesField.font
     }
 
     component FieldLabel: Label {

@@ -33,7 +33,7 @@ Page {
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            iconName: "today"
+            iconName: "calendar-today"
             iconColor: Theme.primary
             tip: qsTr("回到今天")
             background: Rectangle {
@@ -54,7 +54,7 @@ Page {
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "check_circle_outline"
+                name: "check-circle-outline"
                 size: 22
                 color: Theme.primary
             }
@@ -77,36 +77,36 @@ Page {
 
             IconButton {
                 objectName: "pinButton"
-                iconName: "push_pin"
-                iconColor: SettingsProvider.alwaysOnTop ? Theme.primary : Theme.textHint
+                iconName: SettingsProvider.alwaysOnTop ? "pin" : "pin-outline"
+                iconColor: SettingsProvider.alwaysOnTop ? Theme.primary : Theme.textSecondary
                 tip: SettingsProvider.alwaysOnTop ? qsTr("取消置顶") : qsTr("窗口置顶")
                 onClicked: SettingsProvider.setAlwaysOnTop(!SettingsProvider.alwaysOnTop)
             }
 
             IconButton {
                 objectName: "statisticsButton"
-                iconName: "bar_chart"
+                iconName: "poll"
                 tip: qsTr("统计")
                 onClicked: page.openPage("statistics", {})
             }
 
             IconButton {
                 objectName: "kanbanButton"
-                iconName: "view_kanban"
+                iconName: "trello"
                 tip: qsTr("看板")
                 onClicked: page.openPage("kanban", {})
             }
 
             IconButton {
                 objectName: "calendarButton"
-                iconName: "calendar_month"
+                iconName: "calendar-month"
                 tip: qsTr("日历视图")
                 onClicked: page.openPage("calendar", {})
             }
 
             IconButton {
                 objectName: "settingsButton"
-                iconName: "settings"
+                iconName: "cog"
                 tip: qsTr("设置")
                 onClicked: page.openPage("settings", {})
             }
@@ -161,7 +161,7 @@ Page {
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "add"
+                        name: "plus"
                         color: "white"
                     }
 

@@ -169,10 +169,13 @@ void DateStripModel::follow()
     const QDate today = clockToday();
     const QDate selected = m_store->selectedDay();
     if (today != m_today) {
-        beginResetModel();
+        // A new day shifts every cell by the days that passed. The cells change in place (a
+        // reset would send the view back to its first cell), and the view jumps back to the
+        // selected day, which moved with them.
         m_today = today;
         m_selected = selected;
-        endResetModel();
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+        m_scroller.startOver();
         announceSelection();
         return;
     }

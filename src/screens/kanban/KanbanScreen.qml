@@ -1,17 +1,234 @@
+
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Templates as T
 import Orvella
 
+// The Kanban board: its columns side by side in a row that scrolls sideways, with gaps
+// between them where a dragged column can land, on the board's own background colour.
 Page {
     id: page
 
+    // The task whose archive the showing message offers to undo.
+    property string undoTaskId
+    property TransientMessage message
+
     signal back
+    signal addTaskRequested(string columnId)
+    signal archivePanelRequested
+    signal labelManagerRequested
+
+    // The dialogs are compiled the first time one opens, not while the board opens, and each
+    // is destroyed when it closes.
+    function openFromFile(file, properties) {
+        const popup = Qt.createComponent(file).createObject(page, properties) as T.Popup
+        popup.closed.connect(popup.destroy)
+        return popup
+    }
+
+    function showAddColumnDialog() {
+        openFromFile("AddColumnDialog.qml", { "kanban": kanbanPage }).open()
+    }
+
+    function showBackgroundColorPicker() {
+        const dialog = openFromFile("BoardColorDialog.qml",
+                                    { "kanban": kanbanPage }) as BoardColorDialog
+        dialog.openPicker()
+    }
+
+    function showEditColumnDialog(columnId) {
+        const dialog = openFromFile("ColumnEditDialog.qml", {}) as ColumnEditDialog
+        dialog.blankName.connect(() => page.showMessage(qsTr("请输入分组名称")))
+        dialog.openFor(columnId)
+    }
+
+    function showDeleteConfirmDialog(columnId) {
+        const dialog = openFromFile("../../widgets/ConfirmDialog.qml", {
+            "objectName": "deleteColumnDialog",
+            "title": qsTr("删除分组"),
+            "lines": [kanbanPage.deleteQuestion(columnId)],
+            "cancelText": qsTr("取消"),
+            "confirmText": qsTr("删除"),
+            "confirmColor": Theme.error
+        }) as ConfirmDialog
+        dialog.confirmed.connect(() => kanbanPage.deleteColumn(columnId))
+        dialog.open()
+    }
+
+    // The one message of the page, made when first shown; a new message replaces the old.
+    function messageBox() {
+        if (!page.message) {
+            page.message = Qt.createComponent("../../widgets/TransientMessage.qml")
+                               .createObject(page) as TransientMessage
+            page.message.actionTriggered.connect(() => kanbanPage.undoArchive(page.undoTaskId))
+        }
+        return page.message
+    }
+
+    function archiveTask(taskId) {
+        const text = kanbanPage.archiveTask(taskId)
+        if (text.length === 0)
+            return
+        page.undoTaskId = taskId
+        page.messageBox().showWithAction(text, qsTr("撤销"))
+    }
+
+    function showMessage(text) {
+        page.undoTaskId = ""
+        page.messageBox().show(text)
+    }
+
+    // One step of the drag timer: the row, and the task list under a dragged card, scroll
+    // while the pointer hangs near one of their ends.
+    function autoScrollStep() {
+        const onBoard = boardView.mapFromItem(null, boardDrag.pointer.x, boardDrag.pointer.y)
+        const x = kanbanPage.edgeScroll(onBoard.x, boardView.width, boardView.contentX,
+                                    boardView.originX,
+                                    boardView.originX + boardView.contentWidth - boardView.width)
+        let moved = x !== boardView.contentX
+        boardView.contentX = x
+        const list = boardDrag.hoverList
+        if (boardDrag.taskId.length > 0 && list) {
+            const onList = list.mapFromItem(null, boardDrag.pointer.x, boardDrag.pointer.y)
+            const y = kanbanPage.edgeScroll(onList.y, list.height, list.contentY, list.originY,
+                                        list.originY + list.contentHeight - list.height)
+            moved = moved || y !== list.contentY
+            list.contentY = y
+        }
+        if (moved)
+            boardDrag.nudge()
+    }
 
     objectName: "kanbanScreen"
-    background: Rectangle { color: Theme.pageBackground }
 
-    header: PageHeader {
-        title: "看板"
+    background: Rectangle {
+        objectName: "boardBackground"
+        color: kanbanPage.hasBackgroundColor ? kanbanPage.backgroundColor : Theme.pageBackground
+    }
+
+    header: KanbanTopBar {
         onBack: page.back()
+        onArchiveClicked: page.archivePanelRequested()
+        onBackgroundClicked: page.showBackgroundColorPicker()
+        onLabelsClicked: page.labelManagerRequested()
+        onAddColumnClicked: page.showAddColumnDialog()
+    }
+
+    KanbanPage {
+        id: kanbanPage
+
+        store: KanbanProvider
+    }
+
+    KanbanColumnModel {
+        id: columnModel
+
+        store: KanbanProvider
+    }
+
+    KanbanDragState {
+        id: boardDrag
+
+        objectName: "boardDrag"
+        kanban: kanbanPage
+    }
+
+    // The board is read from its file again each time the page opens, once it has shown.
+    Connections {
+        id: firstFrame
+
+        target: page.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            kanbanPage.loadBoard()
+        }
+    }
+
+    Timer {
+        objectName: "dragScrollTimer"
+        interval: 16
+        repeat: true
+        running: boardDrag.active
+        onTriggered: page.autoScrollStep()
+    }
+
+    ColumnLayout {
+        objectName: "emptyBoard"
+        anchors.centerIn: parent
+        visible: columnModel.count === 0
+        spacing: 12
+
+        Icon {
+            name: "trello"
+            size: 72
+            color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
+                                               : Qt.alpha(Theme.primary, 0.3)
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Label {
+            objectName: "emptyBoardText"
+            text: qsTr("暂无分组")
+            color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
+            font.pixelSize: 16
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Button {
+            id: emptyAddButton
+
+            objectName: "emptyAddColumnButton"
+            text: qsTr("添加分组")
+            Material.background: Theme.primary
+            Accessible.name: text
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: page.showAddColumnDialog()
+
+            contentItem: Row {
+                spacing: 6
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "plus"
+                    size: 20
+                    color: Theme.kanbanOnDark
+                }
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: emptyAddButton.text
+                    color: Theme.kanbanOnDark
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+
+    KanbanBoardList {
+        id: boardView
+
+        anchors.fill: parent
+        visible: columnModel.count > 0
+        model: columnModel
+        dragState: boardDrag
+        dragLayer: previewLayer
+        delegate: KanbanBoardSlot {}
+        footer: KanbanBoardFooter {}
+        onAddColumnClicked: page.showAddColumnDialog()
+        onAddTaskClicked: (columnId) => page.addTaskRequested(columnId)
+        onEditClicked: (columnId) => page.showEditColumnDialog(columnId)
+        onDeleteClicked: (columnId) => page.showDeleteConfirmDialog(columnId)
+        onArchiveRequested: (taskId) => page.archiveTask(taskId)
+    }
+
+    // Previews of dragged columns and cards, above the whole board.
+    Item {
+        id: previewLayer
+
+        objectName: "dragLayer"
+        anchors.fill: parent
+        z: 10
     }
 }

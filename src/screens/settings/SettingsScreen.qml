@@ -41,7 +41,7 @@ Page {
                 Layout.fillWidth: true
 
                 SettingsRow {
-                    iconName: "push_pin"
+                    iconName: "pin"
                     title: qsTr("窗口置顶")
                     subtitle: qsTr("保持应用窗口始终在其他窗口上方")
                     Layout.fillWidth: true
@@ -67,7 +67,7 @@ Page {
                 }
 
                 SettingsRow {
-                    iconName: "power_settings_new"
+                    iconName: "power"
                     title: qsTr("开机自动启动")
                     subtitle: qsTr("在 Windows 启动时自动运行应用")
                     Layout.fillWidth: true
@@ -98,7 +98,7 @@ Page {
                 Layout.fillWidth: true
 
                 SettingsRow {
-                    iconName: "info"
+                    iconName: "information"
                     title: qsTr("软件版本")
                     Layout.fillWidth: true
                     Layout.margins: 12

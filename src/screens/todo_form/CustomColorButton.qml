@@ -42,7 +42,7 @@ AbstractButton {
     }
 
     contentItem: Icon {
-        name: "colorize"
+        name: "eyedropper"
         size: 18
         color: "white"
     }

@@ -151,7 +151,7 @@ Page {
 
                 IconButton {
                     objectName: "addTagButton"
-                    iconName: "add_circle"
+                    iconName: "plus-circle"
                     iconColor: Theme.formAccent
                     tip: qsTr("添加标签")
                     onClicked: page.addTag(tagInput.text)
@@ -230,7 +230,7 @@ Page {
                 objectName: "taskDateRow"
                 caption: qsTr("任务所属日期")
                 value: form.taskDate
-                iconName: "calendar_today"
+                iconName: "calendar-blank"
                 onClicked: taskDatePicker.openAt(form.taskDate)
             }
 
@@ -253,7 +253,7 @@ Page {
                 visible: form.showsDeadlineDate
                 caption: qsTr("选择日期")
                 value: form.deadlineDateText.length > 0 ? form.deadlineDateText : qsTr("未设置")
-                iconName: "event"
+                iconName: "calendar"
                 onClicked: deadlinePicker.openAt(form.deadlinePickerStart)
             }
 
@@ -261,7 +261,7 @@ Page {
                 objectName: "reminderRow"
                 caption: qsTr("提醒时间")
                 value: form.reminderTimeText.length > 0 ? form.reminderTimeText : qsTr("未设置")
-                iconName: "access_time"
+                iconName: "clock-outline"
                 actionText: qsTr("设为当前")
                 onClicked: {
                     reminderPicker.hour = form.reminderPickerHour

@@ -40,7 +40,7 @@ Rectangle {
         spacing: 6
 
         Icon {
-            name: view.running ? "timer" : "pause_circle_outline"
+            name: view.running ? "timer" : "pause-circle-outline"
             size: 18
             color: "white"
         }
@@ -67,7 +67,7 @@ Rectangle {
                 spacing: 4
 
                 Icon {
-                    name: "hourglass_empty"
+                    name: "timer-sand-empty"
                     size: 14
                     color: "white"
                     anchors.verticalCenter: parent.verticalCenter

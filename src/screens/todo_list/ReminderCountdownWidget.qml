@@ -47,7 +47,9 @@ RowLayout {
         text: view.text
         color: line.tint
         font.pixelSize: 12
-        font.bold: true
+        // Only a running countdown is bold; the time of another day and a passed reminder
+        // are plain.
+        font.bold: view.state !== ReminderLine.NotDueToday && view.state !== ReminderLine.Passed
         Layout.fillWidth: true
     }
 }

@@ -54,7 +54,7 @@ Drawer {
 
             SheetChoice {
                 objectName: "pickReminderTimeButton"
-                iconName: "schedule"
+                iconName: "clock-outline"
                 text: qsTr("选择具体时间")
                 onClicked: sheet.choose(() => sheet.pickTimeChosen())
             }
@@ -92,7 +92,7 @@ Drawer {
             SheetChoice {
                 objectName: "clearReminderButton"
                 visible: sheet.offersClear
-                iconName: "alarm_off"
+                iconName: "alarm-off"
                 text: qsTr("清除提醒")
                 onClicked: sheet.choose(() => sheet.clearChosen())
             }

@@ -224,7 +224,7 @@ Item {
                         spacing: 4
 
                         Icon {
-                            name: "event"
+                            name: "calendar"
                             size: 14
                             color: card.countdownColor
                         }
@@ -251,7 +251,7 @@ Item {
                 IconButton {
                     objectName: "reminderButton"
                     visible: card.showsReminderButton
-                    iconName: card.hasReminder ? "alarm_on" : "alarm_add"
+                    iconName: card.hasReminder ? "alarm-check" : "alarm-plus"
                     iconColor: card.hasReminder ? Theme.reminderSet : Theme.textHint
                     tip: qsTr("设置提醒")
                     Layout.alignment: Qt.AlignTop
@@ -260,7 +260,7 @@ Item {
 
                 IconButton {
                     objectName: "focusButton"
-                    iconName: "timer"
+                    iconName: card.focusing ? "timer" : "timer-outline"
                     iconColor: card.focusing ? Theme.focusAccent : Theme.textHint
                     tip: card.focusing ? qsTr("返回专注") : qsTr("专注模式")
                     Layout.alignment: Qt.AlignTop
@@ -271,7 +271,7 @@ Item {
                     id: moreButton
 
                     objectName: "moreButton"
-                    iconName: "more_vert"
+                    iconName: "dots-vertical"
                     iconColor: Theme.textHint
                     Accessible.name: qsTr("更多")
                     Layout.alignment: Qt.AlignTop

@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvella
 
-// The menu behind a to-do card's "more" button.
+// The menu behind a to-do card's "more" button. Modal without dimming the window: a press
+// outside only closes it and reaches nothing beneath.
 Menu {
     id: menu
 
@@ -11,6 +12,8 @@ Menu {
     signal deleteChosen
 
     objectName: "moreMenu"
+    modal: true
+    dim: false
 
     MenuItem {
         id: editItem
@@ -19,7 +22,7 @@ Menu {
         text: qsTr("编辑")
         Accessible.name: text
         contentItem: MenuRow {
-            iconName: "edit"
+            iconName: "pencil"
             iconColor: Theme.primary
             text: editItem.text
             textColor: Theme.textPrimary

@@ -57,7 +57,7 @@ Item {
         spacing: 8
 
         Icon {
-            name: "check_circle_outline"
+            name: "check-circle-outline"
             size: 80
             color: Qt.alpha(Theme.primary, 0.3)
             Layout.alignment: Qt.AlignHCenter

@@ -61,6 +61,9 @@ class StripScroller
 {
 public:
     void setUserScrolling(bool scrolling) { m_userScrolling = scrolling; }
+    // The cells moved under the view (a new day began): the next scroll jumps to the selected
+    // day, as when the strip first appears, even when that day is the one it showed.
+    void startOver() { m_lastScrolledTo.reset(); }
 
     // Where to scroll for `selected`, or nothing: before the strip is laid out
     // (`maxScrollOffset` unknown), while the user drags it, or when it already shows that day.

@@ -2,6 +2,8 @@
 
 #include "statistics_date_texts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace chart_figures {
@@ -13,6 +15,20 @@ namespace {
 int ceilDivPositive(qint64 numerator, qint64 denominator)
 {
     return int((numerator + denominator - 1) / denominator);
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50 … that writes at most five labels from 0 to maxY. The
+// integer parts of the grid lines would not do: at 6 they write 1.5 as 1 and 4.5 as 4, numbers
+// standing where they are not.
+qint64 leftLabelStep(int maxY)
+{
+    constexpr qint64 kMostLabels = 5;
+    for (qint64 power = 1;; power *= 10) {
+        for (const qint64 factor : { 1, 2, 5 }) {
+            if (maxY / (factor * power) + 1 <= kMostLabels)
+                return factor * power;
+        }
+    }
 }
 
 } // namespace
@@ -89,15 +105,64 @@ bool showsDots(qsizetype n)
     return n <= 14;
 }
 
+QList<int> leftLabelValues(int maxY)
+{
+    if (maxY <= 0)
+        return { 0 };
+    const qint64 step = leftLabelStep(maxY);
+    QList<int> values;
+    for (qint64 value = 0; value <= maxY; value += step)
+        values.append(int(value));
+    return values;
+}
+
+ChartFigures focusChart(const ChartSeries &series, TimeRange range)
+{
+    ChartFigures figures;
+    figures.kind = ChartFigures::Kind::bar;
+    const qsizetype n = series.dates.size();
+    figures.values.reserve(n);
+    figures.bottomLabels.reserve(n);
+    figures.tooltips.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const qint64 seconds = series.focusSeconds.value(i);
+        figures.values.append(focusBarHeight(seconds));
+        figures.bottomLabels.append(bottomLabel(series.dates, range, i));
+        figures.tooltips.append(focusTooltip(seconds));
+    }
+    figures.maxY = focusChartMaxY(series.focusSeconds);
+    figures.barWidth = barWidth(range, n);
+    return figures;
+}
+
+ChartFigures completedChart(const ChartSeries &series, TimeRange range)
+{
+    ChartFigures figures;
+    figures.kind = ChartFigures::Kind::line;
+    const qsizetype n = series.dates.size();
+    figures.values.reserve(n);
+    figures.bottomLabels.reserve(n);
+    figures.tooltips.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const int count = series.completed.value(i);
+        figures.values.append(count);
+        figures.bottomLabels.append(bottomLabel(series.dates, range, i));
+        figures.tooltips.append(completedTooltip(count));
+    }
+    figures.maxY = completedChartMaxY(series.completed);
+    figures.showsDots = showsDots(n);
+    return figures;
+}
+
 QString focusTooltip(qint64 seconds)
 {
     // Whole minutes, truncated the way the bar's height would be.
-    return QStringLiteral("%1分钟").arg(seconds / 60);
+    return QCoreApplication::translate("statistics", "%1分钟").arg(seconds / 60);
 }
 
 QString completedTooltip(int count)
 {
-    return QStringLiteral("%1个任务").arg(count);
+    return QCoreApplication::translate("statistics", "%1个任务").arg(count);
 }
 
 } // namespace chart_figures

@@ -129,7 +129,7 @@ QMap<QString, qint64> getMonthlyFocusedSeconds(const QList<Todo> &todos)
     return byMonthKey(byMonth);
 }
 
-QList<Todo> getCompletedTodos(const QList<Todo> &todos)
+QList<qsizetype> completedTodoOrder(const QList<Todo> &todos)
 {
     struct Ranked
     {
@@ -147,10 +147,18 @@ QList<Todo> getCompletedTodos(const QList<Todo> &todos)
             return *a.key > *b.key;
         return a.key.has_value() && !b.key.has_value();
     });
+    QList<qsizetype> order;
+    order.reserve(ranked.size());
+    for (const Ranked &entry : std::as_const(ranked))
+        order.append(entry.index);
+    return order;
+}
+
+QList<Todo> getCompletedTodos(const QList<Todo> &todos)
+{
     QList<Todo> completed;
-    completed.reserve(ranked.size());
-    for (const Ranked &entry : ranked)
-        completed.append(todos.at(entry.index));
+    for (const qsizetype index : completedTodoOrder(todos))
+        completed.append(todos.at(index));
     return completed;
 }
 

@@ -64,6 +64,8 @@ QMap<QString, qint64> getMonthlyFocusedSeconds(const QList<Todo> &todos);
 
 // Every to-do ever completed, most recently ticked first; those without a moment last.
 QList<Todo> getCompletedTodos(const QList<Todo> &todos);
+// The same to-dos as their indexes in `todos`, for a caller that copies them once.
+QList<qsizetype> completedTodoOrder(const QList<Todo> &todos);
 
 OverallTotals overallTotals(const QList<Todo> &todos);
 UntaggedGroup untaggedGroup(const QList<Todo> &todos);

@@ -3,9 +3,16 @@
 #include "statistics_date_texts.h"
 #include "statistics_dates.h"
 
+#include <QCoreApplication>
+
 namespace statistics {
 
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("statistics", text);
+}
 
 std::optional<QString> formattedMoment(QStringView text, QString (*format)(const LocalDateTime &))
 {
@@ -25,34 +32,22 @@ QString formatDuration(qint64 seconds)
     const qint64 minutes = seconds % 3600 / 60;
     const qint64 rest = seconds % 60;
     if (hours > 0)
-        return QStringLiteral("%1小时%2分钟").arg(hours).arg(minutes);
+        return translated(QT_TRANSLATE_NOOP("statistics", "%1小时%2分钟")).arg(hours).arg(minutes);
     if (minutes > 0)
-        return QStringLiteral("%1分钟%2秒").arg(minutes).arg(rest);
-    return QStringLiteral("%1秒").arg(rest);
+        return translated(QT_TRANSLATE_NOOP("statistics", "%1分钟%2秒")).arg(minutes).arg(rest);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1秒")).arg(rest);
 }
 
-QString rangeTitle(const RangeState &range)
+QString customRangeTitle(const RangeState &range)
 {
-    switch (range.selectedRange) {
-    case TimeRange::week:
-        return QStringLiteral("最近7天");
-    case TimeRange::month:
-        return QStringLiteral("最近30天");
-    case TimeRange::year:
-        return QStringLiteral("最近12个月");
-    case TimeRange::custom:
-        break;
-    }
-    return chineseFullDate(range.customStartDate) + QStringLiteral(" - ")
-        + chineseMonthDay(range.customEndDate);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 - %2"))
+        .arg(chineseFullDate(range.customStartDate), chineseMonthDay(range.customEndDate));
 }
 
-QString customChipText(const RangeState &range)
+QString customChipSpan(const RangeState &range)
 {
-    if (range.selectedRange != TimeRange::custom)
-        return QStringLiteral("自定义");
-    return slashMonthDay(range.customStartDate) + QStringLiteral(" - ")
-        + slashMonthDay(range.customEndDate);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 - %2"))
+        .arg(slashMonthDay(range.customStartDate), slashMonthDay(range.customEndDate));
 }
 
 std::optional<QString> completedListCompletionText(const Todo &todo)
@@ -91,22 +86,40 @@ bool isTagCardEntryDone(const Todo &todo)
 
 QString repeatCountText(const Todo &todo)
 {
-    return QStringLiteral("%1次").arg(todo.completedDates.size());
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1次")).arg(todo.completedDates.size());
 }
 
 QString completedCountText(qsizetype count)
 {
-    return QStringLiteral("%1 个").arg(count);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 个")).arg(count);
 }
 
 QString tagSummaryText(qsizetype taskCount, qint64 focusedSeconds)
 {
-    return QStringLiteral("%1 个任务 · %2").arg(taskCount).arg(formatDuration(focusedSeconds));
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1 个任务 · %2"))
+        .arg(taskCount)
+        .arg(formatDuration(focusedSeconds));
+}
+
+QStringList tagChipTexts(const QStringList &tags)
+{
+    QStringList chips;
+    chips.reserve(tags.size());
+    for (const QString &tag : tags)
+        chips.append(translated(QT_TRANSLATE_NOOP("statistics", "#%1")).arg(tag));
+    return chips;
+}
+
+QString colorText(quint32 argb)
+{
+    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0'));
 }
 
 QString tagProgressText(const TagStatistics &tag)
 {
-    return QStringLiteral("%1/%2").arg(tag.completedTasks).arg(tag.totalTasks);
+    return translated(QT_TRANSLATE_NOOP("statistics", "%1/%2"))
+        .arg(tag.completedTasks)
+        .arg(tag.totalTasks);
 }
 
 double tagCompletionFraction(const TagStatistics &tag)

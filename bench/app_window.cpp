@@ -1,0 +1,38 @@
+#include "app_window.h"
+
+#include "app_setup.h"
+#include "qml_stores.h"
+#include "storage/data_folder.h"
+
+#include <QEventLoop>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+namespace bench {
+
+AppWindow::AppWindow(TodoProvider &todos, const Clock &clock, const QString &documents)
+    : m_preferences(std::make_unique<QSettings>(
+        documents + QStringLiteral("/preferences.ini"), QSettings::IniFormat))
+    , m_settings(m_preferences, m_registration, nullptr, SettingsProvider::Application {})
+    , m_kanban(clock, DataFolder([documents] { return documents; }))
+{
+    useStores(todos, m_settings, m_kanban);
+    addModuleImportPath(m_engine);
+    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
+    m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+    if (m_window) {
+        m_window->show();
+        waitForFrame();
+    }
+}
+
+bool AppWindow::waitForFrame()
+{
+    QEventLoop loop;
+    QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
+    return loop.exec() == 0;
+}
+
+} // namespace bench

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/launch_at_startup.h"
+#include "platform/preferences.h"
+#include "providers/kanban_provider.h"
+#include "providers/settings_provider.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QString>
+
+#include <memory>
+
+class Clock;
+class TodoProvider;
+
+namespace bench {
+
+// The program's window as main shows it, over a to-do store that the benchmark filled: the
+// settings and Kanban stores live beside it in `documents`, the stores are handed to QML, and
+// Main.qml is loaded and shown with its first frame out. The stores are registered with QML
+// once per process, so a benchmark makes one and shares it.
+class AppWindow
+{
+public:
+    AppWindow(TodoProvider &todos, const Clock &clock, const QString &documents);
+
+    // Null when Main.qml did not load.
+    QQuickWindow *window() const { return m_window; }
+    KanbanProvider &kanban() { return m_kanban; }
+    // Runs the event loop until the window has put out its next frame; false after 5 seconds
+    // without one.
+    bool waitForFrame();
+
+private:
+    class NoRegistration final : public LaunchAtStartup
+    {
+    public:
+        void setup(const QString &, const QString &) override { }
+        void enable() override { }
+        void disable() override { }
+    };
+
+    NoRegistration m_registration;
+    Preferences m_preferences;
+    SettingsProvider m_settings;
+    KanbanProvider m_kanban;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace bench

@@ -1,0 +1,218 @@
+#include "figures.h"
+#include "todo_file_fixture.h"
+
+#include "app_setup.h"
+#include "app_window.h"
+#include "providers/todo_provider.h"
+#include "screens/calendar/rules/calendar_position.h"
+#include "screens/calendar/rules/calendar_todos.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+constexpr int kTodoCount = 10'000;
+constexpr int kOpens = 15;
+constexpr int kMonthsEachWay = 24;
+constexpr int kWeeksEachWay = 104;
+
+// The to-do store as main makes it, its file read.
+std::unique_ptr<TodoProvider> loadedStore(const bench::TodoFileFixture &file)
+{
+    auto todos = std::make_unique<TodoProvider>(file.clock, file.folder());
+    todos->loadTodos();
+    return todos;
+}
+
+// The program's window over a store of 10,000 realistic to-dos, on the home page.
+struct CalendarFixture
+{
+    // The stores are registered with QML once per process, so every benchmark shares them.
+    static CalendarFixture &instance()
+    {
+        if (!shared)
+            shared = std::make_unique<CalendarFixture>();
+        return *shared;
+    }
+    // The window must go before the application object does.
+    static void release() { shared.reset(); }
+    static inline std::unique_ptr<CalendarFixture> shared;
+
+    bool waitForFrame() { return app.waitForFrame(); }
+
+    QQuickItem *pageStack() const
+    {
+        return window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+    }
+
+    // Lets the page stack finish its transition, one frame at a time.
+    bool settle()
+    {
+        for (int frame = 0; frame < 200; ++frame) {
+            if (!pageStack()->property("busy").toBool())
+                return true;
+            if (!waitForFrame())
+                return false;
+        }
+        return false;
+    }
+
+    void openCalendar()
+    {
+        QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, QStringLiteral("calendar")),
+            Q_ARG(QVariant, QVariant()));
+    }
+
+    QObject *calendarScreen() const
+    {
+        return window->findChild<QObject *>(QStringLiteral("calendarScreen"));
+    }
+
+    // Back to the home page, the way the back arrow goes.
+    bool closeCalendar()
+    {
+        if (QObject *screen = calendarScreen())
+            QMetaObject::invokeMethod(screen, "back");
+        return settle() && pageStack()->property("depth").toInt() == 1;
+    }
+
+    bench::TodoFileFixture file { kTodoCount };
+    std::unique_ptr<TodoProvider> todos = loadedStore(file);
+    bench::AppWindow app { *todos, file.clock, file.documents.path() };
+    QQuickWindow *window = app.window();
+};
+
+std::vector<double> g_openTimes;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// From asking for the calendar page to the first frame that shows it.
+void BM_CalendarOpenFrame(benchmark::State &state)
+{
+    CalendarFixture &app = CalendarFixture::instance();
+    if (!app.window || app.todos->todos().size() != kTodoCount) {
+        state.SkipWithError("the window did not come up with the to-dos");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        app.openCalendar();
+        if (!app.calendarScreen() || !app.waitForFrame()) {
+            state.SkipWithError("the calendar did not open");
+            return;
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        g_openTimes.push_back(seconds);
+        state.SetIterationTime(seconds);
+        if (!app.settle() || !app.closeCalendar()) {
+            state.SkipWithError("the calendar did not close");
+            return;
+        }
+    }
+    state.counters["median_ms"] = median(g_openTimes) * 1e3;
+}
+
+// From paging the open calendar to the next frame: `eachWay` pages on, then as many back.
+void flipFrames(benchmark::State &state, bool weekView, int eachWay)
+{
+    CalendarFixture &app = CalendarFixture::instance();
+    app.openCalendar();
+    QObject *calendar = app.window->findChild<QObject *>(QStringLiteral("calendarPage"));
+    if (!calendar || !app.settle()) {
+        state.SkipWithError("the calendar did not open");
+        return;
+    }
+    if (weekView)
+        QMetaObject::invokeMethod(calendar, "toggleView");
+    app.waitForFrame();
+    double slowest = 0;
+    int flips = 0;
+    for (auto _ : state) {
+        const int step = (flips / eachWay) % 2 == 0 ? 1 : -1;
+        ++flips;
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(calendar, "page", Q_ARG(int, step));
+        if (!app.waitForFrame()) {
+            state.SkipWithError("no frame after paging");
+            return;
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        slowest = std::max(slowest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["slowest_ms"] = slowest * 1e3;
+    app.closeCalendar();
+}
+
+void BM_CalendarMonthFlipFrame(benchmark::State &state)
+{
+    flipFrames(state, false, kMonthsEachWay);
+}
+
+void BM_CalendarWeekFlipFrame(benchmark::State &state)
+{
+    flipFrames(state, true, kWeeksEachWay);
+}
+
+// The lists of the 42 days of a month grid, from one pass over the to-dos.
+void BM_CalendarMonthDays(benchmark::State &state)
+{
+    const QList<Todo> &todos = CalendarFixture::instance().todos->todos();
+    const QDate first
+        = calendar::buildCalendarGrid(CalendarFixture::instance().file.clock.today()).front();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calendar::todosOfDays(first, calendar::kGridDays, todos));
+}
+
+BENCHMARK(BM_CalendarOpenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kOpens);
+BENCHMARK(BM_CalendarMonthFlipFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4 * kMonthsEachWay);
+BENCHMARK(BM_CalendarWeekFlipFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2 * kWeeksEachWay);
+BENCHMARK(BM_CalendarMonthDays)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // No display is needed; the basic loop renders on this thread, so the frame follows the
+    // change in the same loop that the user's click would run in.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    setUpLookAndFeel(app);
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
+        // The median of the opens; the lookup fails, like the others, when they did not run.
+        static_cast<void>(t.at("BM_CalendarOpenFrame"));
+        bench::printFigure("calendar_open_frame_ms_10k", median(g_openTimes) * 1e3, "ms");
+        bench::printFigure(
+            "calendar_month_flip_frame_ms_10k", t.at("BM_CalendarMonthFlipFrame") * 1e3, "ms");
+        bench::printFigure(
+            "calendar_week_flip_frame_ms_10k", t.at("BM_CalendarWeekFlipFrame") * 1e3, "ms");
+        bench::printFigure("calendar_month_days_us_10k", t.at("BM_CalendarMonthDays") * 1e6, "us");
+    });
+    CalendarFixture::release();
+    return result;
+}

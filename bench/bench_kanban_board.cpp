@@ -1,0 +1,290 @@
+#include "app_window.h"
+#include "figures.h"
+#include "todo_file_fixture.h"
+
+#include "app_setup.h"
+#include "models/kanban_file.h"
+#include "providers/todo_provider.h"
+#include "storage/data_folder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kColumnCount = 20;
+constexpr int kTasksPerColumn = 50;
+constexpr int kDragStep = 8; // pixels per mouse move, a brisk drag
+constexpr int kSlotWidth = 324; // a column with the gap before it and its margin
+
+// A full board: 20 columns of 50 tasks, some coloured, most with a description.
+KanbanBoard makeBoard()
+{
+    const LocalDateTime created(2026, 1, 5, 9, 0);
+    KanbanBoard board {
+        .id = QStringLiteral("board"), .name = QStringLiteral("我的看板"), .createdAt = created
+    };
+    for (int c = 0; c < kColumnCount; ++c) {
+        const QString columnId = QStringLiteral("column-%1").arg(c);
+        KanbanColumn column {
+            .id = columnId, .name = QStringLiteral("分组 %1").arg(c), .order = c
+        };
+        if (c % 3 == 1)
+            column.backgroundColor = 0xFFBBDEFB;
+        board.columns.append(column);
+        for (int t = 0; t < kTasksPerColumn; ++t) {
+            KanbanTask task { .id = QStringLiteral("task-%1-%2").arg(c).arg(t),
+                .columnId = columnId,
+                .title = QStringLiteral("整理第 %1 批需求并同步给设计").arg(t),
+                .description
+                = t % 4 == 0 ? QString() : QStringLiteral("和设计确认交互细节，补充验收标准。"),
+                .order = t,
+                .createdAt = created,
+                .updatedAt = created };
+            if (t % 5 == 0)
+                task.backgroundColor = 0xFFFDE68A;
+            board.tasks.append(task);
+        }
+    }
+    return board;
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// The board of 20 columns of 50 tasks in a window of 1280 by 800.
+struct BoardFixture
+{
+    BoardFixture()
+    {
+        QFile file(writeDataFolder().filePath(QStringLiteral("kanban.json")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(kanban_file::encodeBoard(makeBoard()));
+        file.close();
+        todos.loadTodos();
+        app = std::make_unique<bench::AppWindow>(todos, clock, documents.path());
+        kanban = &app->kanban();
+        kanban->loadBoard();
+        window = app->window();
+        if (window) {
+            window->resize(1280, 800);
+            waitForFrame();
+        }
+    }
+
+    QDir writeDataFolder() const
+    {
+        const QDir folder(documents.filePath(QStringLiteral("Mivora")));
+        folder.mkpath(QStringLiteral("."));
+        return folder;
+    }
+
+    bool waitForFrame() { return app->waitForFrame(); }
+
+    QTemporaryDir documents;
+    StandingClock clock;
+    TodoProvider todos { clock, DataFolder([path = documents.path()] { return path; }) };
+    std::unique_ptr<bench::AppWindow> app;
+    KanbanProvider *kanban = nullptr;
+    QQuickWindow *window = nullptr;
+
+    static BoardFixture &instance()
+    {
+        if (!shared)
+            shared = std::make_unique<BoardFixture>();
+        return *shared;
+    }
+    // The window must go before the application object does.
+    static void release() { shared.reset(); }
+    static inline std::unique_ptr<BoardFixture> shared;
+
+    // Runs the event loop, frame after frame, until `done` holds.
+    bool waitUntil(const std::function<bool()> &done)
+    {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            window->update();
+            if (!waitForFrame())
+                return false;
+        }
+        return done();
+    }
+
+    QObject *stack() const { return window->findChild<QObject *>(QStringLiteral("pageStack")); }
+    QQuickItem *kanbanPage() const { return findItem(window->contentItem(), "kanbanScreen"); }
+
+    bool openBoard()
+    {
+        QMetaObject::invokeMethod(
+            window, "openPage", Q_ARG(QVariant, QStringLiteral("kanban")), Q_ARG(QVariant, {}));
+        return waitForFrame();
+    }
+
+    bool closeBoard()
+    {
+        QQuickItem *page = kanbanPage();
+        if (!page)
+            return false;
+        QMetaObject::invokeMethod(page, "back");
+        return waitUntil([this] { return !stack()->property("busy").toBool() && !kanbanPage(); });
+    }
+
+    // The centre of the `row`-th card of the `column`-th column on screen, in window pixels.
+    QPoint cardCentre(int column, int row) const
+    {
+        QQuickItem *columnItem
+            = findItem(window->contentItem(), QStringLiteral("column%1").arg(column));
+        QQuickItem *list = columnItem ? findItem(columnItem, QStringLiteral("taskList")) : nullptr;
+        if (!list)
+            return {};
+        QQuickItem *slot = nullptr;
+        QMetaObject::invokeMethod(
+            list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, slot), Q_ARG(int, row));
+        if (!slot)
+            return {};
+        return slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
+    }
+};
+
+// From pushing the board page to its first frame.
+void BM_KanbanOpenFrame(benchmark::State &state)
+{
+    BoardFixture &board = BoardFixture::instance();
+    if (!board.window) {
+        state.SkipWithError("the window did not come up");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!board.openBoard()) {
+            state.SkipWithError("no frame after opening the board");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!board.closeBoard()) {
+            state.SkipWithError("the board did not close");
+            return;
+        }
+    }
+}
+
+// Opens the board for the benchmarks that work on it and waits until it has settled.
+bool openSettledBoard(BoardFixture &board)
+{
+    if (board.kanbanPage())
+        return true;
+    return board.openBoard()
+        && board.waitUntil([&board] { return !board.stack()->property("busy").toBool(); });
+}
+
+// From moving a card between the first two columns to the frame that shows it.
+void BM_KanbanMoveFrame(benchmark::State &state)
+{
+    BoardFixture &board = BoardFixture::instance();
+    if (!openSettledBoard(board)) {
+        state.SkipWithError("the board did not open");
+        return;
+    }
+    const QString task = QStringLiteral("task-0-1");
+    const QString columns[] = { QStringLiteral("column-1"), QStringLiteral("column-0") };
+    int trip = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        board.kanban->moveTask(task, columns[trip++ % 2], 1);
+        if (!board.waitForFrame()) {
+            state.SkipWithError("no frame after the move");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        board.kanban->waitForWrites();
+    }
+}
+
+// A card dragged by the mouse from the first column to the fourth, over the cards of every
+// column on the way, and dropped there: the slowest frame of each drag. The drag stays clear
+// of the window's edges, where the row would scroll.
+void BM_KanbanDragFrame(benchmark::State &state)
+{
+    BoardFixture &board = BoardFixture::instance();
+    if (!openSettledBoard(board)) {
+        state.SkipWithError("the board did not open");
+        return;
+    }
+    const QPoint span(3 * kSlotWidth, 3 * kSlotWidth / 20);
+    double slowest = 0;
+    for (auto _ : state) {
+        const QPoint start = board.cardCentre(0, 0);
+        if (start.isNull()) {
+            state.SkipWithError("no card to drag");
+            return;
+        }
+        QTest::mousePress(board.window, Qt::LeftButton, {}, start);
+        double slowestOfDrag = 0;
+        for (int step = 1; step * kDragStep <= span.x(); ++step) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::mouseMove(board.window, start + span * step * kDragStep / span.x());
+            // A move still inside the drag threshold changes nothing on screen.
+            board.window->update();
+            if (!board.waitForFrame()) {
+                state.SkipWithError("no frame after a mouse move");
+                return;
+            }
+            slowestOfDrag = std::max(slowestOfDrag, double(timer.nsecsElapsed()) / 1e9);
+        }
+        QTest::mouseRelease(board.window, Qt::LeftButton, {}, start + span);
+        QObject *drag = board.kanbanPage()->findChild<QObject *>(QStringLiteral("boardDrag"));
+        if (!drag || !board.waitUntil([drag] { return !drag->property("active").toBool(); })) {
+            state.SkipWithError("the drop did not finish");
+            return;
+        }
+        board.kanban->waitForWrites();
+        slowest = std::max(slowest, slowestOfDrag);
+        state.SetIterationTime(slowestOfDrag);
+    }
+    state.counters["slowest_ms"] = slowest * 1e3;
+}
+
+BENCHMARK(BM_KanbanOpenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_KanbanMoveFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_KanbanDragFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // No display is needed; the basic loop renders on this thread, so each frame follows
+    // the change in the same loop that the user's input would run in.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    setUpLookAndFeel(app);
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
+        bench::printFigure("kanban_open_frame_ms_1k", t.at("BM_KanbanOpenFrame") * 1e3, "ms");
+        bench::printFigure("kanban_move_frame_ms_1k", t.at("BM_KanbanMoveFrame") * 1e3, "ms");
+        bench::printFigure("kanban_drag_frame_ms_1k", t.at("BM_KanbanDragFrame") * 1e3, "ms");
+    });
+    BoardFixture::release();
+    return result;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "models/todo.h"
+
+#include <QAbstractListModel>
+#include <QDate>
+
+// The chips of one week-view column: every to-do of its day. Rows follow the to-dos by id, so
+// paging or a store change inserts, removes and updates rows in place and the chips of the
+// to-dos that stay keep their delegates.
+class CalendarDayChips : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        TodoIdRole = Qt::UserRole + 1,
+        TitleRole,
+        ColorRole,
+        DoneRole,
+        ReminderTextRole,
+    };
+    Q_ENUM(Role)
+
+    struct Chip
+    {
+        QString todoId;
+        QString title;
+        quint32 color = 0; // the to-do's own
+        bool done = false;
+        QString reminderText; // empty without a reminder time
+        friend bool operator==(const Chip &, const Chip &) = default;
+    };
+
+    explicit CalendarDayChips(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The to-dos at `positions` of `todos`, as they look on `day`.
+    void show(QDate day, const QList<Todo> &todos, const QList<qsizetype> &positions);
+
+private:
+    // Removes and inserts rows so that the ids follow `chips`; false when the ids that stay
+    // changed their order, which only a reset can show.
+    bool moveToIds(const QList<Chip> &chips);
+
+    QList<Chip> m_chips;
+};

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Orvella
+
+// The board's row of columns with the gaps between them, scrolling sideways. Its items
+// (KanbanBoardSlot) and footer (KanbanBoardFooter) read the board's drag and the drag layer
+// from here and report through its signals.
+ListView {
+    id: board
+
+    required property KanbanDragState dragState
+    required property Item dragLayer
+
+    signal addColumnClicked
+    signal addTaskClicked(string columnId)
+    signal editClicked(string columnId)
+    signal deleteClicked(string columnId)
+    signal archiveRequested(string taskId)
+
+    objectName: "boardView"
+    orientation: ListView.Horizontal
+    clip: true
+    // Only what is in view is built: opening the board then makes a handful of columns and
+    // cards, and scrolling makes the next ones as they come into view.
+    cacheBuffer: 0
+    // A drag moves columns and cards, never the row; the wheel and the scroll bar still
+    // scroll it.
+    interactive: false
+    boundsBehavior: Flickable.StopAtBounds
+    Accessible.role: Accessible.List
+
+    ScrollBar.horizontal: ScrollBar {
+        id: scrollBar
+
+        objectName: "boardScrollBar"
+        policy: ScrollBar.AlwaysOn
+        stepSize: 120 / Math.max(board.contentWidth, 120)
+    }
+
+    WheelHandler {
+        onWheel: (event) => (event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x) > 0
+                            ? scrollBar.decrease() : scrollBar.increase()
+    }
+}

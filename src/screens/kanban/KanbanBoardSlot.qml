@@ -1,0 +1,144 @@
+import QtQuick
+import QtQml.Models
+import Orvella
+
+// One item of the board's row: the gap before a column, then the column. The column drags
+// by the handle in its header, along the row only: it stays in place while a preview on the
+// page's drag layer follows the pointer. The gap's drop zone reaches the middles of the
+// columns beside it, so the left half of this column drops before it, the right half after.
+Item {
+    id: slot
+
+    required property int index
+    required property string columnId
+    required property string name
+    required property bool hasColor
+    required property color columnColor
+    required property bool colorIsDark
+    required property int taskCount
+    required property KanbanTaskModel tasks
+
+    readonly property KanbanBoardList board: ListView.view as KanbanBoardList
+    readonly property KanbanDragState dragState: board ? board.dragState : null
+    readonly property bool dragged: dragState !== null && dragState.columnId === columnId
+    // Where on the preview the pointer holds it.
+    property point hotSpot
+
+    function beginDrag() {
+        const press = column.handleDrag.centroid.pressPosition
+        slot.hotSpot = column.handle.mapToItem(column, press.x, press.y)
+        preview.setSource(Qt.resolvedUrl("KanbanColumnPreview.qml"), {
+            "name": slot.name,
+            "hasColor": slot.hasColor,
+            "columnColor": slot.columnColor,
+            "colorIsDark": slot.colorIsDark
+        })
+        slot.dragState.beginColumn(slot.columnId)
+        preview.y = column.mapToItem(slot.board.dragLayer, 0, 0).y
+        slot.followPointer()
+        preview.Drag.active = true
+    }
+
+    function followPointer() {
+        const scene = column.handleDrag.centroid.scenePosition
+        preview.x = slot.board.dragLayer.mapFromItem(null, scene.x, scene.y).x - slot.hotSpot.x
+        slot.dragState.pointer = scene
+    }
+
+    function endDrag() {
+        preview.Drag.drop()
+        preview.source = ""
+        slot.dragState.finishSoon()
+    }
+
+    width: gap.width + column.width + 12
+    height: board ? board.height : 0
+    // The column must outlive a drag of it, or of one of its cards, that scrolls it away.
+    DelegateModel.inPersistedItems: dragged
+                                    || (dragState !== null && dragState.taskColumnId === columnId)
+
+    KanbanColumnGap {
+        id: gap
+
+        objectName: "columnGap" + slot.index
+        y: column.y
+        height: column.height
+        hovered: slot.dragState !== null && slot.dragState.columnGap === slot.index
+    }
+
+    KanbanColumnWidget {
+        id: column
+
+        objectName: "column" + slot.index
+        x: gap.width
+        y: 12
+        width: 300
+        height: slot.height - 32
+        columnId: slot.columnId
+        name: slot.name
+        hasColor: slot.hasColor
+        columnColor: slot.columnColor
+        colorIsDark: slot.colorIsDark
+        taskCount: slot.taskCount
+        tasks: slot.tasks
+        dragState: slot.dragState
+        dragLayer: slot.board ? slot.board.dragLayer : slot
+        dragging: slot.dragged
+        onAddTaskClicked: slot.board.addTaskClicked(slot.columnId)
+        onEditClicked: slot.board.editClicked(slot.columnId)
+        onDeleteClicked: slot.board.deleteClicked(slot.columnId)
+        onArchiveRequested: (taskId) => slot.board.archiveRequested(taskId)
+    }
+
+    Connections {
+        target: column.handleDrag
+
+        function onActiveChanged() {
+            if (column.handleDrag.active)
+                slot.beginDrag()
+            else
+                slot.endDrag()
+        }
+
+        function onCentroidChanged() {
+            if (column.handleDrag.active)
+                slot.followPointer()
+        }
+    }
+
+    DropArea {
+        id: leftZone
+
+        width: gap.width + column.width / 2
+        height: parent.height
+        keys: ["kanban-column"]
+        onEntered: slot.dragState.enterColumnGap(leftZone, slot.index)
+        onExited: slot.dragState.leave(leftZone)
+        onDropped: slot.dragState.dropOnColumnGap(slot.index)
+    }
+
+    DropArea {
+        id: rightZone
+
+        x: leftZone.width
+        width: slot.width - leftZone.width
+        height: parent.height
+        keys: ["kanban-column"]
+        onEntered: slot.dragState.enterColumnGap(rightZone, slot.index + 1)
+        onExited: slot.dragState.leave(rightZone)
+        onDropped: slot.dragState.dropOnColumnGap(slot.index + 1)
+    }
+
+    // Loaded only while the column is dragged, on the layer above the whole board; scaled
+    // inside this upright loader, so the drag's hot spot stays under the pointer.
+    Loader {
+        id: preview
+
+        objectName: "columnDragPreview"
+        parent: slot.board ? slot.board.dragLayer : slot
+        Drag.dragType: Drag.Internal
+        Drag.keys: ["kanban-column"]
+        Drag.hotSpot: Qt.point(slot.hotSpot.x + (slot.dragState ? slot.dragState.hotSpotNudge : 0),
+                               slot.hotSpot.y)
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import Orvella
+
+// The one drag on the board at a time: what is dragged, the gap it hangs over, the gap it was
+// dropped on and where the pointer is. The store is asked only once the release has been
+// handled (finishSoon), so no delegate is destroyed inside its own release.
+QtObject {
+    id: state
+
+    required property KanbanPage kanban
+
+    // What is dragged: a column, or a task and the column it came from.
+    property string columnId
+    property string taskId
+    property string taskColumnId
+    // The pointer in scene coordinates.
+    property point pointer
+    // Alternates by a hundredth of a pixel to make the drag look again at what lies under a
+    // pointer that stands still while the view scrolls under it.
+    property real hotSpotNudge: 0
+
+    // The hovered gap: between columns, or between the tasks of one column. The zone that
+    // set it is remembered, because one gap's zone is made of two pieces.
+    property int columnGap: -1
+    property string gapColumnId
+    property int taskGap: -1
+    property Item hoverZone
+    // The task list under the pointer, which scrolls when the pointer nears its ends.
+    property ListView hoverList
+
+    property int dropGap: -1
+    property string dropColumnId
+
+    readonly property bool active: columnId.length > 0 || taskId.length > 0
+
+    property Timer finisher: Timer {
+        interval: 0
+        onTriggered: state.finish()
+    }
+
+    function beginColumn(id) {
+        state.reset()
+        state.columnId = id
+    }
+
+    function beginTask(id, fromColumnId) {
+        state.reset()
+        state.taskId = id
+        state.taskColumnId = fromColumnId
+    }
+
+    function enterColumnGap(zone, gap) {
+        state.hoverZone = zone
+        state.columnGap = gap
+    }
+
+    function enterTaskGap(zone, list, columnIdOfGap, gap) {
+        state.hoverZone = zone
+        state.hoverList = list
+        state.gapColumnId = columnIdOfGap
+        state.taskGap = gap
+    }
+
+    function leave(zone) {
+        if (state.hoverZone === zone)
+            state.clearHover()
+    }
+
+    function clearHover() {
+        state.hoverZone = null
+        state.columnGap = -1
+        state.gapColumnId = ""
+        state.taskGap = -1
+    }
+
+    function dropOnColumnGap(gap) {
+        state.clearHover()
+        state.dropGap = gap
+    }
+
+    function dropOnTaskGap(columnIdOfGap, gap) {
+        state.clearHover()
+        state.dropColumnId = columnIdOfGap
+        state.dropGap = gap
+    }
+
+    function nudge() {
+        state.hotSpotNudge = state.hotSpotNudge === 0 ? 0.01 : 0
+    }
+
+    function finishSoon() {
+        state.finisher.restart()
+    }
+
+    function finish() {
+        if (state.dropGap >= 0 && state.columnId.length > 0)
+            state.kanban.dropColumn(state.columnId, state.dropGap)
+        else if (state.dropGap >= 0 && state.taskId.length > 0)
+            state.kanban.dropTask(state.taskId, state.dropColumnId, state.dropGap)
+        state.reset()
+    }
+
+    function reset() {
+        state.clearHover()
+        state.columnId = ""
+        state.taskId = ""
+        state.taskColumnId = ""
+        state.hoverList = null
+        state.dropGap = -1
+        state.dropColumnId = ""
+        state.hotSpotNudge = 0
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvella
+
+// A menu entry of the board: an icon before its text.
+MenuItem {
+    id: item
+
+    property string iconName
+
+    Accessible.name: text
+
+    contentItem: Row {
+        spacing: 12
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: item.iconName
+            size: 20
+            color: Theme.textSecondary
+        }
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: item.text
+            color: Theme.textPrimary
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Orvella
+
+// One swatch of a KanbanSwatchGrid.
+Rectangle {
+    id: swatch
+
+    required property int index
+    required property bool hasColor
+    required property color swatchColor
+    required property bool swatchIsDark
+    required property bool marked
+
+    readonly property KanbanSwatchGrid grid: GridView.view as KanbanSwatchGrid
+    readonly property bool showsNoColorIcon: !hasColor
+                                             && (!marked || (grid && grid.noColorIconAlways))
+
+    objectName: "swatch" + index
+    width: grid ? grid.swatchSize : 0
+    height: width
+    radius: width / 5
+    color: hasColor ? swatchColor : (grid ? grid.noColorFill : "transparent")
+    border.width: marked ? 2 : 1
+    border.color: marked ? Theme.primary : Theme.kanbanSwatchBorder
+    Accessible.role: Accessible.Button
+    Accessible.name: hasColor ? swatchColor.toString() : qsTr("无颜色")
+
+    Icon {
+        anchors.centerIn: parent
+        visible: swatch.marked && !swatch.showsNoColorIcon
+        name: "check"
+        size: Math.round(swatch.width * 0.6)
+        color: swatch.swatchIsDark ? Theme.kanbanOnDark : Theme.primary
+    }
+
+    Icon {
+        anchors.centerIn: parent
+        visible: swatch.showsNoColorIcon
+        name: swatch.grid ? swatch.grid.noColorIcon : ""
+        size: Math.round(swatch.width * 0.6)
+        color: Theme.textOnSurfaceVariant
+    }
+
+    TapHandler {
+        onTapped: if (swatch.grid) swatch.grid.swatchTapped(swatch.index)
+    }
+}

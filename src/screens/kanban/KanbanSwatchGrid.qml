@@ -1,0 +1,22 @@
+import QtQuick
+import Orvella
+
+// Colour swatches in rows that wrap, one per row of a ColorChooserModel; the marked one has
+// a primary border. How the swatch without a colour looks is the dialog's choice. Its users
+// give it KanbanSwatch as the delegate, which reads these settings back from the grid.
+GridView {
+    id: grid
+
+    property int swatchSize: 28
+    property color noColorFill: Theme.kanbanNoColorSwatch
+    property string noColorIcon: "invert-colors-off"
+    // Whether the swatch without a colour shows its icon also while marked.
+    property bool noColorIconAlways
+
+    signal swatchTapped(int index)
+
+    implicitHeight: contentHeight
+    cellWidth: swatchSize + 8
+    cellHeight: swatchSize + 8
+    interactive: false
+}

@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Material
+import Orvella
+
+// The place between two cards (or the whole of an empty column) where a dragged card can be
+// dropped. It shows only while a card hangs over it, and builds its content only then.
+Rectangle {
+    id: gap
+
+    property bool hovered
+    property bool large
+
+    implicitHeight: large ? (hovered ? 120 : 60) : (hovered ? 40 : 4)
+    radius: 8
+    color: hovered ? Theme.kanbanTaskGapHovered : "transparent"
+    border.width: hovered ? 2 : 0
+    border.color: Theme.primary
+
+    Repeater {
+        model: gap.hovered ? 1 : 0
+
+        delegate: Column {
+            anchors.centerIn: parent
+            spacing: 4
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "plus-circle-outline"
+                size: gap.large ? 32 : 20
+                color: Theme.primary
+            }
+
+            Label {
+                objectName: "dropHint"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: gap.large
+                text: qsTr("拖拽任务到此处")
+                color: Theme.primary
+                font.pixelSize: 13
+            }
+        }
+    }
+}

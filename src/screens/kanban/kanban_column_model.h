@@ -1,0 +1,69 @@
+#pragma once
+
+#include "models/kanban.h"
+
+#include <QAbstractListModel>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+class KanbanProvider;
+class KanbanTaskModel;
+
+// The board's columns in display order, each with the task model of its visible tasks. On
+// every announcement of the store the rows follow the board by id: a column moved by a drag
+// is one row move, and a row is refreshed only when its name, colour or count changed, so a
+// reload of an unchanged file touches nothing.
+class KanbanColumnModel : public QAbstractListModel, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(KanbanProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        ColumnIdRole = Qt::UserRole + 1,
+        NameRole,
+        HasColorRole,
+        ColumnColorRole,
+        ColorIsDarkRole,
+        TaskCountRole,
+        TasksRole,
+    };
+    Q_ENUM(Role)
+
+    explicit KanbanColumnModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    KanbanProvider *store() const { return m_store; }
+    void setStore(KanbanProvider *store);
+    int count() const { return int(m_rows.size()); }
+
+    // The task model of a column on the board, or null.
+    KanbanTaskModel *tasksOf(const QString &columnId) const;
+
+Q_SIGNALS:
+    void storeChanged();
+    void countChanged();
+
+private:
+    struct Row
+    {
+        KanbanColumn column;
+        int taskCount = 0;
+        KanbanTaskModel *tasks = nullptr;
+    };
+
+    void sync();
+
+    KanbanProvider *m_store = nullptr;
+    bool m_complete = false;
+    QList<Row> m_rows;
+};

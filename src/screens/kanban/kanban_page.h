@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class ColorChooserModel;
+class KanbanProvider;
+
+// The board page's own state and steps: the board's background, the background picker, and
+// what a drop, an archive with its undo, adding or deleting a column ask of the store.
+class KanbanPage : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(KanbanProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
+    Q_PROPERTY(bool hasBackgroundColor READ hasBackgroundColor NOTIFY backgroundChanged)
+    // "#AARRGGBB", which QML reads as a colour.
+    Q_PROPERTY(QString backgroundColor READ backgroundColor NOTIFY backgroundChanged)
+    Q_PROPERTY(bool backgroundIsDark READ backgroundIsDark NOTIFY backgroundChanged)
+    Q_PROPERTY(ColorChooserModel *backgroundChooser READ backgroundChooser CONSTANT)
+
+public:
+    explicit KanbanPage(QObject *parent = nullptr);
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    KanbanProvider *store() const { return m_store; }
+    void setStore(KanbanProvider *store);
+    bool hasBackgroundColor() const { return m_background.has_value(); }
+    QString backgroundColor() const;
+    bool backgroundIsDark() const;
+    ColorChooserModel *backgroundChooser() const { return m_backgroundChooser; }
+
+    Q_INVOKABLE void loadBoard();
+    // False, adding nothing, when the name is blank.
+    Q_INVOKABLE bool addColumn(const QString &typedName);
+    // Starts the background picker on the board's colour as it is now.
+    Q_INVOKABLE void openBackgroundPicker();
+    Q_INVOKABLE void chooseBackground(int swatch);
+    // Each returns whether the store was asked to move anything.
+    Q_INVOKABLE bool dropColumn(const QString &columnId, int gap);
+    Q_INVOKABLE bool dropTask(const QString &taskId, const QString &targetColumnId, int gap);
+    Q_INVOKABLE QString deleteQuestion(const QString &columnId) const;
+    Q_INVOKABLE void deleteColumn(const QString &columnId);
+    // Archives the task and returns the message that offers its undo; empty when the task
+    // is gone.
+    Q_INVOKABLE QString archiveTask(const QString &taskId);
+    Q_INVOKABLE void undoArchive(const QString &taskId);
+    // Where a view scrolls to in one step of a drag that hangs near one of its ends.
+    Q_INVOKABLE double edgeScroll(double pointer, double viewLength, double position,
+        double minPosition, double maxPosition) const;
+
+Q_SIGNALS:
+    void storeChanged();
+    void backgroundChanged();
+
+private:
+    void followBackground();
+
+    KanbanProvider *m_store = nullptr;
+    bool m_complete = false;
+    std::optional<quint32> m_background;
+    ColorChooserModel *m_backgroundChooser;
+};

@@ -1,0 +1,102 @@
+#include "kanban_task_model.h"
+
+#include "rules/board_rows.h"
+#include "rules/kanban_colors.h"
+#include "rules/row_sync.h"
+
+#include <QColor>
+
+KanbanTaskModel::KanbanTaskModel(QString columnId, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_columnId(std::move(columnId))
+{
+}
+
+int KanbanTaskModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const KanbanTask &task = m_rows.at(index.row());
+    switch (role) {
+    case TaskIdRole:
+        return task.id;
+    case Qt::DisplayRole:
+    case TitleRole:
+        return task.title;
+    case DescriptionRole:
+        return task.description;
+    case PriorityRole:
+        return int(task.priority);
+    case LabelIdsRole:
+        return task.labelIds;
+    case HasColorRole:
+        return task.backgroundColor.has_value();
+    case CardColorRole:
+        return task.backgroundColor ? QColor::fromRgba(*task.backgroundColor) : QColor();
+    case ColorIsDarkRole:
+        return task.backgroundColor && kanban_colors::isColorDark(*task.backgroundColor);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> KanbanTaskModel::roleNames() const
+{
+    return {
+        { TaskIdRole, "taskId" },
+        { TitleRole, "title" },
+        { DescriptionRole, "description" },
+        { PriorityRole, "priority" },
+        { LabelIdsRole, "labelIds" },
+        { HasColorRole, "hasColor" },
+        { CardColorRole, "cardColor" },
+        { ColorIsDarkRole, "colorIsDark" },
+    };
+}
+
+void KanbanTaskModel::sync(const QList<KanbanTask> &tasks)
+{
+    QStringList current;
+    current.reserve(m_rows.size());
+    for (const KanbanTask &task : std::as_const(m_rows))
+        current.append(task.id);
+    QStringList target;
+    target.reserve(tasks.size());
+    for (const KanbanTask &task : tasks)
+        target.append(task.id);
+
+    const qsizetype countBefore = m_rows.size();
+    for (const row_sync::Step &step : row_sync::steps(current, target)) {
+        switch (step.kind) {
+        case row_sync::Step::Kind::remove:
+            beginRemoveRows({}, int(step.from), int(step.from));
+            m_rows.removeAt(step.from);
+            endRemoveRows();
+            break;
+        case row_sync::Step::Kind::insert:
+            beginInsertRows({}, int(step.to), int(step.to));
+            m_rows.insert(step.to, tasks.at(step.to));
+            endInsertRows();
+            break;
+        case row_sync::Step::Kind::move:
+            beginMoveRows({}, int(step.from), int(step.from), {},
+                int(step.to > step.from ? step.to + 1 : step.to));
+            m_rows.move(step.from, step.to);
+            endMoveRows();
+            break;
+        }
+    }
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        const bool shownChanged = !board_rows::sameShownTask(m_rows.at(row), tasks.at(row));
+        m_rows[row] = tasks.at(row);
+        if (shownChanged)
+            Q_EMIT dataChanged(index(int(row)), index(int(row)));
+    }
+    if (m_rows.size() != countBefore)
+        Q_EMIT countChanged();
+}

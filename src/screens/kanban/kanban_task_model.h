@@ -1,0 +1,50 @@
+#pragma once
+
+#include "models/kanban.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+// One column's visible tasks, top to bottom. Rows follow the store by id: a task that leaves
+// is removed, one that arrives is inserted, one that changes places is moved, and a row is
+// refreshed only when something it shows changed, so delegates survive every drag and drop.
+class KanbanTaskModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by KanbanColumnModel")
+    Q_PROPERTY(QString columnId READ columnId CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        TaskIdRole = Qt::UserRole + 1,
+        TitleRole,
+        DescriptionRole,
+        PriorityRole,
+        LabelIdsRole,
+        HasColorRole,
+        CardColorRole,
+        ColorIsDarkRole,
+    };
+    Q_ENUM(Role)
+
+    explicit KanbanTaskModel(QString columnId, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString columnId() const { return m_columnId; }
+    int count() const { return int(m_rows.size()); }
+
+    // Brings the rows to `tasks` (the column's visible tasks in order).
+    void sync(const QList<KanbanTask> &tasks);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QString m_columnId;
+    QList<KanbanTask> m_rows;
+};

@@ -1,0 +1,35 @@
+#include "kanban_texts.h"
+
+#include <QCoreApplication>
+
+namespace kanban_texts {
+
+QString deleteColumnQuestion(const QString &columnName, int removedTasks)
+{
+    if (removedTasks == 0)
+        return QCoreApplication::translate("kanban", "确定要删除\"%1\"分组吗？").arg(columnName);
+    return QCoreApplication::translate(
+        "kanban", "确定要删除\"%1\"分组吗？该分组下的 %2 个任务也将被删除。")
+        .arg(columnName, QString::number(removedTasks));
+}
+
+QString archivedMessage(const QString &title)
+{
+    return QCoreApplication::translate("kanban", "已归档 \"%1\"").arg(title);
+}
+
+QString sliderText(color_chooser::Channel channel, double position)
+{
+    const int byte = kanban_colors::channelByte(position);
+    switch (channel) {
+    case color_chooser::Channel::red:
+        return QCoreApplication::translate("kanban", "红色: %1").arg(byte);
+    case color_chooser::Channel::green:
+        return QCoreApplication::translate("kanban", "绿色: %1").arg(byte);
+    case color_chooser::Channel::blue:
+        return QCoreApplication::translate("kanban", "蓝色: %1").arg(byte);
+    }
+    return {};
+}
+
+} // namespace kanban_texts

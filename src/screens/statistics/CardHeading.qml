@@ -1,0 +1,29 @@
+import QtQuick
+import Orvella
+
+// The heading of a statistics card, with an icon in front when it has one.
+Row {
+    id: heading
+
+    property string iconName
+    property color iconColor: Theme.primary
+    property string text
+
+    spacing: 8
+
+    Icon {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: heading.iconName.length > 0
+        name: heading.iconName
+        size: 20
+        color: heading.iconColor
+    }
+
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: heading.text
+        color: Theme.textPrimary
+        font.pixelSize: 16
+        font.bold: true
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Controls
+import Orvella
+
+// The head of a tag card or of the "未分类" card: tapping it opens or closes the card. An open
+// tag card adds its progress and three figures below.
+Column {
+    id: header
+
+    property bool isTag: true
+    property string tag
+    property bool expanded
+    property string summaryText
+    property real progress
+    property string progressText
+    property int totalTasks
+    property int completedTasks
+    property string durationText
+
+    signal toggled
+
+    bottomPadding: expanded ? 8 : 0
+
+    Item {
+        width: header.width
+        height: 68
+
+        AbstractButton {
+            objectName: header.isTag ? "tagCard_" + header.tag : "untaggedCard"
+            anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: label.text
+            Accessible.checkable: true
+            Accessible.checked: header.expanded
+            onClicked: header.toggled()
+        }
+
+        Rectangle {
+            id: iconSquare
+
+            x: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            radius: 10
+            color: Qt.alpha(header.isTag ? Theme.statsBlue : Theme.statsGrey, 0.1)
+
+            Icon {
+                anchors.centerIn: parent
+                name: header.isTag ? "label" : "label-off"
+                size: 22
+                color: header.isTag ? Theme.statsBlue : Theme.statsGrey
+            }
+        }
+
+        Column {
+            anchors.left: iconSquare.right
+            anchors.leftMargin: 12
+            anchors.right: arrow.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                id: label
+
+                width: parent.width
+                text: header.isTag ? header.tag : qsTr("未分类")
+                elide: Text.ElideRight
+                color: Theme.textPrimary
+                font.pixelSize: 15
+                font.bold: true
+            }
+
+            Text {
+                objectName: "tagSummary"
+                width: parent.width
+                text: header.summaryText
+                elide: Text.ElideRight
+                color: Theme.textSecondary
+                font.pixelSize: 12
+            }
+        }
+
+        Icon {
+            id: arrow
+
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: header.expanded ? "chevron-up" : "chevron-down"
+            color: Theme.textSecondary
+        }
+    }
+
+    Column {
+        x: Theme.spacing
+        width: header.width - 2 * Theme.spacing
+        visible: header.isTag && header.expanded
+        spacing: 12
+        bottomPadding: 4
+
+        Row {
+            width: parent.width
+            spacing: 8
+
+            Text {
+                id: progressLabel
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("完成进度:")
+                color: Theme.textBody
+                font.pixelSize: 12
+            }
+
+            Rectangle {
+                objectName: "progressTrack"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - progressLabel.width - progressText.width - 2 * parent.spacing
+                height: 8
+                radius: 4
+                color: Theme.statsProgressTrack
+
+                Rectangle {
+                    objectName: "progressFill"
+                    width: parent.width * header.progress
+                    height: parent.height
+                    radius: 4
+                    color: Theme.statsGreen
+                }
+            }
+
+            Text {
+                id: progressText
+
+                objectName: "progressText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: header.progressText
+                color: Theme.textBody
+                font.pixelSize: 12
+                font.bold: true
+            }
+        }
+
+        Row {
+            width: parent.width
+
+            MiniStat {
+                width: parent.width / 3
+                iconName: "clipboard-text-outline"
+                value: header.totalTasks
+                label: qsTr("任务")
+            }
+
+            MiniStat {
+                width: parent.width / 3
+                iconName: "check"
+                value: header.completedTasks
+                label: qsTr("完成")
+            }
+
+            MiniStat {
+                width: parent.width / 3
+                iconName: "timer"
+                value: header.durationText
+                label: qsTr("专注")
+            }
+        }
+    }
+}

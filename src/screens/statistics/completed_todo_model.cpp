@@ -1,0 +1,100 @@
+#include "completed_todo_model.h"
+
+#include "providers/todo_provider.h"
+#include "screens/statistics/rules/statistics.h"
+#include "screens/statistics/rules/statistics_texts.h"
+
+CompletedTodoModel::CompletedTodoModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void CompletedTodoModel::componentComplete()
+{
+    m_complete = true;
+    refresh();
+}
+
+void CompletedTodoModel::setStore(TodoProvider *store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    // Only the list matters here: neither the tick of a focus session, nor the selected day,
+    // nor today changes which to-dos were completed or when.
+    if (m_store)
+        connect(m_store, &TodoProvider::todosChanged, this, &CompletedTodoModel::refresh);
+    Q_EMIT storeChanged();
+    if (m_complete)
+        refresh();
+}
+
+void CompletedTodoModel::refresh()
+{
+    const qsizetype before = m_rows.size();
+    QList<CompletedTodoRow> next;
+    if (m_store) {
+        const QList<Todo> &todos = m_store->todos();
+        const QList<qsizetype> order = statistics::completedTodoOrder(todos);
+        next.reserve(order.size());
+        for (const qsizetype index : order)
+            next.append({ todos.at(index).id, todos.at(index) });
+    }
+    m_rows.sync(*this, std::move(next));
+    if (m_rows.size() != before)
+        Q_EMIT countChanged();
+}
+
+QString CompletedTodoModel::countText() const
+{
+    return statistics::completedCountText(m_rows.size());
+}
+
+int CompletedTodoModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant CompletedTodoModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Todo &todo = m_rows.at(index.row()).todo;
+    switch (role) {
+    case IdRole:
+        return todo.id;
+    case Qt::DisplayRole:
+    case TitleRole:
+        return todo.title;
+    case ColorRole:
+        return statistics::colorText(todo.color());
+    case RepeatsRole:
+        return todo.repeatRule != RepeatRule::none;
+    case RepeatCountTextRole:
+        return statistics::repeatCountText(todo);
+    case FocusTextRole:
+        return statistics::formatDuration(todo.totalFocusedSeconds);
+    case CompletionTextRole:
+        return statistics::completedListCompletionText(todo).value_or(QString());
+    case TagChipsRole:
+        return statistics::tagChipTexts(todo.tags);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CompletedTodoModel::roleNames() const
+{
+    return {
+        { IdRole, "todoId" },
+        { TitleRole, "title" },
+        { ColorRole, "todoColor" },
+        { RepeatsRole, "repeats" },
+        { RepeatCountTextRole, "repeatCountText" },
+        { FocusTextRole, "focusText" },
+        { CompletionTextRole, "completionText" },
+        { TagChipsRole, "tagChips" },
+    };
+}

@@ -1,0 +1,228 @@
+#include "test_store.h"
+
+#include "models/kanban_file.h"
+#include "providers/kanban_provider.h"
+#include "screens/kanban/kanban_column_model.h"
+#include "screens/kanban/kanban_task_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const LocalDateTime kCreated(2025, 3, 1, 8, 30);
+
+KanbanTask task(const QString &id, const QString &columnId, int order, bool archived = false)
+{
+    return { .id = id,
+        .columnId = columnId,
+        .title = id,
+        .order = order,
+        .createdAt = kCreated,
+        .updatedAt = kCreated,
+        .isArchived = archived };
+}
+
+// Columns shown as todo, doing, done; todo holds a, b, c and an archived z.
+KanbanBoard fixtureBoard()
+{
+    return { .id = QStringLiteral("board"),
+        .name = QStringLiteral("我的看板"),
+        .columns = { { .id = "doing", .name = "进行中", .order = 1 },
+            { .id = "todo", .name = "待办", .order = 0 },
+            { .id = "done", .name = "已完成", .order = 2, .backgroundColor = 0xFF78909C } },
+        .tasks = { task("a", "todo", 0), task("z", "todo", 1, true), task("b", "todo", 2),
+            task("c", "todo", 3), task("x", "doing", 0) },
+        .createdAt = kCreated };
+}
+
+// Every kind of change a list model can announce, counted per model.
+struct ModelSpies
+{
+    explicit ModelSpies(QAbstractItemModel *model)
+        : inserted(model, &QAbstractItemModel::rowsInserted)
+        , removed(model, &QAbstractItemModel::rowsRemoved)
+        , moved(model, &QAbstractItemModel::rowsMoved)
+        , changed(model, &QAbstractItemModel::dataChanged)
+        , reset(model, &QAbstractItemModel::modelReset)
+        , layout(model, &QAbstractItemModel::layoutChanged)
+    {
+    }
+
+    // inserted, removed, moved, changed; a reset or a layout change is never wanted.
+    QList<qsizetype> counts() const
+    {
+        return { inserted.size(), removed.size(), moved.size(), changed.size(),
+            reset.size() + layout.size() };
+    }
+
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy moved;
+    QSignalSpy changed;
+    QSignalSpy reset;
+    QSignalSpy layout;
+};
+
+struct Board
+{
+    Board()
+    {
+        documents.write(QStringLiteral("kanban.json"), kanban_file::encodeBoard(fixtureBoard()));
+        store.loadBoard();
+        columns.setStore(&store);
+        columns.componentComplete();
+    }
+
+    KanbanTaskModel *tasks(const QString &columnId) const { return columns.tasksOf(columnId); }
+
+    QStringList titles(const QString &columnId) const
+    {
+        QStringList shown;
+        const KanbanTaskModel *model = tasks(columnId);
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->data(model->index(row), KanbanTaskModel::TitleRole).toString());
+        return shown;
+    }
+
+    QStringList columnNames() const
+    {
+        QStringList shown;
+        for (int row = 0; row < columns.rowCount(); ++row)
+            shown.append(columns.data(columns.index(row), KanbanColumnModel::NameRole).toString());
+        return shown;
+    }
+
+    TempDocuments documents;
+    FakeClock clock;
+    KanbanProvider store { clock, documents.folder() };
+    KanbanColumnModel columns;
+    QAbstractItemModelTester columnTester { &columns,
+        QAbstractItemModelTester::FailureReportingMode::QtTest };
+};
+
+using Counts = QList<qsizetype>;
+
+} // namespace
+
+class TestKanbanBoardModels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsColumnsByOrderWithTheirVisibleTasks()
+    {
+        Board board;
+        QCOMPARE(board.columnNames(), QStringList({ "待办", "进行中", "已完成" }));
+        QCOMPARE(board.titles("todo"), QStringList({ "a", "b", "c" }));
+        const QModelIndex todo = board.columns.index(0);
+        QCOMPARE(board.columns.data(todo, KanbanColumnModel::TaskCountRole).toInt(), 3);
+        const QModelIndex done = board.columns.index(2);
+        QVERIFY(board.columns.data(done, KanbanColumnModel::ColorIsDarkRole).toBool());
+        QVERIFY(!board.columns.data(todo, KanbanColumnModel::HasColorRole).toBool());
+    }
+
+    // A card moved to another column is one removal there and one insertion here, although
+    // the store replaced every task of both columns; only the two badges refresh.
+    void moveAcrossColumnsIsOneRemoveAndOneInsert()
+    {
+        Board board;
+        QAbstractItemModelTester todoTester(
+            board.tasks("todo"), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester doingTester(
+            board.tasks("doing"), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ModelSpies todo(board.tasks("todo"));
+        ModelSpies doing(board.tasks("doing"));
+        ModelSpies done(board.tasks("done"));
+        ModelSpies columns(&board.columns);
+
+        board.store.moveTask("b", "doing", 0);
+
+        QCOMPARE(todo.counts(), Counts({ 0, 1, 0, 0, 0 }));
+        QCOMPARE(doing.counts(), Counts({ 1, 0, 0, 0, 0 }));
+        QCOMPARE(done.counts(), Counts({ 0, 0, 0, 0, 0 }));
+        QCOMPARE(columns.counts(), Counts({ 0, 0, 0, 2, 0 }));
+        QCOMPARE(board.titles("todo"), QStringList({ "a", "c" }));
+        QCOMPARE(board.titles("doing"), QStringList({ "b", "x" }));
+    }
+
+    void moveWithinAColumnIsOneRowMove()
+    {
+        Board board;
+        ModelSpies todo(board.tasks("todo"));
+        ModelSpies columns(&board.columns);
+        board.store.moveTask("a", "todo", 3);
+        QCOMPARE(todo.counts(), Counts({ 0, 0, 1, 0, 0 }));
+        QCOMPARE(columns.counts(), Counts({ 0, 0, 0, 0, 0 }));
+        QCOMPARE(board.titles("todo"), QStringList({ "b", "c", "a" }));
+    }
+
+    void columnMoveIsOneRowMove()
+    {
+        Board board;
+        ModelSpies columns(&board.columns);
+        KanbanTaskModel *todoTasks = board.tasks("todo");
+        board.store.moveColumn("todo", 2);
+        QCOMPARE(columns.counts(), Counts({ 0, 0, 1, 0, 0 }));
+        QCOMPARE(board.columnNames(), QStringList({ "进行中", "已完成", "待办" }));
+        QCOMPARE(board.tasks("todo"), todoTasks);
+    }
+
+    void reloadingAnUnchangedFileTouchesNothing()
+    {
+        Board board;
+        ModelSpies columns(&board.columns);
+        ModelSpies todo(board.tasks("todo"));
+        board.store.loadBoard();
+        QCOMPARE(columns.counts(), Counts({ 0, 0, 0, 0, 0 }));
+        QCOMPARE(todo.counts(), Counts({ 0, 0, 0, 0, 0 }));
+    }
+
+    // What a row shows changes only that row.
+    void shownChangesRefreshTheirRowOnly()
+    {
+        Board board;
+        ModelSpies columns(&board.columns);
+        ModelSpies todo(board.tasks("todo"));
+
+        KanbanTask edited = board.store.getTasksForColumn("todo").at(1);
+        edited.title = QStringLiteral("新标题");
+        board.store.updateTask(edited);
+        QCOMPARE(todo.counts(), Counts({ 0, 0, 0, 1, 0 }));
+        QCOMPARE(todo.changed.first().at(0).toModelIndex().row(), 1);
+
+        board.store.updateColumn("doing", QStringLiteral("处理中"), 0xFF123456);
+        QCOMPARE(columns.counts(), Counts({ 0, 0, 0, 1, 0 }));
+        QCOMPARE(columns.changed.first().at(0).toModelIndex().row(), 1);
+    }
+
+    // Archiving removes the card and lowers the badge.
+    void archiveRemovesTheRow()
+    {
+        Board board;
+        ModelSpies todo(board.tasks("todo"));
+        board.store.archiveTask("b");
+        QCOMPARE(todo.counts(), Counts({ 0, 1, 0, 0, 0 }));
+        QCOMPARE(board.columns.data(board.columns.index(0), KanbanColumnModel::TaskCountRole),
+            QVariant(2));
+    }
+
+    void deletedColumnTakesItsTaskModel()
+    {
+        Board board;
+        ModelSpies columns(&board.columns);
+        QPointer<KanbanTaskModel> todoTasks = board.tasks("todo");
+        board.store.deleteColumn("todo");
+        QCOMPARE(columns.counts(), Counts({ 0, 1, 0, 0, 0 }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(todoTasks.isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKanbanBoardModels)
+
+#include "tst_kanban_board_models.moc"

@@ -1,0 +1,357 @@
+import QtQuick
+import QtTest
+import Orvella
+import OrvellaTest
+
+Item {
+    id: root
+
+    width: 1280
+    height: 800
+
+    Component {
+        id: screenComponent
+
+        KanbanScreen {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        id: test
+
+        property var screen
+
+        // Columns 待办 (no colour), 进行中 (dark grey), 已完成 (near white) and 空 (empty).
+        // 进行中 also holds an archived task.
+        function task(id, columnId, order, extra) {
+            return Object.assign({
+                id: id, columnId: columnId, title: id, description: "", priority: 1,
+                labelIds: [], order: order, createdAt: "2025-03-01T08:30:00.000",
+                updatedAt: "2025-03-01T08:30:00.000", isArchived: false
+            }, extra || {})
+        }
+
+        function fixture() {
+            return {
+                id: "board", name: "我的看板",
+                columns: [
+                    { id: "todo", name: "待办", order: 0 },
+                    { id: "doing", name: "进行中", order: 1, backgroundColor: 0xFF78909C },
+                    { id: "done", name: "已完成", order: 2, backgroundColor: 0xFFF8F9FA },
+                    { id: "empty", name: "空", order: 3 }
+                ],
+                tasks: [
+                    task("A", "todo", 0), task("B", "todo", 1), task("C", "todo", 2),
+                    task("X", "doing", 0), task("Y", "doing", 1),
+                    task("Z", "doing", 2, { isArchived: true,
+                        archivedAt: "2025-03-02T10:00:00.000", archivedFromColumnId: "doing" }),
+                    task("D", "done", 0)
+                ],
+                labels: [],
+                createdAt: "2025-03-01T08:00:00.000"
+            }
+        }
+
+        function openBoard(board, width) {
+            root.width = width
+            verify(Harness.writeDataFile("kanban.json", JSON.stringify(board)))
+            KanbanProvider.loadBoard()
+            screen = createTemporaryObject(screenComponent, root)
+            waitForRendering(screen)
+        }
+
+        function stored() {
+            return JSON.parse(Harness.readDataFile("kanban.json"))
+        }
+
+        function storedTask(id) {
+            return stored().tasks.find(t => t.id === id)
+        }
+
+        function column(index) {
+            return findChild(screen, "column" + index)
+        }
+
+        function slotOf(columnIndex, row) {
+            return findChild(column(columnIndex), "taskList").itemAtIndex(row)
+        }
+
+        function titlesIn(columnId) {
+            return stored().tasks.filter(t => t.columnId === columnId && !t.isArchived)
+                                 .sort((a, b) => a.order - b.order).map(t => t.title)
+        }
+
+        // Dialogs are destroyed once they have closed.
+        function waitUntilGone(objectName) {
+            tryVerify(() => findChild(screen, objectName) === null)
+        }
+
+        function dragState() {
+            return findChild(screen, "boardDrag")
+        }
+
+        // A real press, moves in steps of at most 12 pixels, in scene coordinates from here.
+        function press(item, x, y) {
+            const at = item.mapToItem(root, x, y)
+            mousePress(root, at.x, at.y)
+            return at
+        }
+
+        function moveInSteps(from, toX, toY) {
+            const steps = Math.max(2, Math.ceil(Math.max(Math.abs(toX - from.x),
+                                                         Math.abs(toY - from.y)) / 12))
+            for (let i = 1; i <= steps; ++i) {
+                mouseMove(root, from.x + (toX - from.x) * i / steps,
+                          from.y + (toY - from.y) * i / steps, -1, Qt.LeftButton)
+                wait(0)
+            }
+            return Qt.point(toX, toY)
+        }
+
+        function release(at) {
+            mouseRelease(root, at.x, at.y, Qt.LeftButton)
+            wait(0)
+            waitForRendering(screen)
+        }
+
+        name: "KanbanBoard"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/)
+            Harness.setNow("2025-03-07T09:00:00")
+            openBoard(fixture(), 1280)
+        }
+
+        // A card dropped between two cards of another column lands there; its old column
+        // closes the gap from 0.
+        function test_cardDroppedBetweenCardsOfAnotherColumn() {
+            const from = press(slotOf(0, 0), 150, 40)
+            const y = slotOf(1, 1)
+            const target = y.mapToItem(root, 150, 2)
+            const at = moveInSteps(from, target.x, target.y)
+            tryCompare(findChild(column(1), "taskGap1"), "height", 40)
+            compare(findChild(column(0), "taskList").itemAtIndex(0).height, 4,
+                    "the dragged card's row stays collapsed")
+            verify(findChild(screen, "taskDragCopy").item.draggingLook)
+            release(at)
+
+            compare(titlesIn("doing"), ["X", "A", "Y"])
+            compare(storedTask("A").columnId, "doing")
+            compare(storedTask("B").order, 0)
+            compare(storedTask("C").order, 1)
+            tryCompare(findChild(column(1), "taskGap1"), "height", 4)
+        }
+
+        function test_dropOnTheAdjacentGapWritesNothing() {
+            const before = Harness.readDataFile("kanban.json")
+            const from = press(slotOf(0, 1), 150, 40)
+            // Once the drag has begun, the dragged card's row has collapsed and the card
+            // below it moved up.
+            let at = moveInSteps(from, from.x + 20, from.y)
+            tryVerify(() => slotOf(0, 1).height === 4 && slotOf(0, 2)
+                      && slotOf(0, 2).y === slotOf(0, 1).y + 4)
+            const below = slotOf(0, 2).mapToItem(root, 150, 2)
+            at = moveInSteps(at, below.x, below.y)
+            tryCompare(dragState(), "taskGap", 2)
+            release(at)
+            compare(Harness.readDataFile("kanban.json"), before)
+        }
+
+        // The gap after the last column keeps its width under the pointer, so it stays
+        // hovered however the pointer moves within it.
+        function test_lastColumnGapStaysHovered() {
+            const board = findChild(screen, "boardView")
+            board.positionViewAtEnd()
+            waitForRendering(screen)
+            const handle = findChild(column(1), "columnDragHandle")
+            let at = press(handle, 12, 16)
+            const lastGap = findChild(screen, "columnGap4")
+            const target = lastGap.mapToItem(root, 140, 100)
+            at = moveInSteps(at, target.x, at.y)
+            tryCompare(dragState(), "columnGap", 4)
+            for (let i = 0; i < 10; ++i) {
+                at = moveInSteps(at, at.x + (i % 2 ? -9 : 9), at.y)
+                compare(dragState().columnGap, 4)
+                compare(lastGap.width, 280)
+            }
+            compare(handle.opacity, 0)
+            release(at)
+            const orders = {}
+            for (const c of stored().columns)
+                orders[c.id] = c.order
+            compare(orders, { todo: 0, doing: 3, done: 1, empty: 2 })
+        }
+
+        // At 400 pixels the row shows one column; holding a card at the right end scrolls
+        // the row until the third column is under it.
+        function test_narrowWindowDragReachesTheThirdColumn() {
+            openBoard(fixture(), 400)
+            const from = press(slotOf(0, 0), 150, 40)
+            let at = moveInSteps(from, 390, from.y + 40)
+            for (let i = 0; i < 200 && dragState().gapColumnId !== "done"; ++i) {
+                screen.autoScrollStep()
+                wait(0)
+            }
+            compare(dragState().gapColumnId, "done")
+            release(at)
+            compare(storedTask("A").columnId, "done")
+        }
+
+        function test_addColumnTrimsAndRefusesBlanks() {
+            mouseClick(findChild(screen, "addColumnButton"))
+            const dialog = findChild(screen, "addColumnDialog")
+            tryCompare(dialog, "opened", true)
+            const field = findChild(dialog, "newColumnNameField")
+            tryVerify(() => field.activeFocus)
+            field.text = "  　 "
+            keyClick(Qt.Key_Return)
+            verify(dialog.visible)
+            compare(stored().columns.length, 4)
+
+            field.text = "  评审 "
+            keyClick(Qt.Key_Return)
+            waitUntilGone("addColumnDialog")
+            const added = stored().columns[4]
+            compare(added.name, "评审")
+            compare(added.order, 4)
+        }
+
+        function test_backgroundColour() {
+            mouseClick(findChild(screen, "backgroundButton"))
+            let dialog = findChild(screen, "boardColorDialog")
+            tryCompare(dialog, "opened", true)
+            verify(findChild(dialog.contentItem, "swatch0").marked,
+                   "no colour is the current one")
+            mouseClick(findChild(dialog.contentItem, "swatch2"))
+            waitUntilGone("boardColorDialog")
+            compare(stored().backgroundColor, 0xFF991B1B)
+            verify(Qt.colorEqual(findChild(screen, "boardBackground").color, "#991B1B"))
+
+            mouseClick(findChild(screen, "backgroundButton"))
+            dialog = findChild(screen, "boardColorDialog")
+            tryCompare(dialog, "opened", true)
+            verify(findChild(dialog.contentItem, "swatch2").marked)
+            mouseClick(findChild(dialog.contentItem, "swatch0"))
+            waitUntilGone("boardColorDialog")
+            verify(!("backgroundColor" in stored()))
+        }
+
+        function test_emptyBoardReadsWhiteOnABoardColour() {
+            const board = fixture()
+            board.columns = []
+            board.tasks = []
+            board.backgroundColor = 0xFF1E293B
+            openBoard(board, 400)
+            const text = findChild(screen, "emptyBoardText")
+            verify(text.visible)
+            compare(text.text, "暂无分组")
+            verify(Qt.colorEqual(text.color, "#FFFFFF"))
+        }
+
+        function test_columnLooks() {
+            verify(Qt.colorEqual(findChild(column(1), "columnName").color, "#FFFFFF"))
+            verify(Qt.colorEqual(findChild(column(2), "columnName").color, Theme.textOnSurface))
+            compare(findChild(column(1), "taskCountBadge").text, "2")
+            const emptyGap = findChild(column(3), "taskGap0")
+            compare(emptyGap.height, 60)
+            compare(findChild(emptyGap, "dropHint"), null)
+        }
+
+        // The empty column's one gap grows under a dragged card and asks for the drop.
+        function test_cardDroppedIntoAnEmptyColumn() {
+            const from = press(slotOf(2, 0), 150, 40)
+            const emptyGap = findChild(column(3), "taskGap0")
+            const target = emptyGap.mapToItem(root, 150, 30)
+            const at = moveInSteps(from, target.x, target.y)
+            tryCompare(emptyGap, "height", 120)
+            const hint = findChild(emptyGap, "dropHint")
+            verify(hint && hint.visible)
+            compare(hint.text, "拖拽任务到此处")
+            release(at)
+            compare(titlesIn("empty"), ["D"])
+            compare(storedTask("D").order, 0)
+            compare(titlesIn("done"), [])
+        }
+
+        function openColumnMenuItem(columnIndex, itemName) {
+            mouseClick(findChild(column(columnIndex), "columnMenuButton"))
+            const menu = findChild(column(columnIndex), "columnMenu")
+            tryCompare(menu, "opened", true)
+            mouseClick(findChild(menu, itemName))
+        }
+
+        function test_editorSwitchesModesAndSaves() {
+            openColumnMenuItem(1, "editColumnItem")
+            const editor = findChild(screen, "columnEditDialog")
+            tryCompare(editor, "opened", true)
+            const field = findChild(editor, "columnNameField")
+            tryVerify(() => field.activeFocus)
+            compare(field.text, "进行中")
+            verify(findChild(editor.contentItem, "paletteSwatches").visible)
+            verify(findChild(editor.contentItem, "swatch18").marked)
+            compare(findChild(editor, "previewText").text, "预览效果")
+
+            mouseClick(findChild(editor, "colorModeButton"))
+            compare(findChild(editor, "hexText").text, "#FF78909C")
+            compare(findChild(findChild(editor, "redSlider"), "sliderText").text, "红色: 120")
+            verify(Qt.colorEqual(findChild(editor, "previewText").color, "#FFFFFF"))
+
+            field.text = "   "
+            mouseClick(findChild(editor, "saveColumnButton"))
+            compare(findChild(screen, "transientMessage").text, "请输入分组名称")
+            verify(editor.visible)
+
+            field.text = " 处理中 "
+            mouseClick(findChild(editor, "saveColumnButton"))
+            waitUntilGone("columnEditDialog")
+            const saved = stored().columns.find(c => c.id === "doing")
+            compare(saved.name, "处理中")
+            compare(saved.backgroundColor, 0xFF78909C)
+        }
+
+        function test_noColourSwatchRemovesTheColour() {
+            openColumnMenuItem(1, "editColumnItem")
+            const editor = findChild(screen, "columnEditDialog")
+            tryCompare(editor, "opened", true)
+            mouseClick(findChild(editor.contentItem, "swatch0"))
+            verify(!findChild(editor, "colorPreview").visible)
+            mouseClick(findChild(editor, "saveColumnButton"))
+            waitUntilGone("columnEditDialog")
+            verify(!("backgroundColor" in stored().columns.find(c => c.id === "doing")))
+        }
+
+        // Deleting asks with the count of every task that goes, the archived one included.
+        function test_deleteColumnWithAnArchivedTask() {
+            openColumnMenuItem(1, "deleteColumnItem")
+            const dialog = findChild(screen, "deleteColumnDialog")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.title, "删除分组")
+            compare(findChild(dialog.contentItem, "dialogLine0").text,
+                    "确定要删除\"进行中\"分组吗？该分组下的 3 个任务也将被删除。")
+            mouseClick(findChild(dialog, "dialogConfirmButton"))
+            waitUntilGone("deleteColumnDialog")
+            compare(stored().columns.map(c => c.id), ["todo", "done", "empty"])
+            compare(stored().tasks.filter(t => t.columnId === "doing").length, 0)
+        }
+
+        function test_undoPutsTheArchivedCardBackInPlace() {
+            const card = findChild(slotOf(0, 1), "taskCard")
+            mouseMove(card, 100, 20)
+            const archive = findChild(card, "archiveTaskButton")
+            tryCompare(archive, "visible", true)
+            mouseClick(archive)
+            compare(titlesIn("todo"), ["A", "C"])
+            const message = findChild(screen, "transientMessage")
+            tryCompare(message, "opened", true)
+            compare(message.text, "已归档 \"B\"")
+            const undo = findChild(message, "messageActionButton")
+            compare(undo.text, "撤销")
+            mouseClick(undo)
+            compare(titlesIn("todo"), ["A", "B", "C"])
+            compare(storedTask("B").isArchived, false)
+            verify(!("archivedAt" in storedTask("B")))
+        }
+    }
+}
