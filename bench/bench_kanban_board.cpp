@@ -102,7 +102,7 @@ struct BoardFixture
     bool waitForFrame() { return app->waitForFrame(); }
 
     QTemporaryDir documents;
-    StandingClock clock;
+    bench::StandingClock clock;
     TodoProvider todos { clock, DataFolder([path = documents.path()] { return path; }) };
     std::unique_ptr<bench::AppWindow> app;
     KanbanProvider *kanban = nullptr;

@@ -10,6 +10,18 @@ IdPositions::IdPositions(const QList<Todo> &todos)
         m_positions.insert(todos.at(i).id, i);
 }
 
+qsizetype IdPositions::positionOf(const QString &id, const QList<Todo> &todos) const
+{
+    const qsizetype remembered = m_positions.value(id, -1);
+    if (remembered >= 0 && remembered < todos.size() && todos.at(remembered).id == id)
+        return remembered;
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        if (todos.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
 void IdPositions::appended(const QString &id, qsizetype position)
 {
     if (!m_positions.contains(id))

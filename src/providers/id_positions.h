@@ -16,7 +16,10 @@ public:
     IdPositions() = default;
     explicit IdPositions(const QList<Todo> &todos);
 
-    qsizetype positionOf(const QString &id) const { return m_positions.value(id, -1); }
+    // The position in `todos`, the list these positions follow, or -1. A remembered position
+    // is checked against the list, and a list changed behind this index's back is searched, so
+    // a change that forgets to keep it in step costs time, never a wrong to-do.
+    qsizetype positionOf(const QString &id, const QList<Todo> &todos) const;
     // A to-do with `id` was appended at `position`.
     void appended(const QString &id, qsizetype position);
     // Every to-do with `id` was removed from the list; `removed` holds their former

@@ -307,7 +307,7 @@ qint64 TodoProvider::getTotalFocusedSecondsByTag(const QString &tag) const
 
 qsizetype TodoProvider::indexOf(const QString &id) const
 {
-    return m_idPositions.positionOf(id);
+    return m_idPositions.positionOf(id, m_todos);
 }
 
 const Todo *TodoProvider::find(const QString &id) const
