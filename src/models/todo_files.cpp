@@ -7,11 +7,12 @@
 
 namespace todo_files {
 
-QByteArray encodeTodos(const QList<Todo> &todos)
+QByteArray encodeTodos(const QList<Todo> &todos, qsizetype sizeHint)
 {
     // One record at a time: a document of the whole list would take several times the size
     // of the file it is written to.
     QByteArray out;
+    out.reserve(sizeHint);
     out.append('[');
     boost::json::value element;
     for (qsizetype i = 0; i < todos.size(); ++i) {

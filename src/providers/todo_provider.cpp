@@ -70,7 +70,7 @@ std::optional<TodoProvider::ReadTodos> TodoProvider::readTodosFile(const QString
     // Read straight into the decoder's own buffer, a piece at a time.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw std::runtime_error(file.errorString().toStdString());
-    ReadTodos read { todo_files::readTodos(file), {} };
+    ReadTodos read { todo_files::readTodos(file), {}, file.size() };
     read.idPositions = IdPositions(read.todos);
     return read;
 }
@@ -109,6 +109,7 @@ void TodoProvider::loadTodos()
         if (read) {
             m_todos = std::move(read->todos);
             m_idPositions = std::move(read->idPositions);
+            m_todosFileSize = read->fileSize;
         }
         loadTags();
         announce(TodosChange | TagsChange);
@@ -157,7 +158,13 @@ void TodoProvider::saveTodos()
     if (m_todosReadAhead.valid())
         m_todosReadAhead.wait();
     m_todosReadAhead = {};
-    m_todosWriter.save([snapshot = m_todos] { return todo_files::encodeTodos(snapshot); });
+    m_todosWriter.save([this, snapshot = m_todos] {
+        // Room for the file as it was last read or written and a little growth.
+        const qsizetype lastSize = m_todosFileSize;
+        QByteArray bytes = todo_files::encodeTodos(snapshot, lastSize + lastSize / 16);
+        m_todosFileSize = bytes.size();
+        return bytes;
+    });
 }
 
 void TodoProvider::saveTags()

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <optional>
@@ -143,6 +144,7 @@ private:
     {
         QList<Todo> todos;
         IdPositions idPositions;
+        qint64 fileSize = 0;
     };
     // Nothing when the file does not exist; throws when it cannot be read.
     static std::optional<ReadTodos> readTodosFile(const QString &path);
@@ -167,6 +169,8 @@ private:
     QList<Todo> m_todos;
     IdPositions m_idPositions;
     quint64 m_todosRevision = 0;
+    // The length of todos.json as last read or written; the writer's thread sets it.
+    std::atomic<qsizetype> m_todosFileSize = 0;
     QStringList m_savedTags;
     LocalDateTime m_selectedDate;
     FileWriter m_todosWriter;
