@@ -5,6 +5,7 @@
 #include "app_setup.h"
 #include "models/kanban_file.h"
 #include "providers/todo_provider.h"
+#include "screens/kanban/rules/kanban_colors.h"
 #include "storage/data_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -27,8 +28,12 @@ constexpr int kColumnCount = 20;
 constexpr int kTasksPerColumn = 50;
 constexpr int kDragStep = 8; // pixels per mouse move, a brisk drag
 constexpr int kSlotWidth = 324; // a column with the gap before it and its margin
+constexpr int kLabelCount = 30;
+constexpr int kArchivedCount = 200;
+const QString kBusyLabel = QStringLiteral("label-0"); // on every other task: 500 of them
 
-// A full board: 20 columns of 50 tasks, some coloured, most with a description.
+// A full board: 20 columns of 50 tasks, some coloured, most with a description, every other
+// one carrying the first of 30 labels and some a second; and 200 archived tasks.
 KanbanBoard makeBoard()
 {
     const LocalDateTime created(2026, 1, 5, 9, 0);
@@ -54,8 +59,34 @@ KanbanBoard makeBoard()
                 .updatedAt = created };
             if (t % 5 == 0)
                 task.backgroundColor = 0xFFFDE68A;
+            if (t % 2 == 0)
+                task.labelIds.append(kBusyLabel);
+            if (t % 3 == 0)
+                task.labelIds.append(
+                    QStringLiteral("label-%1").arg(1 + (c + t) % (kLabelCount - 1)));
+            if (t % 7 == 0)
+                task.dueDate = LocalDateTime(2026, 1, 5 + t % 20);
             board.tasks.append(task);
         }
+    }
+    for (int l = 0; l < kLabelCount; ++l) {
+        board.labels.append({ .id = QStringLiteral("label-%1").arg(l),
+            .name = QStringLiteral("标签 %1").arg(l),
+            .colorValue = kanban_colors::labelPalette().at(l).value_or(0xFF3B82F6) });
+    }
+    for (int a = 0; a < kArchivedCount; ++a) {
+        const QString columnId = QStringLiteral("column-%1").arg(a % kColumnCount);
+        board.tasks.append({ .id = QStringLiteral("archived-%1").arg(a),
+            .columnId = columnId,
+            .title = QStringLiteral("已完成的第 %1 项工作").arg(a),
+            .description = a % 2 ? QStringLiteral("验收通过后归档。") : QString(),
+            .labelIds = { QStringLiteral("label-%1").arg(a % kLabelCount) },
+            .order = kTasksPerColumn + a,
+            .createdAt = created,
+            .updatedAt = created,
+            .isArchived = true,
+            .archivedAt = created.addSecs(60 * a),
+            .archivedFromColumnId = columnId });
     }
     return board;
 }
@@ -102,7 +133,7 @@ struct BoardFixture
     bool waitForFrame() { return app->waitForFrame(); }
 
     QTemporaryDir documents;
-    StandingClock clock;
+    bench::StandingClock clock;
     TodoProvider todos { clock, DataFolder([path = documents.path()] { return path; }) };
     std::unique_ptr<bench::AppWindow> app;
     KanbanProvider *kanban = nullptr;
@@ -266,9 +297,124 @@ void BM_KanbanDragFrame(benchmark::State &state)
     state.counters["slowest_ms"] = slowest * 1e3;
 }
 
+// Runs frames until the popup named `objectName`, made by the board page, is on screen; the
+// frame that shows it has then been put out.
+bool waitForPopup(BoardFixture &board, const QString &objectName)
+{
+    return board.waitUntil([&board, objectName] {
+        QObject *popup = board.kanbanPage()->findChild<QObject *>(objectName);
+        return popup && popup->property("visible").toBool();
+    });
+}
+
+bool closePopup(BoardFixture &board, const QString &objectName)
+{
+    QObject *popup = board.kanbanPage()->findChild<QObject *>(objectName);
+    if (!popup)
+        return false;
+    QMetaObject::invokeMethod(popup, "close");
+    // The task dialog stays, hidden, for its next opening; the others go.
+    return board.waitUntil([&board, objectName] {
+        QObject *popup = board.kanbanPage()->findChild<QObject *>(objectName);
+        return !popup || !popup->property("visible").toBool();
+    });
+}
+
+// From a tap on a card to the first frame of its task dialog, once the dialog has been
+// opened before.
+void BM_KanbanTaskDialogOpen(benchmark::State &state)
+{
+    BoardFixture &board = BoardFixture::instance();
+    if (!openSettledBoard(board)) {
+        state.SkipWithError("the board did not open");
+        return;
+    }
+    const auto open = [&board] {
+        QTest::mouseClick(board.window, Qt::LeftButton, {}, board.cardCentre(0, 1));
+        return waitForPopup(board, QStringLiteral("taskDialog"));
+    };
+    if (!open() || !closePopup(board, QStringLiteral("taskDialog"))) {
+        state.SkipWithError("the task dialog did not open");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!open()) {
+            state.SkipWithError("the task dialog did not open");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!closePopup(board, QStringLiteral("taskDialog"))) {
+            state.SkipWithError("the task dialog did not close");
+            return;
+        }
+    }
+}
+
+// From "已归档" to the first frame of the archive panel with its 200 tasks.
+void BM_KanbanArchiveOpen(benchmark::State &state)
+{
+    BoardFixture &board = BoardFixture::instance();
+    if (!openSettledBoard(board)) {
+        state.SkipWithError("the board did not open");
+        return;
+    }
+    QQuickItem *button = findItem(board.kanbanPage(), QStringLiteral("archiveButton"));
+    if (!button) {
+        state.SkipWithError("no archive button");
+        return;
+    }
+    const QPoint centre
+        = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(board.window, Qt::LeftButton, {}, centre);
+        if (!waitForPopup(board, QStringLiteral("archivePanel"))) {
+            state.SkipWithError("the archive panel did not open");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!closePopup(board, QStringLiteral("archivePanel"))) {
+            state.SkipWithError("the archive panel did not close");
+            return;
+        }
+    }
+}
+
+// From renaming the label that 500 tasks carry to the frame that shows the new name.
+void BM_KanbanLabelRenameFrame(benchmark::State &state)
+{
+    BoardFixture &board = BoardFixture::instance();
+    if (!openSettledBoard(board)) {
+        state.SkipWithError("the board did not open");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("标签 %1").arg(round++ % 2 ? 0 : 100);
+        QElapsedTimer timer;
+        timer.start();
+        board.kanban->updateLabel(kBusyLabel, name, 0xFF3B82F6);
+        if (!board.waitForFrame()) {
+            state.SkipWithError("no frame after the rename");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        board.kanban->waitForWrites();
+    }
+}
+
 BENCHMARK(BM_KanbanOpenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_KanbanMoveFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_KanbanDragFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KanbanTaskDialogOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_KanbanArchiveOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_KanbanLabelRenameFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 } // namespace
 
@@ -284,6 +430,11 @@ int main(int argc, char **argv)
         bench::printFigure("kanban_open_frame_ms_1k", t.at("BM_KanbanOpenFrame") * 1e3, "ms");
         bench::printFigure("kanban_move_frame_ms_1k", t.at("BM_KanbanMoveFrame") * 1e3, "ms");
         bench::printFigure("kanban_drag_frame_ms_1k", t.at("BM_KanbanDragFrame") * 1e3, "ms");
+        bench::printFigure(
+            "kanban_task_dialog_open_ms", t.at("BM_KanbanTaskDialogOpen") * 1e3, "ms");
+        bench::printFigure("kanban_archive_open_ms_200", t.at("BM_KanbanArchiveOpen") * 1e3, "ms");
+        bench::printFigure(
+            "kanban_label_rename_frame_ms_1k", t.at("BM_KanbanLabelRenameFrame") * 1e3, "ms");
     });
     BoardFixture::release();
     return result;

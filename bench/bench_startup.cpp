@@ -1,5 +1,6 @@
 // Time from process start to the first rendered frame of the program's window, with 10,000
-// to-dos on disk, against the same for a bare Qt Quick window; both under one Xvfb.
+// to-dos on disk, against the same for a bare Qt Quick window; both under one Xvfb. The same
+// runs give each program's peak resident memory once its window is shown.
 #include "figures.h"
 #include "todo_fixtures.h"
 
@@ -11,9 +12,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -44,9 +47,33 @@ private:
     QString m_name;
 };
 
-// Milliseconds from process start to the first frame the scene graph rendered and swapped
-// (frames before the window is exposed render nothing and are not counted).
-double firstFrameMs(const QString &program, const QProcessEnvironment &environment)
+// What the window's work after its first frame (posted events, a second frame) may add to
+// the memory the program holds while it shows the file.
+constexpr int kSettleMs = 500;
+
+struct StartRun
+{
+    // From process start to the first frame the scene graph rendered and swapped (frames
+    // before the window is exposed render nothing and are not counted); -1 when none came.
+    double firstFrameMs = -1;
+    // VmHWM of the process, read from its /proc status after the first frame has settled.
+    double peakResidentKiB = -1;
+};
+
+std::optional<double> peakResidentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    static const QRegularExpression peakLine(
+        QStringLiteral(R"(^VmHWM:\s*(\d+) kB)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = peakLine.match(QString::fromLatin1(status.readAll()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+StartRun startOnce(const QString &program, const QProcessEnvironment &environment)
 {
     QProcess process;
     QProcessEnvironment env = environment;
@@ -59,16 +86,21 @@ double firstFrameMs(const QString &program, const QProcessEnvironment &environme
     static const QRegularExpression frameLine(
         QStringLiteral(R"(^\s*([0-9.]+) .*frame rendered .*render=(\d+), swap=(\d+))"),
         QRegularExpression::CaseInsensitiveOption);
-    double result = -1;
-    while (result < 0 && process.waitForReadyRead(20'000)) {
+    StartRun result;
+    while (result.firstFrameMs < 0 && process.waitForReadyRead(20'000)) {
         while (process.canReadLine()) {
             const QRegularExpressionMatch match
                 = frameLine.match(QString::fromUtf8(process.readLine()));
             if (match.hasMatch() && match.captured(2).toInt() + match.captured(3).toInt() > 0) {
-                result = match.captured(1).toDouble() * 1000;
+                result.firstFrameMs = match.captured(1).toDouble() * 1000;
                 break;
             }
         }
+    }
+    if (result.firstFrameMs >= 0) {
+        QThread::msleep(kSettleMs);
+        // The program's own /proc/self/status, read while it still runs.
+        result.peakResidentKiB = peakResidentKiB(process.processId()).value_or(-1);
     }
     process.kill();
     process.waitForFinished();
@@ -102,20 +134,30 @@ int main(int argc, char **argv)
 
     // A first start in the fresh home folder builds the caches every later start reads
     // (shader programs, fonts); it is run for both and not counted.
-    firstFrameMs(QStringLiteral(ORVELLA_PROGRAM), env);
-    firstFrameMs(QStringLiteral(BARE_WINDOW_PROGRAM), env);
+    startOnce(QStringLiteral(ORVELLA_PROGRAM), env);
+    startOnce(QStringLiteral(BARE_WINDOW_PROGRAM), env);
 
-    std::vector<double> program;
-    std::vector<double> bare;
+    std::vector<double> programMs;
+    std::vector<double> bareMs;
+    std::vector<double> programKiB;
+    std::vector<double> bareKiB;
     for (int run = 0; run < kRuns; ++run) {
-        program.push_back(firstFrameMs(QStringLiteral(ORVELLA_PROGRAM), env));
-        bare.push_back(firstFrameMs(QStringLiteral(BARE_WINDOW_PROGRAM), env));
-        std::printf(
-            "run %d: program %.1f ms, bare window %.1f ms\n", run, program.back(), bare.back());
+        const StartRun program = startOnce(QStringLiteral(ORVELLA_PROGRAM), env);
+        const StartRun bare = startOnce(QStringLiteral(BARE_WINDOW_PROGRAM), env);
+        programMs.push_back(program.firstFrameMs);
+        bareMs.push_back(bare.firstFrameMs);
+        programKiB.push_back(program.peakResidentKiB);
+        bareKiB.push_back(bare.peakResidentKiB);
+        std::printf("run %d: program %.1f ms %.0f KiB, bare window %.1f ms %.0f KiB\n", run,
+            program.firstFrameMs, program.peakResidentKiB, bare.firstFrameMs, bare.peakResidentKiB);
     }
-    const double programMs = median(program);
-    const double bareMs = median(bare);
-    bench::printFigure("startup_first_frame_ms", programMs, "ms");
-    bench::printFigure("startup_vs_bare_qtquick_ratio", programMs / bareMs, "x");
-    return programMs > 0 && bareMs > 0 ? 0 : 1;
+    const double startMs = median(programMs);
+    const double bareStartMs = median(bareMs);
+    const double peakKiB = median(programKiB);
+    const double barePeakKiB = median(bareKiB);
+    bench::printFigure("startup_first_frame_ms", startMs, "ms");
+    bench::printFigure("startup_vs_bare_qtquick_ratio", startMs / bareStartMs, "x");
+    bench::printFigure("peak_rss_10k_mib", peakKiB / 1024, "MiB");
+    bench::printFigure("peak_rss_vs_bare_ratio_10k", peakKiB / barePeakKiB, "x");
+    return startMs > 0 && bareStartMs > 0 && peakKiB > 0 && barePeakKiB > 0 ? 0 : 1;
 }

@@ -10,7 +10,8 @@ QPointer<SettingsProvider> g_settingsProvider;
 QPointer<KanbanProvider> g_kanbanProvider;
 
 // The engine must not delete a store it did not make when it is destroyed itself.
-template <typename Store> Store *handOut(const QPointer<Store> &store, const char *name)
+template <typename Store>
+Store *handOut(const QPointer<Store> &store, [[maybe_unused]] const char *name)
 {
     Q_ASSERT_X(store, name, "useStores() must be called before QML asks for a store");
     QJSEngine::setObjectOwnership(store.data(), QJSEngine::CppOwnership);

@@ -43,9 +43,14 @@ void Fields::index()
 
 const boost::json::value *Fields::member(std::string_view key) const
 {
-    for (size_t i = 0; i < m_keyCount; ++i) {
-        if (m_keys[i] == key)
+    // Readers ask for the keys mostly in the writer's order, so the search starts after the
+    // key asked for last.
+    for (size_t step = 0; step < m_keyCount; ++step) {
+        const size_t i = (m_lastAsked + 1 + step) % m_keyCount;
+        if (m_keys[i] == key) {
+            m_lastAsked = i;
             return m_members[i];
+        }
     }
     return m_object.if_contains(key);
 }

@@ -32,6 +32,7 @@ public:
         : m_object(object)
         , m_keys(keys.data())
         , m_keyCount(N)
+        , m_lastAsked(N - 1)
     {
         index();
     }
@@ -47,6 +48,7 @@ private:
     const std::string_view *m_keys = nullptr;
     size_t m_keyCount = 0;
     std::array<const boost::json::value *, kMaxIndexed> m_members {};
+    mutable size_t m_lastAsked = 0;
 };
 
 QString toQString(const boost::json::string &text);

@@ -2,6 +2,11 @@
 
 #include "format_error.h"
 
+#include <QIODevice>
+
+#include <stdexcept>
+#include <utility>
+
 namespace json_text {
 
 boost::json::value parse(const QByteArray &bytes, boost::json::storage_ptr storage)
@@ -22,67 +27,149 @@ bool isJsonSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+[[noreturn]] void failJson(const boost::system::error_code &error)
+{
+    throw FormatError("invalid JSON: " + error.message());
+}
+
+[[noreturn]] void failJson(boost::json::error error)
+{
+    failJson(boost::json::make_error_code(error));
+}
+
+// The text of TextPieces, read a character or a value at a time.
+class PieceReader
+{
+public:
+    explicit PieceReader(const TextPieces &pieces)
+        : m_pieces(pieces)
+    {
+    }
+
+    // The next character that is not white space, left unread; -1 at the end of the text.
+    int peekPastSpace()
+    {
+        for (;;) {
+            while (m_at != m_end && isJsonSpace(*m_at))
+                ++m_at;
+            if (m_at != m_end)
+                return static_cast<unsigned char>(*m_at);
+            if (!nextPiece())
+                return -1;
+        }
+    }
+    void skip() { ++m_at; }
+
+    // Feeds `parser` until it holds one whole value, which ends the text or is followed by
+    // text that is not part of it.
+    void readValue(boost::json::stream_parser &parser)
+    {
+        boost::system::error_code error;
+        while (!parser.done() && !error) {
+            if (m_at == m_end && !nextPiece())
+                parser.finish(error);
+            else
+                m_at += parser.write_some(m_at, size_t(m_end - m_at), error);
+        }
+        if (error)
+            failJson(error);
+    }
+
+private:
+    bool nextPiece()
+    {
+        const std::string_view piece = m_pieces();
+        m_at = piece.data();
+        m_end = m_at + piece.size();
+        return !piece.empty();
+    }
+
+    const TextPieces &m_pieces;
+    const char *m_at = nullptr;
+    const char *m_end = nullptr;
+};
+
 } // namespace
 
-void forEachArrayElement(const QByteArray &bytes, const char *notArray,
-    const std::function<void(const boost::json::value &)> &visit)
+void forEachArrayElement(
+    const TextPieces &pieces, const char *notArray, const ElementVisitor &visit)
 {
-    const char *at = bytes.constData();
-    const char *const end = at + bytes.size();
-    const auto skipSpace = [&] {
-        while (at != end && isJsonSpace(*at))
-            ++at;
-    };
-    skipSpace();
-    if (at == end || *at != '[') {
-        // Whatever it is, the whole-text parser names the fault.
-        parse(bytes);
+    PieceReader in(pieces);
+    if (in.peekPastSpace() != '[') {
+        // Whatever it is, the parser names the fault; a value that is whole is no array.
+        boost::json::stream_parser parser;
+        in.readValue(parser);
+        if (in.peekPastSpace() != -1)
+            failJson(boost::json::error::extra_data);
         throw FormatError(notArray);
     }
-    ++at;
-    skipSpace();
-    if (at == end || *at != ']') {
+    in.skip();
+    if (in.peekPastSpace() == ']') {
+        in.skip();
+    } else {
         // Each element is parsed into buffers on the stack that are dropped before the next
         // element, so the memory in use stays the size of the largest element.
         for (;;) {
             unsigned char valueBuffer[16 * 1024];
             boost::json::monotonic_resource arena(valueBuffer, sizeof valueBuffer);
             unsigned char parserBuffer[4 * 1024];
-            boost::json::parser parser({}, {}, parserBuffer, sizeof parserBuffer);
+            boost::json::stream_parser parser({}, {}, parserBuffer, sizeof parserBuffer);
             parser.reset(&arena);
-            boost::system::error_code error;
-            at += parser.write_some(at, size_t(end - at), error);
-            if (error)
-                throw FormatError("invalid JSON: " + error.message());
+            in.readValue(parser);
             visit(parser.release());
-            skipSpace();
-            if (at == end || *at != ',')
+            const int next = in.peekPastSpace();
+            if (next != ',' && next != ']')
+                failJson(next == -1 ? boost::json::error::incomplete : boost::json::error::syntax);
+            in.skip();
+            if (next == ']')
                 break;
-            ++at;
         }
     }
-    if (at != end && *at == ']') {
-        ++at;
-        skipSpace();
-        if (at == end)
-            return;
-    }
-    // A missing separator or text after the array: the whole-text parser names it.
-    parse(bytes);
-    throw FormatError("invalid JSON: unexpected text after a value");
+    if (in.peekPastSpace() != -1)
+        failJson(boost::json::error::extra_data);
+}
+
+void forEachArrayElement(const QByteArray &bytes, const char *notArray, const ElementVisitor &visit)
+{
+    bool given = false;
+    forEachArrayElement(
+        [&] {
+            if (std::exchange(given, true))
+                return std::string_view();
+            return std::string_view(bytes.constData(), size_t(bytes.size()));
+        },
+        notArray, visit);
+}
+
+void forEachArrayElement(QIODevice &device, const char *notArray, const ElementVisitor &visit)
+{
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    forEachArrayElement(
+        [&] {
+            const qint64 read = device.read(buffer.data(), buffer.size());
+            if (read < 0)
+                throw std::runtime_error(device.errorString().toStdString());
+            return std::string_view(buffer.constData(), size_t(read));
+        },
+        notArray, visit);
 }
 
 QByteArray serialize(const boost::json::value &value)
 {
+    QByteArray out;
+    appendSerialized(out, value);
+    return out;
+}
+
+void appendSerialized(QByteArray &out, const boost::json::value &value)
+{
     boost::json::serializer serializer;
     serializer.reset(&value);
-    QByteArray out;
-    char buffer[64 * 1024];
+    char buffer[16 * 1024];
     while (!serializer.done()) {
         const boost::json::string_view chunk = serializer.read(buffer, sizeof buffer);
         out.append(chunk.data(), qsizetype(chunk.size()));
     }
-    return out;
 }
 
 } // namespace json_text

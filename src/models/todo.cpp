@@ -2,36 +2,11 @@
 
 #include "replace_if_given.h"
 
-std::optional<QString> CompletionTimestamps::value(const QString &key) const
-{
-    for (const Entry &entry : m_entries) {
-        if (entry.first == key)
-            return entry.second;
-    }
-    return std::nullopt;
-}
-
-void CompletionTimestamps::insert(const QString &key, const QString &value)
-{
-    for (Entry &entry : m_entries) {
-        if (entry.first == key) {
-            entry.second = value;
-            return;
-        }
-    }
-    m_entries.append({ key, value });
-}
-
-void CompletionTimestamps::remove(const QString &key)
-{
-    m_entries.removeIf([&key](const Entry &entry) { return entry.first == key; });
-}
-
 bool Todo::isCompletedForDate(const LocalDateTime &date) const
 {
     if (repeatRule == RepeatRule::none)
         return isCompleted;
-    return completedDates.contains(date.dateKey());
+    return completedDates.contains(date.date());
 }
 
 Todo Todo::toggleCompletionForDate(const LocalDateTime &date, const LocalDateTime &now) const
@@ -41,15 +16,14 @@ Todo Todo::toggleCompletionForDate(const LocalDateTime &date, const LocalDateTim
             return copyWith(*this, { .isCompleted = false, .clearCompletedAt = true });
         return copyWith(*this, { .isCompleted = true, .completedAt = now });
     }
-    const QString key = date.dateKey();
-    QStringList dates = completedDates;
+    CompletedDates dates = completedDates;
     CompletionTimestamps timestamps = completedTimestamps;
-    if (const qsizetype index = dates.indexOf(key); index >= 0) {
+    if (const qsizetype index = dates.indexOf(date.date()); index >= 0) {
         dates.removeAt(index);
-        timestamps.remove(key);
+        timestamps.remove(date.dateKey());
     } else {
-        dates.append(key);
-        timestamps.insert(key, now.toIsoString());
+        dates.append(date.date());
+        timestamps.insert(date.dateKey(), now.toIsoString());
     }
     return copyWith(*this, { .completedDates = dates, .completedTimestamps = timestamps });
 }

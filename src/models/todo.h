@@ -1,5 +1,7 @@
 #pragma once
 
+#include "completed_dates.h"
+#include "completion_timestamps.h"
 #include "local_date_time.h"
 
 #include <QList>
@@ -27,30 +29,6 @@ struct TimeOfDay
     friend bool operator==(const TimeOfDay &, const TimeOfDay &) = default;
 };
 
-// Date key -> ISO-8601 moment of ticking, kept in insertion order because the stored
-// object is written back in that order.
-class CompletionTimestamps
-{
-public:
-    using Entry = std::pair<QString, QString>;
-
-    qsizetype size() const { return m_entries.size(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
-    const QList<Entry> &entries() const { return m_entries; }
-    std::optional<QString> value(const QString &key) const;
-    // Replaces the value of an existing key in place, otherwise appends.
-    void insert(const QString &key, const QString &value);
-    void remove(const QString &key);
-    // For readers whose keys are already known to be new.
-    void appendNew(const QString &key, const QString &value) { m_entries.append({ key, value }); }
-    void reserve(qsizetype n) { m_entries.reserve(n); }
-
-    friend bool operator==(const CompletionTimestamps &, const CompletionTimestamps &) = default;
-
-private:
-    QList<Entry> m_entries;
-};
-
 // One to-do item. A value: every change makes a new record that replaces the old one.
 struct Todo
 {
@@ -71,7 +49,7 @@ struct Todo
     int focusMinutes = 25;
     qint64 totalFocusedSeconds = 0;
     QStringList tags;
-    QStringList completedDates;
+    CompletedDates completedDates;
     CompletionTimestamps completedTimestamps;
     std::optional<LocalDateTime> completedAt;
     LocalDateTime createdAt;
@@ -85,7 +63,7 @@ struct Todo
     Todo toggleCompletionForDate(const LocalDateTime &date, const LocalDateTime &now) const;
 
     // Throws FormatError when a required value is missing or of the wrong kind.
-    // `pool`, when given, shares recurring texts (date keys, tags) between records.
+    // `pool`, when given, shares recurring texts (tags) between records.
     static Todo fromJson(const boost::json::value &json, TextPool *pool = nullptr);
     void toJson(boost::json::object &out) const;
 
@@ -118,7 +96,7 @@ struct TodoChanges
     std::optional<int> focusMinutes;
     std::optional<qint64> totalFocusedSeconds;
     std::optional<QStringList> tags;
-    std::optional<QStringList> completedDates;
+    std::optional<CompletedDates> completedDates;
     std::optional<CompletionTimestamps> completedTimestamps;
     std::optional<LocalDateTime> completedAt;
     bool clearCompletedAt = false;

@@ -7,22 +7,46 @@
 
 namespace todo_files {
 
-QByteArray encodeTodos(const QList<Todo> &todos)
+QByteArray encodeTodos(const QList<Todo> &todos, qsizetype sizeHint)
 {
-    boost::json::array array;
-    array.reserve(size_t(todos.size()));
-    for (const Todo &todo : todos)
-        todo.toJson(array.emplace_back(boost::json::object()).as_object());
-    return json_text::serialize(array);
+    // One record at a time: a document of the whole list would take several times the size
+    // of the file it is written to.
+    QByteArray out;
+    out.reserve(sizeHint);
+    out.append('[');
+    boost::json::value element;
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        if (i > 0)
+            out.append(',');
+        boost::json::object &object = element.emplace_object();
+        todos.at(i).toJson(object);
+        json_text::appendSerialized(out, element);
+    }
+    out.append(']');
+    return out;
 }
 
-QList<Todo> decodeTodos(const QByteArray &bytes)
+namespace {
+
+template <typename Text> QList<Todo> decodeTodosFrom(Text &text)
 {
     QList<Todo> todos;
     TextPool pool;
-    json_text::forEachArrayElement(bytes, "todos: expected an array",
+    json_text::forEachArrayElement(text, "todos: expected an array",
         [&](const boost::json::value &element) { todos.append(Todo::fromJson(element, &pool)); });
     return todos;
+}
+
+} // namespace
+
+QList<Todo> decodeTodos(const QByteArray &bytes)
+{
+    return decodeTodosFrom(bytes);
+}
+
+QList<Todo> readTodos(QIODevice &device)
+{
+    return decodeTodosFrom(device);
 }
 
 QByteArray encodeTags(const QStringList &tags)

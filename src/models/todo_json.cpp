@@ -38,21 +38,24 @@ QList<int> readWeekdays(const Fields &object)
     return weekdays;
 }
 
-bool equalsAscii(const QString &text, std::string_view bytes)
+CompletedDates readCompletedDates(const Fields &object)
 {
-    if (text.size() != qsizetype(bytes.size()))
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const unsigned char byte = static_cast<unsigned char>(bytes[size_t(i)]);
-        if (byte >= 0x80 || text.at(i).unicode() != byte)
-            return false;
+    CompletedDates dates;
+    if (const boost::json::value *value = find(object, "completedDates")) {
+        if (!value->is_array())
+            fail("completedDates", "expected an array");
+        const boost::json::array &array = value->get_array();
+        dates.reserve(qsizetype(array.size()));
+        for (const boost::json::value &element : array) {
+            if (!element.is_string())
+                fail("completedDates", "expected a string");
+            dates.appendUtf8(element.get_string());
+        }
     }
-    return true;
+    return dates;
 }
 
-// The keys repeat completedDates, usually in the same order; reusing those strings saves an
-// allocation per entry on large histories.
-CompletionTimestamps readTimestamps(const Fields &object, const QStringList &completedDates)
+CompletionTimestamps readTimestamps(const Fields &object)
 {
     CompletionTimestamps timestamps;
     if (const boost::json::value *value = find(object, "completedTimestamps")) {
@@ -60,19 +63,11 @@ CompletionTimestamps readTimestamps(const Fields &object, const QStringList &com
             fail("completedTimestamps", "expected an object");
         const boost::json::object &map = value->get_object();
         timestamps.reserve(qsizetype(map.size()));
-        qsizetype position = 0;
         for (const boost::json::key_value_pair &entry : map) {
             if (!entry.value().is_string())
                 fail("completedTimestamps", "expected string values");
-            const std::string_view key = entry.key();
-            const bool sameAsDate
-                = position < completedDates.size() && equalsAscii(completedDates.at(position), key);
-            const QString keyText = sameAsDate
-                ? completedDates.at(position)
-                : QString::fromUtf8(key.data(), qsizetype(key.size()));
             // A parsed JSON object holds each key once.
-            timestamps.appendNew(keyText, toQString(entry.value().get_string()));
-            ++position;
+            timestamps.appendNewUtf8(entry.key(), entry.value().get_string());
         }
     }
     return timestamps;
@@ -116,8 +111,8 @@ Todo Todo::fromJson(const boost::json::value &json, TextPool *pool)
     todo.focusMinutes = optionalInt(object, "focusMinutes").value_or(25);
     todo.totalFocusedSeconds = optionalInt64(object, "totalFocusedSeconds").value_or(0);
     todo.tags = stringList(object, "tags", pool);
-    todo.completedDates = stringList(object, "completedDates", pool);
-    todo.completedTimestamps = readTimestamps(object, todo.completedDates);
+    todo.completedDates = readCompletedDates(object);
+    todo.completedTimestamps = readTimestamps(object);
     todo.completedAt = optionalDateTime(object, "completedAt");
     return todo;
 }
@@ -152,11 +147,15 @@ void Todo::toJson(boost::json::object &out) const
     out.emplace("focusMinutes", focusMinutes);
     out.emplace("totalFocusedSeconds", totalFocusedSeconds);
     out.emplace("tags", json_fields::toJson(tags));
-    out.emplace("completedDates", json_fields::toJson(completedDates));
+    boost::json::array dates;
+    dates.reserve(size_t(completedDates.size()));
+    completedDates.forEachUtf8([&dates](std::string_view key) { dates.emplace_back(key); });
+    out.emplace("completedDates", std::move(dates));
     boost::json::object timestamps;
     timestamps.reserve(size_t(completedTimestamps.size()));
-    for (const auto &[key, moment] : completedTimestamps.entries())
-        timestamps.emplace(json_fields::toJson(key), json_fields::toJson(moment));
+    completedTimestamps.forEachUtf8([&timestamps](std::string_view key, std::string_view moment) {
+        timestamps.emplace(key, moment);
+    });
     out.emplace("completedTimestamps", std::move(timestamps));
     out.emplace("completedAt", optionalDateTimeJson(completedAt));
     out.emplace("createdAt", json_fields::toJson(createdAt.toIsoString()));

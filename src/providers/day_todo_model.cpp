@@ -9,20 +9,28 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 // The store builds this model while it is still being constructed, before its focus session
 // exists; no session runs at that point, which the defaults of the focus members say.
 DayTodoModel::DayTodoModel(TodoProvider &store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
 {
-    connect(&m_store, &TodoProvider::todosChanged, this, &DayTodoModel::refresh);
+    // A change of one record, a tick or an edit, updates its row alone; others rebuild the
+    // day's rows from the whole list.
+    connect(&m_store, &TodoProvider::todoReplaced, this, &DayTodoModel::followReplaced);
+    connect(&m_store, &TodoProvider::todosChanged, this, &DayTodoModel::followTodos);
     connect(&m_store, &TodoProvider::selectedDateChanged, this, &DayTodoModel::refresh);
     // The deadline countdowns count from today.
     connect(&m_store, &TodoProvider::dayChanged, this, &DayTodoModel::refresh);
     // The session's countdown ticks every second; only a change of the focusing to-do or of
     // whether its session is active restyles cards, and only those two.
     connect(&m_store, &TodoProvider::focusSessionChanged, this, &DayTodoModel::followFocus);
-    m_rows = m_store.filteredTodos();
+    m_storeIndexes = m_store.filteredIndexes();
+    for (const qsizetype index : std::as_const(m_storeIndexes))
+        m_rows.append(m_store.todos().at(index));
+    m_revision = m_store.todosRevision();
     m_day = m_store.selectedDay();
     m_today = m_store.clock().today();
 }
@@ -174,12 +182,56 @@ void DayTodoModel::followFocus()
     }
 }
 
+void DayTodoModel::followTodos()
+{
+    if (m_revision != m_store.todosRevision())
+        refresh();
+}
+
+bool DayTodoModel::followReplaced(qsizetype index)
+{
+    // Anything else that changed since, the day, today or the session, takes the whole way.
+    if (m_revision + 1 != m_store.todosRevision() || m_day != m_store.selectedDay()
+        || m_today != m_store.clock().today() || m_focusingTodoId != m_store.focusingTodoId()
+        || m_focusActive != m_store.isFocusActive())
+        return false;
+    const Todo &todo = m_store.todos().at(index);
+    const auto position = std::lower_bound(m_storeIndexes.cbegin(), m_storeIndexes.cend(), index);
+    const qsizetype row = position - m_storeIndexes.cbegin();
+    const bool listed = position != m_storeIndexes.cend() && *position == index;
+    const bool shows = isTodoOnDate(todo, m_day);
+    m_revision = m_store.todosRevision();
+    if (listed && shows) {
+        if (m_rows.at(row) != todo) {
+            m_rows[row] = todo;
+            emitRowChanged(row);
+        }
+    } else if (listed) {
+        beginRemoveRows({}, int(row), int(row));
+        m_rows.removeAt(row);
+        m_storeIndexes.removeAt(row);
+        endRemoveRows();
+    } else if (shows) {
+        beginInsertRows({}, int(row), int(row));
+        m_rows.insert(row, todo);
+        m_storeIndexes.insert(row, index);
+        endInsertRows();
+    }
+    return true;
+}
+
 // Another day shows other to-dos, so its rows are replaced whole. On the same day, added and
 // removed to-dos become inserted and removed rows and changed ones are updated in place, so
 // the list keeps its scroll position and the cards of the other to-dos.
 void DayTodoModel::refresh()
 {
-    QList<Todo> rows = m_store.filteredTodos();
+    QList<qsizetype> storeIndexes = m_store.filteredIndexes();
+    QList<Todo> rows;
+    rows.reserve(storeIndexes.size());
+    for (const qsizetype index : std::as_const(storeIndexes))
+        rows.append(m_store.todos().at(index));
+    m_storeIndexes = std::move(storeIndexes);
+    m_revision = m_store.todosRevision();
     const QDate day = m_store.selectedDay();
     const QDate today = m_store.clock().today();
     const QString focusingTodoId = m_store.focusingTodoId();

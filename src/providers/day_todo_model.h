@@ -43,6 +43,9 @@ public:
 
 private:
     void refresh();
+    void followTodos();
+    // Follows one replaced to-do; false when the rows do not follow the list before the change.
+    bool followReplaced(qsizetype index);
     void followFocus();
     // Removes and inserts rows so that the ids follow `rows`; false when the to-dos kept
     // changed their order, which only a reset can show.
@@ -51,6 +54,9 @@ private:
 
     TodoProvider &m_store;
     QList<Todo> m_rows;
+    // The position of each row's to-do in the store's list, and the list's revision they follow.
+    QList<qsizetype> m_storeIndexes;
+    quint64 m_revision = 0;
     QDate m_day;
     // What the cards' looks depend on besides their records.
     QDate m_today;

@@ -19,7 +19,13 @@ KanbanProvider::KanbanProvider(const Clock &clock, DataFolder dataFolder, QObjec
     , m_dataFolder(std::move(dataFolder))
     , m_writer([this] { return boardPath(); },
           [](const QString &error) { logStoreError("Error saving kanban: ", error); })
+    , m_clockDay(clock.today())
 {
+    // Cards say "今天" and "明天": a window left open past midnight must move them on.
+    m_dayTimer.setObjectName(QStringLiteral("kanbanDayTimer"));
+    m_dayTimer.setInterval(30'000);
+    connect(&m_dayTimer, &QTimer::timeout, this, &KanbanProvider::checkDayChange);
+    m_dayTimer.start();
 }
 
 KanbanProvider::~KanbanProvider() = default;
@@ -66,6 +72,15 @@ std::optional<QString> KanbanProvider::getColumnName(const QString &columnId) co
     if (index < 0)
         return std::nullopt;
     return m_board->columns.at(index).name;
+}
+
+void KanbanProvider::checkDayChange()
+{
+    const QDate today = m_clock.today();
+    if (today == m_clockDay)
+        return;
+    m_clockDay = today;
+    Q_EMIT dayChanged();
 }
 
 void KanbanProvider::loadBoard()

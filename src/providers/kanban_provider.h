@@ -5,7 +5,9 @@
 #include "storage/data_folder.h"
 #include "storage/file_writer.h"
 
+#include <QDate>
 #include <QObject>
+#include <QTimer>
 
 #include <optional>
 
@@ -31,6 +33,11 @@ public:
     QList<KanbanTask> getTasksForColumn(const QString &columnId) const;
     std::optional<TaskLabel> getLabelById(const QString &labelId) const;
     std::optional<QString> getColumnName(const QString &columnId) const;
+
+    // The clock's date; dayChanged() announces that it moved on.
+    QDate today() const { return m_clockDay; }
+    // Looks at the clock, as the store's own 30-second tick does, and announces a new day.
+    void checkDayChange();
 
     // Reads kanban.json after pending writes have finished, or makes and writes the default
     // board when there is no file. Returns once the board is in memory and on disk.
@@ -69,6 +76,8 @@ public:
 Q_SIGNALS:
     // Every announcement of the store.
     void changed();
+    // The date moved on: due dates and archive times read differently from now on.
+    void dayChanged();
 
 private:
     QString boardPath() const;
@@ -84,4 +93,6 @@ private:
     DataFolder m_dataFolder;
     std::optional<KanbanBoard> m_board;
     FileWriter m_writer;
+    QDate m_clockDay;
+    QTimer m_dayTimer;
 };

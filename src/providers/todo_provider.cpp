@@ -61,16 +61,19 @@ QString TodoProvider::tagsPath() const
     return m_dataFolder.filePath(QStringLiteral("tags.json"));
 }
 
-namespace {
-
-std::optional<QList<Todo>> readTodosFile(const QString &path)
+// Runs on the read-ahead thread at start-up, so it does there all it can for the UI thread.
+std::optional<TodoProvider::ReadTodos> TodoProvider::readTodosFile(const QString &path)
 {
     if (!QFile::exists(path))
         return std::nullopt;
-    return todo_files::decodeTodos(readWholeFile(path));
+    QFile file(path);
+    // Read straight into the decoder's own buffer, a piece at a time.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw std::runtime_error(file.errorString().toStdString());
+    ReadTodos read { todo_files::readTodos(file), {}, file.size() };
+    read.idPositions = IdPositions(read.todos);
+    return read;
 }
-
-} // namespace
 
 void TodoProvider::removeCutShortWrites() const
 {
@@ -92,9 +95,9 @@ void TodoProvider::loadTodos()
     if (!m_todosReadAhead.valid())
         removeCutShortWrites();
     try {
-        std::optional<QList<Todo>> todos;
+        std::optional<ReadTodos> read;
         try {
-            todos = m_todosReadAhead.valid() ? m_todosReadAhead.get() : readTodosFile(todosPath());
+            read = m_todosReadAhead.valid() ? m_todosReadAhead.get() : readTodosFile(todosPath());
         } catch (...) {
             m_todosWriter.keepAsideBeforeNextWrite();
             // The tag list is not read after a failed load, so a later tag save
@@ -103,8 +106,11 @@ void TodoProvider::loadTodos()
                 m_tagsWriter.keepAsideBeforeNextWrite();
             throw;
         }
-        if (todos)
-            m_todos = std::move(*todos);
+        if (read) {
+            m_todos = std::move(read->todos);
+            m_idPositions = std::move(read->idPositions);
+            m_todosFileSize = read->fileSize;
+        }
         loadTags();
         announce(TodosChange | TagsChange);
     } catch (const std::exception &error) {
@@ -112,10 +118,12 @@ void TodoProvider::loadTodos()
     }
 }
 
-void TodoProvider::announce(int changes)
+void TodoProvider::announce(int changes, qsizetype replacedIndex)
 {
     if (changes & TodosChange) {
         ++m_todosRevision;
+        if (replacedIndex >= 0)
+            Q_EMIT todoReplaced(int(replacedIndex));
         Q_EMIT todosChanged();
     }
     if (changes & TagsChange)
@@ -150,7 +158,13 @@ void TodoProvider::saveTodos()
     if (m_todosReadAhead.valid())
         m_todosReadAhead.wait();
     m_todosReadAhead = {};
-    m_todosWriter.save([snapshot = m_todos] { return todo_files::encodeTodos(snapshot); });
+    m_todosWriter.save([this, snapshot = m_todos] {
+        // Room for the file as it was last read or written and a little growth.
+        const qsizetype lastSize = m_todosFileSize;
+        QByteArray bytes = todo_files::encodeTodos(snapshot, lastSize + lastSize / 16);
+        m_todosFileSize = bytes.size();
+        return bytes;
+    });
 }
 
 void TodoProvider::saveTags()
@@ -166,6 +180,7 @@ void TodoProvider::waitForWrites()
 
 void TodoProvider::addTodo(const Todo &todo)
 {
+    m_idPositions.appended(todo.id, m_todos.size());
     m_todos.append(todo);
     if (!todo.tags.isEmpty())
         addTags(todo.tags);
@@ -181,13 +196,20 @@ void TodoProvider::updateTodo(const Todo &todo)
     m_todos[index] = todo;
     if (!todo.tags.isEmpty())
         addTags(todo.tags);
-    announce(TodosChange);
+    announce(TodosChange, index);
     saveTodos();
 }
 
 void TodoProvider::deleteTodo(const QString &id)
 {
-    m_todos.removeIf([&id](const Todo &todo) { return todo.id == id; });
+    QList<qsizetype> removed;
+    for (qsizetype i = m_todos.size() - 1; i >= 0; --i) {
+        if (m_todos.at(i).id == id) {
+            m_todos.removeAt(i);
+            removed.prepend(i);
+        }
+    }
+    m_idPositions.removed(id, removed);
     announce(TodosChange);
     saveTodos();
 }
@@ -198,7 +220,7 @@ void TodoProvider::toggleTodoStatus(const QString &id, const LocalDateTime &date
     if (index < 0)
         return;
     m_todos[index] = m_todos.at(index).toggleCompletionForDate(date, m_clock.now());
-    announce(TodosChange);
+    announce(TodosChange, index);
     saveTodos();
 }
 
@@ -237,10 +259,18 @@ void TodoProvider::addTags(const QStringList &tags)
 QList<Todo> TodoProvider::filteredTodos() const
 {
     QList<Todo> result;
+    for (const qsizetype index : filteredIndexes())
+        result.append(m_todos.at(index));
+    return result;
+}
+
+QList<qsizetype> TodoProvider::filteredIndexes() const
+{
+    QList<qsizetype> result;
     const QDate day = m_selectedDate.date();
-    for (const Todo &todo : m_todos) {
-        if (isTodoOnDate(todo, day))
-            result.append(todo);
+    for (qsizetype i = 0; i < m_todos.size(); ++i) {
+        if (isTodoOnDate(m_todos.at(i), day))
+            result.append(i);
     }
     return result;
 }
@@ -284,11 +314,7 @@ qint64 TodoProvider::getTotalFocusedSecondsByTag(const QString &tag) const
 
 qsizetype TodoProvider::indexOf(const QString &id) const
 {
-    for (qsizetype i = 0; i < m_todos.size(); ++i) {
-        if (m_todos.at(i).id == id)
-            return i;
-    }
-    return -1;
+    return m_idPositions.positionOf(id, m_todos);
 }
 
 const Todo *TodoProvider::find(const QString &id) const

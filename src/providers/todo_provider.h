@@ -1,5 +1,6 @@
 #pragma once
 
+#include "id_positions.h"
 #include "models/todo.h"
 #include "screens/statistics/rules/statistics.h"
 #include "storage/data_folder.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <optional>
@@ -80,6 +82,8 @@ public:
     void addTags(const QStringList &tags);
 
     QList<Todo> filteredTodos() const;
+    // The positions in todos() of the selected date's to-dos, in list order.
+    QList<qsizetype> filteredIndexes() const;
     QList<Todo> getTodosByTag(const QString &tag) const;
     // The saved tags, then every other tag of a to-do; changes with todosChanged() and
     // tagsChanged().
@@ -126,6 +130,9 @@ public:
 Q_SIGNALS:
     // Every announcement of the store; each comes after the finer signals below that apply.
     void changed();
+    // One to-do was replaced at `index` by a newer record, the list otherwise as it was; comes
+    // just before the todosChanged() of that change, so a view can follow this one record.
+    void todoReplaced(int index);
     // A to-do was added, changed or removed, or the list was loaded.
     void todosChanged();
     // The saved tag list grew or was loaded.
@@ -137,9 +144,19 @@ Q_SIGNALS:
     void dayChanged();
 
 private:
+    struct ReadTodos
+    {
+        QList<Todo> todos;
+        IdPositions idPositions;
+        qint64 fileSize = 0;
+    };
+    // Nothing when the file does not exist; throws when it cannot be read.
+    static std::optional<ReadTodos> readTodosFile(const QString &path);
+
     enum Change { TodosChange = 1, TagsChange = 2, SelectedDateChange = 4, FocusChange = 8 };
-    // Emits the finer signals of `changes`, then changed().
-    void announce(int changes);
+    // Emits the finer signals of `changes`, then changed(). `replacedIndex` is the position of
+    // the one to-do a TodosChange replaced, when that is all it did.
+    void announce(int changes, qsizetype replacedIndex = -1);
     void loadTags();
     void removeCutShortWrites() const;
     void saveFocusedTimeInternal();
@@ -154,14 +171,17 @@ private:
     const Clock &m_clock;
     DataFolder m_dataFolder;
     QList<Todo> m_todos;
+    IdPositions m_idPositions;
     quint64 m_todosRevision = 0;
+    // The length of todos.json as last read or written; the writer's thread sets it.
+    std::atomic<qsizetype> m_todosFileSize = 0;
     QStringList m_savedTags;
     LocalDateTime m_selectedDate;
     FileWriter m_todosWriter;
     FileWriter m_tagsWriter;
     DayTodoModel *m_dayTodos = nullptr;
     // Empty when the file is missing; failures arrive as the exception of the read.
-    std::future<std::optional<QList<Todo>>> m_todosReadAhead;
+    std::future<std::optional<ReadTodos>> m_todosReadAhead;
     Notifier *m_notifier = nullptr;
     WindowController *m_window = nullptr;
 

@@ -19,7 +19,7 @@ void TodoProvider::addFocusedTime(const QString &id, qint64 seconds)
         return;
     const Todo &todo = m_todos.at(index);
     m_todos[index] = copyWith(todo, { .totalFocusedSeconds = todo.totalFocusedSeconds + seconds });
-    announce(TodosChange);
+    announce(TodosChange, index);
     saveTodos();
 }
 

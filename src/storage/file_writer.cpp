@@ -8,6 +8,30 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#if defined(Q_OS_LINUX)
+#include <pthread.h>
+#include <sched.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
+namespace {
+
+// A save is handed over in the middle of the UI thread's answer to a change. Woken then, the
+// writer must not take the core from the UI thread, as it otherwise may on a busy machine for
+// a scheduler slice: a batch thread keeps its fair share of time but does not preempt on waking.
+void yieldToInteractiveThreads()
+{
+#if defined(Q_OS_LINUX)
+    const sched_param parameters {};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
+#elif defined(Q_OS_WIN)
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#endif
+}
+
+} // namespace
+
 FileWriter::FileWriter(PathResolver path, ErrorSink onError)
     : m_path(std::move(path))
     , m_onError(std::move(onError))
@@ -67,6 +91,7 @@ void FileWriter::removeCutShortWrites(const QString &path)
 
 void FileWriter::run()
 {
+    yieldToInteractiveThreads();
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_pending || m_stopping; });
@@ -76,20 +101,21 @@ void FileWriter::run()
         m_pending = nullptr;
         m_busy = true;
         lock.unlock();
-        writeOnce(producer);
-        // Drop the snapshot before reporting idle: while it lives, the store's next change
-        // has to copy the whole list instead of changing it in place.
-        producer = nullptr;
+        writeOnce(std::move(producer));
         lock.lock();
         m_busy = false;
         m_idle.notify_all();
     }
 }
 
-void FileWriter::writeOnce(const Producer &producer)
+void FileWriter::writeOnce(Producer producer)
 {
     try {
         const QByteArray bytes = producer();
+        // Drop the snapshot as soon as it is bytes, before the slow part, the write to disk:
+        // while it lives, the store's next change has to copy the whole list instead of
+        // changing it in place.
+        producer = nullptr;
         const QString path = m_path();
         bool keepAside = false;
         {

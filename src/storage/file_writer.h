@@ -43,7 +43,7 @@ public:
 
 private:
     void run();
-    void writeOnce(const Producer &producer);
+    void writeOnce(Producer producer);
 
     PathResolver m_path;
     ErrorSink m_onError;

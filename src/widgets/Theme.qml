@@ -104,6 +104,14 @@ QtObject {
     readonly property color kanbanCardOutline: Qt.alpha(outline, 0.1)
     readonly property color kanbanDragShadow: Qt.rgba(0, 0, 0, 0.18)
     readonly property color kanbanHexDarkText: "#000000"
+    // Priorities low, medium, high and urgent.
+    readonly property var kanbanPriorities: ["#94A3B8", "#3B82F6", "#F59E0B", "#EF4444"]
+    // Due dates: overdue, within two days, later (KanbanDueState order).
+    readonly property var kanbanDueStates: ["#EF4444", "#F59E0B", "#10B981"]
+    readonly property color kanbanSheetScrim: Qt.rgba(0, 0, 0, 0.32)
+    readonly property color kanbanGrabBar: Qt.alpha(outline, 0.4)
+    // Slider tints of the label editor (LabelForm.SliderTint order): red, green, blue, primary.
+    readonly property var kanbanSliderTints: ["#EF4444", "#22C55E", "#3B82F6", primary]
 
     readonly property string fontFamily: "Microsoft YaHei"
     // Material Design Icons, bundled under a name of its own (src/CMakeLists.txt).

@@ -97,7 +97,8 @@ private Q_SLOTS:
         const LocalDateTime evening(2025, 3, 7, 21, 30);
         const LocalDateTime now(2025, 3, 8, 8, 15, 0, 250, 7);
         const Todo ticked = todo.toggleCompletionForDate(evening, now);
-        QCOMPARE(ticked.completedDates, QStringList { QStringLiteral("2025-03-07") });
+        QCOMPARE(
+            ticked.completedDates.toStringList(), QStringList { QStringLiteral("2025-03-07") });
         QCOMPARE(ticked.completedTimestamps.value(QStringLiteral("2025-03-07")),
             QStringLiteral("2025-03-08T08:15:00.250007"));
         QVERIFY(ticked.isCompletedForDate(LocalDateTime(2025, 3, 7, 6, 0)));

@@ -89,6 +89,34 @@ private Q_SLOTS:
         QCOMPARE(day.role(2, DayTodoModel::ShowsReminderButtonRole).toBool(), false);
     }
 
+    // An edit that moves a to-do off the day or onto it removes or inserts its row alone, at
+    // its place in the list.
+    void editMovesOneRowOffAndOn()
+    {
+        Day day;
+        day.store.addTodo(makeTodo(QStringLiteral("x"), QStringLiteral("x"), QDate(2025, 3, 9)));
+        day.clearSpies();
+        const auto moveTo = [&day](const char *id, QDate taskDay) {
+            Todo todo = *day.store.find(QString::fromLatin1(id));
+            todo.taskDate = LocalDateTime(taskDay);
+            day.store.updateTodo(todo);
+        };
+        moveTo("b", QDate(2025, 3, 9));
+        QCOMPARE(day.removed.count(), 1);
+        QCOMPARE(day.removed.first().at(1).toInt(), 1);
+        moveTo("x", QDate(2025, 3, 7));
+        moveTo("b", QDate(2025, 3, 7));
+        QCOMPARE(day.inserted.count(), 2);
+        QCOMPARE(day.inserted.at(0).at(1).toInt(), 2);
+        QCOMPARE(day.inserted.at(1).at(1).toInt(), 1);
+        QCOMPARE(day.resets.count(), 0);
+        QCOMPARE(day.changedRows.count(), 0);
+        QStringList ids;
+        for (int row = 0; row < day.model.rowCount(); ++row)
+            ids.append(day.idAt(row));
+        QCOMPARE(ids, (QStringList { "a", "b", "c", "x" }));
+    }
+
     void addAndDeleteAreRows()
     {
         Day day;

@@ -71,6 +71,80 @@ private Q_SLOTS:
         QCOMPARE(todo_files::encodeTodos({}), QByteArray("[]"));
     }
 
+    // A completion history reads back as the texts it was read as, whether or not they are in
+    // the form this program writes.
+    void completionTextsReadBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("as written") << "2025-03-07"
+                                    << "2025-03-07T14:03:22.518";
+        QTest::newRow("microseconds") << "2025-03-07"
+                                      << "2025-03-07T14:03:22.518734";
+        QTest::newRow("zero microseconds spelled out") << "2025-03-07"
+                                                       << "2025-03-07T14:03:22.518000";
+        QTest::newRow("first and last year") << "0001-01-01"
+                                             << "9999-12-31T23:59:59.999999";
+        QTest::newRow("year zero") << "0000-01-01"
+                                   << "0000-01-01T00:00:00.000";
+        QTest::newRow("no such day") << "2025-02-29"
+                                     << "2025-02-29T00:00:00.000";
+        QTest::newRow("hour 24") << "2024-02-29"
+                                 << "2024-02-29T24:00:00.000";
+        QTest::newRow("short fields") << "2025-3-7"
+                                      << "2025-3-7T14:03:22";
+        QTest::newRow("zone") << "2025-03-07"
+                              << "2025-03-07T14:03:22.518Z";
+        QTest::newRow("six-digit year") << "+010000-01-01"
+                                        << "+010000-01-01T00:00:00.000";
+        QTest::newRow("wide digits") << "２０２５-03-07"
+                                     << "2025-03-07T14:03:22.５18";
+        QTest::newRow("words") << "昨天"
+                               << "不知道";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void completionTextsReadBackUnchanged()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, moment);
+        const QString other = QStringLiteral("2025-01-01");
+        const QString otherMoment = QStringLiteral("2025-01-01T08:00:00.000");
+        boost::json::object object = minimalObject();
+        object["repeatRule"] = 1;
+        object["completedDates"] = boost::json::array { key.toStdString(), other.toStdString() };
+        object["completedTimestamps"]
+            = boost::json::object { { other.toStdString(), otherMoment.toStdString() },
+                  { key.toStdString(), moment.toStdString() } };
+        const Todo todo = Todo::fromJson(object);
+
+        QCOMPARE(todo.completedDates.toStringList(), (QStringList { key, other }));
+        QVERIFY(todo.completedDates.contains(key));
+        QCOMPARE(todo.completedTimestamps.value(key), moment);
+        QCOMPARE(todo.completedTimestamps.entries().last(), std::pair(key, moment));
+        boost::json::object written;
+        todo.toJson(written);
+        QCOMPARE(boost::json::serialize(written["completedDates"]),
+            boost::json::serialize(object["completedDates"]));
+        QCOMPARE(boost::json::serialize(written["completedTimestamps"]),
+            boost::json::serialize(object["completedTimestamps"]));
+
+        // The same history built key by key is the same record.
+        Todo built = todo;
+        built.completedDates = { key, other };
+        built.completedTimestamps = {};
+        built.completedTimestamps.insert(other, otherMoment);
+        built.completedTimestamps.insert(key, moment);
+        QCOMPARE(built, todo);
+        // Unticking the other day leaves this one as it was.
+        built.completedDates.removeAt(1);
+        built.completedTimestamps.remove(other);
+        QCOMPARE(built.completedDates.toStringList(), QStringList { key });
+        QCOMPARE(built.completedTimestamps.entries().first(), std::pair(key, moment));
+        QVERIFY(built != todo);
+    }
+
     void olderObjectGetsDefaults()
     {
         const Todo todo = Todo::fromJson(minimalObject());

@@ -88,6 +88,34 @@ private Q_SLOTS:
         QCOMPARE(s.store->todos().at(1).id, QStringLiteral("b"));
     }
 
+    // Lookups by id go through a remembered position per id, which adds, deletes and loads keep
+    // right. Of an id held twice, which only a hand-edited file has, the first one counts.
+    void lookupsByIdFollowTheList()
+    {
+        Store s;
+        for (const char *id : { "a", "b", "a", "c" })
+            s.store->addTodo(makeTodo(QString::fromLatin1(id)));
+        QCOMPARE(s.store->indexOf(QStringLiteral("c")), 3);
+        s.store->addTodo(makeTodo(QStringLiteral("d")));
+        QCOMPARE(s.store->indexOf(QStringLiteral("d")), 4);
+        s.store->toggleTodoStatus(QStringLiteral("a"), LocalDateTime(2025, 3, 7));
+        QVERIFY(s.store->todos().at(0).isCompleted && !s.store->todos().at(2).isCompleted);
+
+        s.store->deleteTodo(QStringLiteral("b"));
+        QCOMPARE(s.store->indexOf(QStringLiteral("b")), -1);
+        QCOMPARE(s.store->indexOf(QStringLiteral("c")), 2);
+        s.store->deleteTodo(QStringLiteral("a"));
+        QCOMPARE(s.store->find(QStringLiteral("a")), nullptr);
+        QCOMPARE(s.store->indexOf(QStringLiteral("d")), 1);
+
+        s.store->waitForWrites();
+        s.documents.write(QStringLiteral("todos.json"),
+            todo_files::encodeTodos({ makeTodo(QStringLiteral("x")) }));
+        s.store->loadTodos();
+        QCOMPARE(s.store->indexOf(QStringLiteral("x")), 0);
+        QCOMPARE(s.store->indexOf(QStringLiteral("c")), -1);
+    }
+
     void selectedDayAndFilterKeepListOrder()
     {
         Store s;
@@ -142,6 +170,7 @@ private Q_SLOTS:
         s.store->startReadingTodos();
         s.store->loadTodos();
         QCOMPARE(s.store->todos(), saved);
+        QCOMPARE(s.store->indexOf(QStringLiteral("b")), 1);
         QCOMPARE(s.store->savedTags(), QStringList { QStringLiteral("saved") });
         QCOMPARE(s.announced.count(), 1);
     }

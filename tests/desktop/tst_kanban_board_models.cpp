@@ -2,6 +2,7 @@
 
 #include "models/kanban_file.h"
 #include "providers/kanban_provider.h"
+#include "screens/kanban/kanban_archive_model.h"
 #include "screens/kanban/kanban_column_model.h"
 #include "screens/kanban/kanban_task_model.h"
 
@@ -27,17 +28,27 @@ KanbanTask task(const QString &id, const QString &columnId, int order, bool arch
         .isArchived = archived };
 }
 
-// Columns shown as todo, doing, done; todo holds a, b, c and an archived z.
+// Columns shown as todo, doing, done; todo holds a, b, c and an archived z. The label
+// "功能" is on a, c and z, "Bug" on c; b is due tomorrow (the clock stands at 2025-03-07).
 KanbanBoard fixtureBoard()
 {
-    return { .id = QStringLiteral("board"),
+    KanbanBoard board { .id = QStringLiteral("board"),
         .name = QStringLiteral("我的看板"),
         .columns = { { .id = "doing", .name = "进行中", .order = 1 },
             { .id = "todo", .name = "待办", .order = 0 },
             { .id = "done", .name = "已完成", .order = 2, .backgroundColor = 0xFF78909C } },
         .tasks = { task("a", "todo", 0), task("z", "todo", 1, true), task("b", "todo", 2),
             task("c", "todo", 3), task("x", "doing", 0) },
+        .labels = { { .id = "feature", .name = "功能", .colorValue = 0xFF3B82F6 },
+            { .id = "bug", .name = "Bug", .colorValue = 0xFFEF4444 } },
         .createdAt = kCreated };
+    board.tasks[0].labelIds = { "feature" };
+    board.tasks[1].labelIds = { "feature" };
+    board.tasks[1].archivedAt = LocalDateTime(2025, 3, 7, 8, 0);
+    board.tasks[1].archivedFromColumnId = QStringLiteral("todo");
+    board.tasks[2].dueDate = LocalDateTime(2025, 3, 8);
+    board.tasks[3].labelIds = { "bug", "feature" };
+    return board;
 }
 
 // Every kind of change a list model can announce, counted per model.
@@ -76,6 +87,27 @@ struct Board
         store.loadBoard();
         columns.setStore(&store);
         columns.componentComplete();
+        archive.setStore(&store);
+        archive.componentComplete();
+    }
+
+    QVariant shown(const QString &columnId, int row, KanbanTaskModel::Role role) const
+    {
+        const KanbanTaskModel *model = tasks(columnId);
+        return model->data(model->index(row), role);
+    }
+
+    QString archived(int row, KanbanArchiveModel::Role role) const
+    {
+        return archive.data(archive.index(row), role).toString();
+    }
+
+    static QStringList chipNames(const QVariant &chips)
+    {
+        QStringList names;
+        for (const QVariant &chip : chips.toList())
+            names.append(chip.value<task_rows::LabelChip>().name);
+        return names;
     }
 
     KanbanTaskModel *tasks(const QString &columnId) const { return columns.tasksOf(columnId); }
@@ -101,6 +133,9 @@ struct Board
     FakeClock clock;
     KanbanProvider store { clock, documents.folder() };
     KanbanColumnModel columns;
+    KanbanArchiveModel archive;
+    QAbstractItemModelTester archiveTester { &archive,
+        QAbstractItemModelTester::FailureReportingMode::QtTest };
     QAbstractItemModelTester columnTester { &columns,
         QAbstractItemModelTester::FailureReportingMode::QtTest };
 };
@@ -209,6 +244,83 @@ private Q_SLOTS:
         QCOMPARE(todo.counts(), Counts({ 0, 1, 0, 0, 0 }));
         QCOMPARE(board.columns.data(board.columns.index(0), KanbanColumnModel::TaskCountRole),
             QVariant(2));
+    }
+
+    // Renaming a label changes no task, yet every card and archived card carrying it shows
+    // the new name, and no other row is touched.
+    void labelUpdateRefreshesTheRowsCarryingIt()
+    {
+        Board board;
+        QCOMPARE(Board::chipNames(board.shown("todo", 2, KanbanTaskModel::LabelsRole)),
+            QStringList({ "Bug", "功能" }));
+        ModelSpies todo(board.tasks("todo"));
+        ModelSpies doing(board.tasks("doing"));
+        ModelSpies archive(&board.archive);
+
+        board.store.updateLabel("feature", QStringLiteral("特性"), 0xFF8B5CF6);
+
+        QCOMPARE(todo.counts(), Counts({ 0, 0, 0, 2, 0 }));
+        QCOMPARE(todo.changed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(todo.changed.at(1).at(0).toModelIndex().row(), 2);
+        QCOMPARE(doing.counts(), Counts({ 0, 0, 0, 0, 0 }));
+        QCOMPARE(archive.counts(), Counts({ 0, 0, 0, 1, 0 }));
+        QCOMPARE(Board::chipNames(board.shown("todo", 2, KanbanTaskModel::LabelsRole)),
+            QStringList({ "Bug", "特性" }));
+        QCOMPARE(Board::chipNames(
+                     board.archive.data(board.archive.index(0), KanbanArchiveModel::LabelsRole)),
+            QStringList({ "特性" }));
+    }
+
+    void deletedLabelLeavesTheChips()
+    {
+        Board board;
+        board.store.deleteLabel("feature");
+        QCOMPARE(Board::chipNames(board.shown("todo", 2, KanbanTaskModel::LabelsRole)),
+            QStringList({ "Bug" }));
+        QCOMPARE(Board::chipNames(
+                     board.archive.data(board.archive.index(0), KanbanArchiveModel::LabelsRole)),
+            QStringList());
+    }
+
+    void columnRenameRefreshesTheArchivedCard()
+    {
+        Board board;
+        QCOMPARE(
+            board.archived(0, KanbanArchiveModel::ColumnTextRole), QStringLiteral("原分组: 待办"));
+        ModelSpies archive(&board.archive);
+        board.store.updateColumn("todo", QStringLiteral("待处理"), std::nullopt);
+        QCOMPARE(archive.counts(), Counts({ 0, 0, 0, 1, 0 }));
+        QCOMPARE(board.archived(0, KanbanArchiveModel::ColumnTextRole),
+            QStringLiteral("原分组: 待处理"));
+        board.store.deleteTask("x");
+        QCOMPARE(archive.counts(), Counts({ 0, 0, 0, 1, 0 }));
+    }
+
+    // At midnight "明天" becomes "今天" and "今天 08:00" becomes "昨天 08:00", with nothing
+    // else touched.
+    void dayTickMovesTheDueAndArchiveTexts()
+    {
+        Board board;
+        QCOMPARE(board.shown("todo", 1, KanbanTaskModel::DueTextRole).toString(),
+            QStringLiteral("明天"));
+        QCOMPARE(board.archived(0, KanbanArchiveModel::ArchivedTextRole),
+            QStringLiteral("归档于: 今天 08:00"));
+        ModelSpies todo(board.tasks("todo"));
+        ModelSpies archive(&board.archive);
+        QSignalSpy day(&board.store, &KanbanProvider::dayChanged);
+
+        board.store.checkDayChange();
+        QCOMPARE(day.size(), 0);
+        board.clock.set(LocalDateTime(2025, 3, 8, 0, 0, 30));
+        board.store.checkDayChange();
+
+        QCOMPARE(day.size(), 1);
+        QCOMPARE(todo.counts(), Counts({ 0, 0, 0, 1, 0 }));
+        QCOMPARE(archive.counts(), Counts({ 0, 0, 0, 1, 0 }));
+        QCOMPARE(board.shown("todo", 1, KanbanTaskModel::DueTextRole).toString(),
+            QStringLiteral("今天"));
+        QCOMPARE(board.archived(0, KanbanArchiveModel::ArchivedTextRole),
+            QStringLiteral("归档于: 昨天 08:00"));
     }
 
     void deletedColumnTakesItsTaskModel()

@@ -55,6 +55,8 @@ void QmlTestHarness::checkReminders()
 void QmlTestHarness::checkDayChange()
 {
     m_todos.checkDayChange();
+    if (m_kanban)
+        m_kanban->checkDayChange();
 }
 
 QString QmlTestHarness::readDataFile(const QString &name) const

@@ -30,7 +30,7 @@ public:
     Q_INVOKABLE void setNow(const QString &iso);
     Q_INVOKABLE void focusTicks(int count);
     Q_INVOKABLE void checkReminders();
-    // The store's look at the clock for a new day, which its 30-second tick makes.
+    // The stores' look at the clock for a new day, which their 30-second ticks make.
     Q_INVOKABLE void checkDayChange();
     Q_INVOKABLE QString readDataFile(const QString &name) const;
     // Where a screenshot of the run goes: the build's artifacts folder, made when missing.

@@ -2,12 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Orvella
 
-// One channel of the custom colour: its line ("红色: 128") above a slider from 0 to 1.
+// One channel of the custom colour: its line ("红色: 128", or the name with the value beside
+// it) above a slider from 0 to 1, in the theme's accent or tinted.
 ColumnLayout {
     id: channel
 
     property string text
+    // When set, the line shows `text` as the name and this beside it.
+    property string valueText
+    property color tint: Theme.primary
     property alias value: slider.value
 
     signal moved
@@ -15,17 +20,31 @@ ColumnLayout {
     spacing: 0
     Layout.fillWidth: true
 
-    Label {
-        objectName: "sliderText"
-        text: channel.text
-        font.pixelSize: 13
+    RowLayout {
+        Layout.fillWidth: true
+
+        Label {
+            objectName: "sliderText"
+            text: channel.text
+            font.pixelSize: 13
+            Layout.fillWidth: true
+        }
+
+        Label {
+            objectName: "sliderValue"
+            visible: channel.valueText.length > 0
+            text: channel.valueText
+            font.pixelSize: 13
+        }
     }
 
     Slider {
         id: slider
 
+        objectName: "slider"
         from: 0
         to: 1
+        Material.accent: channel.tint
         Accessible.name: channel.text
         Layout.fillWidth: true
         onMoved: channel.moved()

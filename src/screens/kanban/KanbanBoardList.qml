@@ -15,6 +15,8 @@ ListView {
     signal addTaskClicked(string columnId)
     signal editClicked(string columnId)
     signal deleteClicked(string columnId)
+    signal editTaskClicked(string columnId, string taskId)
+    signal copyTaskClicked(string columnId, string taskId)
     signal archiveRequested(string taskId)
 
     objectName: "boardView"

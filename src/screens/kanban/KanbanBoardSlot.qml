@@ -87,6 +87,8 @@ Item {
         onAddTaskClicked: slot.board.addTaskClicked(slot.columnId)
         onEditClicked: slot.board.editClicked(slot.columnId)
         onDeleteClicked: slot.board.deleteClicked(slot.columnId)
+        onEditTaskRequested: (taskId) => slot.board.editTaskClicked(slot.columnId, taskId)
+        onCopyTaskRequested: (taskId) => slot.board.copyTaskClicked(slot.columnId, taskId)
         onArchiveRequested: (taskId) => slot.board.archiveRequested(taskId)
     }
 

@@ -28,6 +28,8 @@ Rectangle {
     signal addTaskClicked
     signal editClicked
     signal deleteClicked
+    signal editTaskRequested(string taskId)
+    signal copyTaskRequested(string taskId)
     signal archiveRequested(string taskId)
 
     // Made on the first click and destroyed when it closes: a menu for every column would
@@ -166,6 +168,8 @@ Rectangle {
         Accessible.name: column.name
         delegate: KanbanTaskSlot {}
         footer: KanbanTaskListFooter {}
+        onEditRequested: (taskId) => column.editTaskRequested(taskId)
+        onCopyRequested: (taskId) => column.copyTaskRequested(taskId)
         onArchiveRequested: (taskId) => column.archiveRequested(taskId)
     }
 }

@@ -14,11 +14,9 @@ Page {
     // The task whose archive the showing message offers to undo.
     property string undoTaskId
     property TransientMessage message
+    property KanbanTaskDialog taskDialogInstance
 
     signal back
-    signal addTaskRequested(string columnId)
-    signal archivePanelRequested
-    signal labelManagerRequested
 
     // The dialogs are compiled the first time one opens, not while the board opens, and each
     // is destroyed when it closes.
@@ -42,6 +40,44 @@ Page {
         const dialog = openFromFile("ColumnEditDialog.qml", {}) as ColumnEditDialog
         dialog.blankName.connect(() => page.showMessage(qsTr("请输入分组名称")))
         dialog.openFor(columnId)
+    }
+
+    // The task dialog opens from every card and column, so the one made on first use stays
+    // and opens again on new contents: a tap then shows it without building it anew.
+    function taskDialog() {
+        if (!page.taskDialogInstance) {
+            page.taskDialogInstance = Qt.createComponent("KanbanTaskDialog.qml")
+                                          .createObject(page) as KanbanTaskDialog
+            page.taskDialogInstance.blankTitle.connect(
+                        () => page.showMessage(qsTr("请输入任务标题")))
+        }
+        return page.taskDialogInstance
+    }
+
+    function showAddTaskDialog(columnId) {
+        page.taskDialog().openCreate(columnId)
+    }
+
+    function showEditTaskDialog(columnId, taskId) {
+        page.taskDialog().openEdit(columnId, taskId)
+    }
+
+    function showCopyTaskDialog(columnId, taskId) {
+        page.taskDialog().openCopy(columnId, taskId)
+    }
+
+    function showLabelManager() {
+        const manager = openFromFile("KanbanLabelManager.qml",
+                                     { "kanban": kanbanPage }) as KanbanLabelManager
+        manager.message.connect((text) => page.showMessage(text))
+        manager.open()
+    }
+
+    function showArchivePanel() {
+        const panel = openFromFile("KanbanArchivePanel.qml",
+                                   { "kanban": kanbanPage }) as KanbanArchivePanel
+        panel.message.connect((text) => page.showMessage(text))
+        panel.open()
     }
 
     function showDeleteConfirmDialog(columnId) {
@@ -110,9 +146,9 @@ Page {
 
     header: KanbanTopBar {
         onBack: page.back()
-        onArchiveClicked: page.archivePanelRequested()
+        onArchiveClicked: page.showArchivePanel()
         onBackgroundClicked: page.showBackgroundColorPicker()
-        onLabelsClicked: page.labelManagerRequested()
+        onLabelsClicked: page.showLabelManager()
         onAddColumnClicked: page.showAddColumnDialog()
     }
 
@@ -217,7 +253,9 @@ Page {
         delegate: KanbanBoardSlot {}
         footer: KanbanBoardFooter {}
         onAddColumnClicked: page.showAddColumnDialog()
-        onAddTaskClicked: (columnId) => page.addTaskRequested(columnId)
+        onAddTaskClicked: (columnId) => page.showAddTaskDialog(columnId)
+        onEditTaskClicked: (columnId, taskId) => page.showEditTaskDialog(columnId, taskId)
+        onCopyTaskClicked: (columnId, taskId) => page.showCopyTaskDialog(columnId, taskId)
         onEditClicked: (columnId) => page.showEditColumnDialog(columnId)
         onDeleteClicked: (columnId) => page.showDeleteConfirmDialog(columnId)
         onArchiveRequested: (taskId) => page.archiveTask(taskId)

@@ -20,8 +20,8 @@ Rectangle {
     height: width
     radius: width / 5
     color: hasColor ? swatchColor : (grid ? grid.noColorFill : "transparent")
-    border.width: marked ? 2 : 1
-    border.color: marked ? Theme.primary : Theme.kanbanSwatchBorder
+    border.width: marked ? (grid ? grid.markedBorderWidth : 2) : 1
+    border.color: marked ? (grid ? grid.markedBorderColor : Theme.primary) : Theme.kanbanSwatchBorder
     Accessible.role: Accessible.Button
     Accessible.name: hasColor ? swatchColor.toString() : qsTr("无颜色")
 
@@ -30,7 +30,8 @@ Rectangle {
         visible: swatch.marked && !swatch.showsNoColorIcon
         name: "check"
         size: Math.round(swatch.width * 0.6)
-        color: swatch.swatchIsDark ? Theme.kanbanOnDark : Theme.primary
+        color: swatch.swatchIsDark || (swatch.grid && swatch.grid.whiteCheck) ? Theme.kanbanOnDark
+                                                                              : Theme.primary
     }
 
     Icon {

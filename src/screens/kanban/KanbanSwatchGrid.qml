@@ -12,6 +12,10 @@ GridView {
     property string noColorIcon: "invert-colors-off"
     // Whether the swatch without a colour shows its icon also while marked.
     property bool noColorIconAlways
+    property int markedBorderWidth: 2
+    property color markedBorderColor: Theme.primary
+    // The check mark is white on every swatch, not only on the dark ones.
+    property bool whiteCheck
 
     signal swatchTapped(int index)
 

@@ -11,6 +11,8 @@ ListView {
     required property KanbanDragState dragState
     required property Item dragLayer
 
+    signal editRequested(string taskId)
+    signal copyRequested(string taskId)
     signal archiveRequested(string taskId)
 
     objectName: "taskList"

@@ -16,6 +16,11 @@ Item {
     required property bool hasColor
     required property color cardColor
     required property bool colorIsDark
+    required property int priority
+    required property var labels
+    required property bool hasDueDate
+    required property string dueText
+    required property int dueState
 
     readonly property KanbanTaskList list: ListView.view as KanbanTaskList
     readonly property KanbanDragState dragState: list ? list.dragState : null
@@ -35,7 +40,12 @@ Item {
             "description": slot.description,
             "hasColor": slot.hasColor,
             "cardColor": slot.cardColor,
-            "colorIsDark": slot.colorIsDark
+            "colorIsDark": slot.colorIsDark,
+            "priority": slot.priority,
+            "labels": slot.labels,
+            "hasDueDate": slot.hasDueDate,
+            "dueText": slot.dueText,
+            "dueState": slot.dueState
         })
         slot.dragState.beginTask(slot.taskId, slot.columnId)
         slot.followPointer()
@@ -89,8 +99,16 @@ Item {
             hasColor: slot.hasColor
             cardColor: slot.cardColor
             colorIsDark: slot.colorIsDark
+            priority: slot.priority
+            labels: slot.labels
+            hasDueDate: slot.hasDueDate
+            dueText: slot.dueText
+            dueState: slot.dueState
+            copyable: true
             archivable: true
             Accessible.name: slot.title
+            onTapped: slot.list.editRequested(slot.taskId)
+            onCopyClicked: slot.list.copyRequested(slot.taskId)
             onArchiveClicked: slot.list.archiveRequested(slot.taskId)
 
             DragHandler {

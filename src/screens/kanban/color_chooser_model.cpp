@@ -46,7 +46,11 @@ QHash<int, QByteArray> ColorChooserModel::roleNames() const
 void ColorChooserModel::start(
     const QList<kanban_colors::Swatch> &palette, kanban_colors::Swatch color)
 {
-    const color_chooser::State next = color_chooser::start(palette, color);
+    start(color_chooser::start(palette, color));
+}
+
+void ColorChooserModel::start(const color_chooser::State &next)
+{
     if (next.palette != m_state.palette) {
         beginResetModel();
         m_state = next;

@@ -21,6 +21,10 @@ class ColorChooserModel : public QAbstractListModel
     Q_PROPERTY(QString redText READ redText NOTIFY chooserChanged)
     Q_PROPERTY(QString greenText READ greenText NOTIFY chooserChanged)
     Q_PROPERTY(QString blueText READ blueText NOTIFY chooserChanged)
+    // The bytes the sliders stand at, 0 … 255.
+    Q_PROPERTY(int redByte READ redByte NOTIFY chooserChanged)
+    Q_PROPERTY(int greenByte READ greenByte NOTIFY chooserChanged)
+    Q_PROPERTY(int blueByte READ blueByte NOTIFY chooserChanged)
     Q_PROPERTY(bool hasCurrentColor READ hasCurrentColor NOTIFY chooserChanged)
     // "#AARRGGBB", transparent when there is no colour.
     Q_PROPERTY(QString currentColor READ currentColor NOTIFY chooserChanged)
@@ -43,6 +47,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void start(const QList<kanban_colors::Swatch> &palette, kanban_colors::Swatch color);
+    void start(const color_chooser::State &state);
     const color_chooser::State &state() const { return m_state; }
 
     Q_INVOKABLE void pick(int row);
@@ -58,6 +63,9 @@ public:
     QString redText() const;
     QString greenText() const;
     QString blueText() const;
+    int redByte() const { return kanban_colors::channelByte(m_state.red); }
+    int greenByte() const { return kanban_colors::channelByte(m_state.green); }
+    int blueByte() const { return kanban_colors::channelByte(m_state.blue); }
     bool hasCurrentColor() const;
     QString currentColor() const;
     bool currentTakesDarkText() const;

@@ -26,8 +26,10 @@ void KanbanColumnModel::setStore(KanbanProvider *store)
     if (m_store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
-    if (m_store)
+    if (m_store) {
         connect(m_store, &KanbanProvider::changed, this, &KanbanColumnModel::sync);
+        connect(m_store, &KanbanProvider::dayChanged, this, &KanbanColumnModel::sync);
+    }
     Q_EMIT storeChanged();
     if (m_complete)
         sync();
@@ -95,6 +97,8 @@ void KanbanColumnModel::sync()
     const QHash<QString, QList<KanbanTask>> tasks = m_store->board()
         ? board_rows::visibleTasksByColumn(*m_store->board())
         : QHash<QString, QList<KanbanTask>>();
+    const task_rows::LabelsById labels = task_rows::labelsById(m_store->labels());
+    const QDate today = m_store->today();
 
     QStringList current;
     current.reserve(m_rows.size());
@@ -119,7 +123,7 @@ void KanbanColumnModel::sync()
         case row_sync::Step::Kind::insert: {
             const KanbanColumn &column = columns.at(step.to);
             Row row { column, 0, new KanbanTaskModel(column.id, this) };
-            row.tasks->sync(tasks.value(column.id));
+            row.tasks->sync(tasks.value(column.id), labels, today);
             row.taskCount = row.tasks->count();
             beginInsertRows({}, int(step.to), int(step.to));
             m_rows.insert(step.to, row);
@@ -136,7 +140,7 @@ void KanbanColumnModel::sync()
     }
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
-        row.tasks->sync(tasks.value(row.column.id));
+        row.tasks->sync(tasks.value(row.column.id), labels, today);
         const KanbanColumn &column = columns.at(i);
         const bool shownChanged = !board_rows::sameShownColumn(row.column, column)
             || row.taskCount != row.tasks->count();

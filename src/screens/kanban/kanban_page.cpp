@@ -6,6 +6,7 @@
 #include "rules/edge_scroll.h"
 #include "rules/kanban_drops.h"
 #include "rules/kanban_texts.h"
+#include "rules/sheet_drag.h"
 
 #include <QColor>
 
@@ -153,4 +154,16 @@ double KanbanPage::edgeScroll(double pointer, double viewLength, double position
     double minPosition, double maxPosition) const
 {
     return edge_scroll::nextPosition(pointer, viewLength, position, minPosition, maxPosition);
+}
+
+double KanbanPage::sheetHeight(
+    double startHeight, double dy, double available, double minFraction, double maxFraction) const
+{
+    return sheet_drag::dragged(startHeight, dy, available, { minFraction, maxFraction }).height;
+}
+
+bool KanbanPage::sheetClosesOnRelease(
+    double startHeight, double dy, double available, double minFraction) const
+{
+    return sheet_drag::dragged(startHeight, dy, available, { minFraction, 1 }).closesOnRelease;
 }

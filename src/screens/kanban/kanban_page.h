@@ -55,6 +55,13 @@ public:
     Q_INVOKABLE double edgeScroll(double pointer, double viewLength, double position,
         double minPosition, double maxPosition) const;
 
+    // A bottom panel dragged by its grab bar: its height `dy` pixels down from `startHeight`,
+    // kept between the two fractions of `available`, and whether a release there closes it.
+    Q_INVOKABLE double sheetHeight(double startHeight, double dy, double available,
+        double minFraction, double maxFraction) const;
+    Q_INVOKABLE bool sheetClosesOnRelease(
+        double startHeight, double dy, double available, double minFraction) const;
+
 Q_SIGNALS:
     void storeChanged();
     void backgroundChanged();

@@ -1,6 +1,5 @@
 #include "kanban_task_model.h"
 
-#include "rules/board_rows.h"
 #include "rules/kanban_colors.h"
 #include "rules/row_sync.h"
 
@@ -21,7 +20,8 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const KanbanTask &task = m_rows.at(index.row());
+    const task_rows::TaskRow &row = m_rows.at(index.row());
+    const KanbanTask &task = row.task;
     switch (role) {
     case TaskIdRole:
         return task.id;
@@ -40,6 +40,14 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
         return task.backgroundColor ? QColor::fromRgba(*task.backgroundColor) : QColor();
     case ColorIsDarkRole:
         return task.backgroundColor && kanban_colors::isColorDark(*task.backgroundColor);
+    case LabelsRole:
+        return task_rows::chipList(row.labels);
+    case HasDueDateRole:
+        return task.dueDate.has_value();
+    case DueTextRole:
+        return row.dueText;
+    case DueStateRole:
+        return int(row.dueState);
     default:
         return {};
     }
@@ -56,15 +64,24 @@ QHash<int, QByteArray> KanbanTaskModel::roleNames() const
         { HasColorRole, "hasColor" },
         { CardColorRole, "cardColor" },
         { ColorIsDarkRole, "colorIsDark" },
+        { LabelsRole, "labels" },
+        { HasDueDateRole, "hasDueDate" },
+        { DueTextRole, "dueText" },
+        { DueStateRole, "dueState" },
     };
 }
 
-void KanbanTaskModel::sync(const QList<KanbanTask> &tasks)
+void KanbanTaskModel::sync(
+    const QList<KanbanTask> &tasks, const task_rows::LabelsById &labels, QDate today)
 {
+    QList<task_rows::TaskRow> rows;
+    rows.reserve(tasks.size());
+    for (const KanbanTask &task : tasks)
+        rows.append(task_rows::taskRow(task, labels, today));
     QStringList current;
     current.reserve(m_rows.size());
-    for (const KanbanTask &task : std::as_const(m_rows))
-        current.append(task.id);
+    for (const task_rows::TaskRow &row : std::as_const(m_rows))
+        current.append(row.task.id);
     QStringList target;
     target.reserve(tasks.size());
     for (const KanbanTask &task : tasks)
@@ -80,7 +97,7 @@ void KanbanTaskModel::sync(const QList<KanbanTask> &tasks)
             break;
         case row_sync::Step::Kind::insert:
             beginInsertRows({}, int(step.to), int(step.to));
-            m_rows.insert(step.to, tasks.at(step.to));
+            m_rows.insert(step.to, rows.at(step.to));
             endInsertRows();
             break;
         case row_sync::Step::Kind::move:
@@ -92,8 +109,8 @@ void KanbanTaskModel::sync(const QList<KanbanTask> &tasks)
         }
     }
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        const bool shownChanged = !board_rows::sameShownTask(m_rows.at(row), tasks.at(row));
-        m_rows[row] = tasks.at(row);
+        const bool shownChanged = !task_rows::sameShownRow(m_rows.at(row), rows.at(row));
+        m_rows[row] = rows.at(row);
         if (shownChanged)
             Q_EMIT dataChanged(index(int(row)), index(int(row)));
     }

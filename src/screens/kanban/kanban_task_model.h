@@ -1,13 +1,14 @@
 #pragma once
 
-#include "models/kanban.h"
+#include "rules/task_rows.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 // One column's visible tasks, top to bottom. Rows follow the store by id: a task that leaves
 // is removed, one that arrives is inserted, one that changes places is moved, and a row is
-// refreshed only when something it shows changed, so delegates survive every drag and drop.
+// refreshed only when something it shows changed (its label chips and due text included), so
+// delegates survive every drag and drop.
 class KanbanTaskModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
         HasColorRole,
         CardColorRole,
         ColorIsDarkRole,
+        LabelsRole,
+        HasDueDateRole,
+        DueTextRole,
+        DueStateRole,
     };
     Q_ENUM(Role)
 
@@ -38,13 +43,14 @@ public:
     QString columnId() const { return m_columnId; }
     int count() const { return int(m_rows.size()); }
 
-    // Brings the rows to `tasks` (the column's visible tasks in order).
-    void sync(const QList<KanbanTask> &tasks);
+    // Brings the rows to `tasks` (the column's visible tasks in order), with the board's
+    // labels and today's date.
+    void sync(const QList<KanbanTask> &tasks, const task_rows::LabelsById &labels, QDate today);
 
 Q_SIGNALS:
     void countChanged();
 
 private:
     QString m_columnId;
-    QList<KanbanTask> m_rows;
+    QList<task_rows::TaskRow> m_rows;
 };

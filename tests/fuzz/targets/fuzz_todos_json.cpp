@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    checkRoundTrip(data, size, todo_files::decodeTodos, todo_files::encodeTodos);
+    checkRoundTrip(data, size, todo_files::decodeTodos,
+        [](const QList<Todo> &todos) { return todo_files::encodeTodos(todos); });
     return 0;
 }

@@ -27,6 +27,21 @@ bool isColorDark(ColorValue color)
     return relativeLuminance(color) < 0.5;
 }
 
+ColorValue tintOver(ColorValue color, double alpha, ColorValue surface)
+{
+    const auto mix = [&](int shift) {
+        const double over = (color >> shift) & 0xFF;
+        const double under = (surface >> shift) & 0xFF;
+        return ColorValue(std::lround(over * alpha + under * (1 - alpha))) << shift;
+    };
+    return 0xFF000000u | mix(16) | mix(8) | mix(0);
+}
+
+bool isTintDark(ColorValue color, double alpha, ColorValue surface)
+{
+    return isColorDark(tintOver(color, alpha, surface));
+}
+
 bool takesDarkText(ColorValue color)
 {
     return relativeLuminance(color) > 0.5;

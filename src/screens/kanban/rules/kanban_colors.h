@@ -18,6 +18,11 @@ using Swatch = std::optional<ColorValue>;
 [[nodiscard]] double relativeLuminance(ColorValue color);
 // White text goes on a dark colour: its luminance lies strictly below 0.5.
 [[nodiscard]] bool isColorDark(ColorValue color);
+// The colour a tint of `color` at `alpha` shows over `surface`: the surface's colour where the
+// tint lets it through. The result is opaque.
+[[nodiscard]] ColorValue tintOver(ColorValue color, double alpha, ColorValue surface);
+// Whether a chip filled with a tint of `color` reads in white: the fill as drawn is dark.
+[[nodiscard]] bool isTintDark(ColorValue color, double alpha, ColorValue surface);
 // The hex bar and the preview switch to dark text only above 0.5.
 [[nodiscard]] bool takesDarkText(ColorValue color);
 

@@ -18,6 +18,34 @@ QString archivedMessage(const QString &title)
     return QCoreApplication::translate("kanban", "已归档 \"%1\"").arg(title);
 }
 
+QString restoredMessage(const QString &title)
+{
+    return QCoreApplication::translate("kanban", "已恢复 \"%1\"").arg(title);
+}
+
+QString deleteArchivedQuestion(const QString &title)
+{
+    return QCoreApplication::translate("kanban", "确定要永久删除 \"%1\" 吗？此操作无法撤销。")
+        .arg(title);
+}
+
+QString fromColumnText(const QString &columnName)
+{
+    return QCoreApplication::translate("kanban", "原分组: %1").arg(columnName);
+}
+
+QString archivedAtText(const QString &date)
+{
+    return QCoreApplication::translate("kanban", "归档于: %1").arg(date);
+}
+
+QString deleteLabelQuestion(const QString &name)
+{
+    return QCoreApplication::translate(
+        "kanban", "确定要删除\"%1\"标签吗？该标签将从所有任务中移除。")
+        .arg(name);
+}
+
 QString sliderText(color_chooser::Channel channel, double position)
 {
     const int byte = kanban_colors::channelByte(position);

@@ -11,6 +11,15 @@ namespace kanban_texts {
 [[nodiscard]] QString deleteColumnQuestion(const QString &columnName, int removedTasks);
 // The message after a card was archived.
 [[nodiscard]] QString archivedMessage(const QString &title);
+// The message after an archived task was restored.
+[[nodiscard]] QString restoredMessage(const QString &title);
+// The question before an archived task is deleted for good.
+[[nodiscard]] QString deleteArchivedQuestion(const QString &title);
+// An archived card's chips: the column it came from and when it was archived.
+[[nodiscard]] QString fromColumnText(const QString &columnName);
+[[nodiscard]] QString archivedAtText(const QString &date);
+// The question before a label is deleted.
+[[nodiscard]] QString deleteLabelQuestion(const QString &name);
 // A colour slider's line: the channel's name and the byte the slider stands at.
 [[nodiscard]] QString sliderText(color_chooser::Channel channel, double position);
 

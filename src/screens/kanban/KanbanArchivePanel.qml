@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvella
+
+// The archive in a bottom panel: the archived tasks, newest first, each with restore and
+// delete, and "清空" for all of them. The panel stays open after every action.
+KanbanSheet {
+    id: panel
+
+    signal message(string text)
+
+    function confirm(name, title, line, confirmText, action) {
+        const dialog = Qt.createComponent("../../widgets/ConfirmDialog.qml").createObject(
+                         panel.contentItem, {
+                             "objectName": name,
+                             "title": title,
+                             "lines": [line],
+                             "cancelText": qsTr("取消"),
+                             "confirmText": confirmText,
+                             "confirmColor": Theme.error
+                         }) as ConfirmDialog
+        dialog.closed.connect(dialog.destroy)
+        dialog.confirmed.connect(action)
+        dialog.open()
+    }
+
+    function restore(taskId) {
+        const text = archive.restore(taskId)
+        if (text.length > 0)
+            panel.message(text)
+    }
+
+    function showDeleteDialog(taskId) {
+        panel.confirm("deleteArchivedDialog", qsTr("永久删除"), archive.deleteQuestion(taskId),
+                      qsTr("删除"), () => archive.deleteTask(taskId))
+    }
+
+    function showClearAllDialog() {
+        panel.confirm("clearArchiveDialog", qsTr("清空归档"),
+                      qsTr("确定要永久删除所有已归档的任务吗？此操作无法撤销。"), qsTr("清空"),
+                      () => archive.clearAll())
+    }
+
+    objectName: "archivePanel"
+    openFraction: 0.9
+    minFraction: 0.5
+    maxFraction: 0.95
+    headerHeight: 48
+
+    KanbanArchiveModel {
+        id: archive
+
+        store: KanbanProvider
+        surface: Theme.card
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: panel.grabHeight
+        spacing: 0
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            Layout.leftMargin: 20
+            Layout.rightMargin: 8
+
+            Icon {
+                name: "archive"
+                size: 22
+                color: Theme.primary
+            }
+
+            Label {
+                text: qsTr("已归档任务")
+                color: Theme.textPrimary
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+            }
+
+            Rectangle {
+                implicitWidth: Math.max(24, countText.implicitWidth + 12)
+                implicitHeight: 20
+                radius: 10
+                color: Theme.kanbanBadge
+
+                Label {
+                    id: countText
+
+                    objectName: "archiveCount"
+                    anchors.centerIn: parent
+                    text: archive.count
+                    color: Theme.primary
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Button {
+                id: clearButton
+
+                objectName: "clearArchiveButton"
+                visible: archive.count > 0
+                flat: true
+                text: qsTr("清空")
+                Accessible.name: text
+                onClicked: panel.showClearAllDialog()
+
+                contentItem: Row {
+                    spacing: 4
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "delete-sweep"
+                        size: 18
+                        color: Theme.error
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: clearButton.text
+                        color: Theme.error
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+
+            IconButton {
+                objectName: "closeArchiveButton"
+                iconName: "close"
+                tip: qsTr("关闭")
+                onClicked: panel.close()
+            }
+        }
+
+        Rectangle {
+            color: Theme.border
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+        }
+
+        KanbanArchiveList {
+            visible: archive.count > 0
+            model: archive
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            delegate: ArchivedTaskCard {}
+            onRestoreRequested: (taskId) => panel.restore(taskId)
+            onDeleteRequested: (taskId) => panel.showDeleteDialog(taskId)
+        }
+
+        ColumnLayout {
+            objectName: "archiveEmpty"
+            visible: archive.count === 0
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Item {
+                Layout.fillHeight: true
+            }
+
+            Icon {
+                name: "archive-outline"
+                size: 64
+                color: Qt.alpha(Theme.outline, 0.6)
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            Label {
+                text: qsTr("暂无归档任务")
+                color: Theme.textSecondary
+                font.pixelSize: 16
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            Label {
+                text: qsTr("归档的任务会显示在这里")
+                color: Theme.textHint
+                font.pixelSize: 13
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+
+// The label manager's list of labels (KanbanLabelTile), which report their buttons through it.
+ListView {
+    id: list
+
+    signal editRequested(string labelId)
+    signal deleteRequested(string labelId)
+
+    objectName: "labelList"
+    clip: true
+    spacing: 8
+    topMargin: 12
+    bottomMargin: 12
+    boundsBehavior: Flickable.StopAtBounds
+    Accessible.role: Accessible.List
+
+    ScrollBar.vertical: ScrollBar {}
+}

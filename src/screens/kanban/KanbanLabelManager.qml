@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvella
+
+// The board's labels in a bottom panel: each with its colour, name, edit and delete
+// buttons, and "添加" for a new one. Every change goes through the store and shows at once.
+KanbanSheet {
+    id: manager
+
+    signal message(string text)
+
+    function showLabelDialog(labelId) {
+        const dialog = Qt.createComponent("LabelEditDialog.qml")
+                         .createObject(manager.contentItem) as LabelEditDialog
+        dialog.closed.connect(dialog.destroy)
+        dialog.blankName.connect(() => manager.message(qsTr("请输入标签名称")))
+        dialog.openFor(labelId)
+    }
+
+    function showDeleteConfirm(labelId) {
+        const dialog = Qt.createComponent("../../widgets/ConfirmDialog.qml").createObject(manager.contentItem, {
+            "objectName": "deleteLabelDialog",
+            "title": qsTr("删除标签"),
+            "lines": [labels.deleteQuestion(labelId)],
+            "cancelText": qsTr("取消"),
+            "confirmText": qsTr("删除"),
+            "confirmColor": Theme.error
+        }) as ConfirmDialog
+        dialog.closed.connect(dialog.destroy)
+        dialog.confirmed.connect(() => labels.deleteLabel(labelId))
+        dialog.open()
+    }
+
+    objectName: "labelManager"
+    openFraction: 0.6
+    minFraction: 0.4
+    maxFraction: 0.9
+    headerHeight: 48
+
+    KanbanLabelModel {
+        id: labels
+
+        store: KanbanProvider
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: manager.grabHeight
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            Layout.leftMargin: 20
+            Layout.rightMargin: 12
+
+            Label {
+                text: qsTr("标签管理")
+                color: Theme.textPrimary
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+                Layout.fillWidth: true
+            }
+
+            Button {
+                id: addButton
+
+                objectName: "addLabelButton"
+                flat: true
+                text: qsTr("添加")
+                Accessible.name: text
+                onClicked: manager.showLabelDialog("")
+
+                contentItem: Row {
+                    spacing: 4
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "plus"
+                        size: 18
+                        color: Theme.primary
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: addButton.text
+                        color: Theme.primary
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            color: Theme.border
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+        }
+
+        KanbanLabelList {
+            visible: labels.count > 0
+            model: labels
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            delegate: KanbanLabelTile {}
+            onEditRequested: (labelId) => manager.showLabelDialog(labelId)
+            onDeleteRequested: (labelId) => manager.showDeleteConfirm(labelId)
+        }
+
+        ColumnLayout {
+            objectName: "noLabels"
+            visible: labels.count === 0
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Item {
+                Layout.fillHeight: true
+            }
+
+            Icon {
+                name: "label-outline"
+                size: 64
+                color: Qt.alpha(Theme.outline, 0.6)
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            Label {
+                text: qsTr("暂无标签")
+                color: Theme.textSecondary
+                font.pixelSize: 15
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Orvella
+
+// One label on a card: its name on the label's colour, or on a tint of it, in the text colour
+// that the fill as drawn takes.
+Rectangle {
+    id: tag
+
+    required property kanbanLabelChip chip
+    property real fillAlpha: 1
+
+    implicitWidth: nameText.implicitWidth + 12
+    implicitHeight: 20
+    radius: 6
+    color: Qt.alpha(tag.chip.color, tag.fillAlpha)
+
+    Label {
+        id: nameText
+
+        objectName: "labelText"
+        anchors.centerIn: parent
+        text: tag.chip.name
+        color: tag.chip.whiteText ? Theme.kanbanOnDark : Theme.nearBlack
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvella
+
+// One label in the label manager: its colour, its name, and the edit and delete buttons.
+Rectangle {
+    id: tile
+
+    required property int index
+    required property string labelId
+    required property string name
+    required property color labelColor
+
+    readonly property KanbanLabelList list: ListView.view as KanbanLabelList
+
+    objectName: "labelTile" + index
+    x: 16
+    width: list ? list.width - 32 : 0
+    height: 56
+    radius: 12
+    color: Theme.card
+    border.width: 1
+    border.color: Theme.kanbanCardOutline
+    Accessible.name: name
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 8
+        spacing: 12
+
+        Rectangle {
+            implicitWidth: 24
+            implicitHeight: 24
+            radius: 6
+            color: tile.labelColor
+            border.width: 1
+            border.color: Qt.alpha(Theme.outline, 0.2)
+        }
+
+        Label {
+            objectName: "labelName"
+            text: tile.name
+            color: Theme.textOnSurface
+            font.pixelSize: 15
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+
+        IconButton {
+            objectName: "editLabelButton"
+            iconName: "pencil"
+            iconColor: Theme.primary
+            tip: qsTr("编辑")
+            onClicked: tile.list.editRequested(tile.labelId)
+        }
+
+        IconButton {
+            objectName: "deleteLabelButton"
+            iconName: "delete-outline"
+            iconColor: Theme.error
+            tip: qsTr("删除")
+            onClicked: tile.list.deleteRequested(tile.labelId)
+        }
+    }
+}

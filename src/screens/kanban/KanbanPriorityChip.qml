@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Orvella
+
+// A task's priority: its icon in the priority's colour and its name, on that colour at 15 %.
+Rectangle {
+    id: chip
+
+    property int priority: 1
+    property color textColor: Theme.textOnSurface
+    readonly property color priorityColor: Theme.kanbanPriorities[priority]
+    readonly property var names: [qsTr("低"), qsTr("中"), qsTr("高"), qsTr("紧急")]
+    readonly property var icons: ["arrow-down", "minus", "arrow-up", "exclamation-thick"]
+
+    implicitWidth: row.implicitWidth + 12
+    implicitHeight: 22
+    radius: 6
+    color: Qt.alpha(priorityColor, 0.15)
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 2
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: chip.icons[chip.priority]
+            size: 14
+            color: chip.priorityColor
+        }
+
+        Label {
+            objectName: "priorityText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.names[chip.priority]
+            color: chip.textColor
+            font.pixelSize: 12
+            font.weight: Font.Medium
+        }
+    }
+}

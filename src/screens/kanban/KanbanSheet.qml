@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvella
+
+// The panel that slides up from the bottom of the window over the board, modal, with rounded
+// top corners and a grab bar. It opens at a share of the window's height; dragging the grab
+// bar or the header makes it taller or shorter within its range, and letting go below the
+// lowest height, or tapping outside, closes it. A panel lays its content out below the bar,
+// above the parts declared here.
+Popup {
+    id: sheet
+
+    required property KanbanPage kanban
+    property real openFraction: 0.6
+    property real minFraction: 0.4
+    property real maxFraction: 0.9
+    // The panel's content lies below the grab bar; the top of the content, as high as its
+    // header, also drags the panel.
+    readonly property real grabHeight: 24
+    property real headerHeight: 56
+    property real sheetHeight
+    property real dragStartHeight
+
+    function dragDistance() {
+        return resize.centroid.scenePosition.y - resize.centroid.scenePressPosition.y
+    }
+
+    parent: Overlay.overlay
+    x: 0
+    y: parent.height - height
+    width: parent.width
+    height: sheetHeight
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: sheet.sheetHeight = sheet.parent.height * sheet.openFraction
+
+    background: Rectangle {
+        radius: 16
+        color: Theme.surface
+
+        // Squares off the lower corners; only the top is rounded.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+    }
+
+    Item {
+        objectName: "sheetResizeZone"
+        width: parent.width
+        height: sheet.grabHeight + sheet.headerHeight
+
+        DragHandler {
+            id: resize
+
+            target: null
+            xAxis.enabled: false
+            onActiveChanged: {
+                if (active) {
+                    sheet.dragStartHeight = sheet.height
+                    return
+                }
+                if (sheet.kanban.sheetClosesOnRelease(sheet.dragStartHeight, sheet.dragDistance(),
+                                                      sheet.parent.height, sheet.minFraction))
+                    sheet.close()
+            }
+            onCentroidChanged: {
+                if (active)
+                    sheet.sheetHeight = sheet.kanban.sheetHeight(
+                                sheet.dragStartHeight, sheet.dragDistance(),
+                                sheet.parent.height, sheet.minFraction, sheet.maxFraction)
+            }
+        }
+    }
+
+    Item {
+        objectName: "grabBar"
+        width: parent.width
+        height: sheet.grabHeight
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 40
+            height: 4
+            radius: 2
+            color: Theme.kanbanGrabBar
+        }
+    }
+}
