@@ -6,6 +6,8 @@ void TodoProvider::restoreTodos(const TodoRemoval &removal)
 {
     if (::restoreTodos(m_todos, removal) == 0)
         return;
+    // A restored to-do goes back between others, which moves every later position.
+    m_idPositions = IdPositions(m_todos);
     announce(TodosChange);
     saveTodos();
 }
