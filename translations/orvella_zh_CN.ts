@@ -51,17 +51,17 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>备注（可选）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-2"/>
         <source>输入备注信息</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>颜色</source>
         <translation type="unfinished"></translation>
     </message>
@@ -73,6 +73,19 @@
     <message>
         <location line="+23"/>
         <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedTaskCard</name>
+    <message>
+        <location filename="../src/screens/kanban/ArchivedTaskCard.qml" line="+75"/>
+        <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>永久删除</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -426,7 +439,7 @@
 <context>
     <name>DateSelector</name>
     <message>
-        <location filename="../src/screens/home/DateSelector.qml" line="+78"/>
+        <location filename="../src/screens/home/DateSelector.qml" line="+82"/>
         <source>今天</source>
         <translation type="unfinished"></translation>
     </message>
@@ -462,7 +475,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
@@ -540,12 +553,17 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <location filename="../src/screens/home/HomeScreen.qml" line="+38"/>
+        <location filename="../src/screens/home/HomeScreen.qml" line="+52"/>
         <source>回到今天</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+17"/>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Orvella</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,6 +604,60 @@
     </message>
 </context>
 <context>
+    <name>KanbanArchivePanel</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanArchivePanel.qml" line="+20"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>永久删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>清空归档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>确定要永久删除所有已归档的任务吗？此操作无法撤销。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+70"/>
+        <source>清空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>已归档任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>暂无归档任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>归档的任务会显示在这里</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KanbanColumnGap</name>
     <message>
         <location filename="../src/screens/kanban/KanbanColumnGap.qml" line="+41"/>
@@ -610,7 +682,7 @@
 <context>
     <name>KanbanColumnWidget</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanColumnWidget.qml" line="+76"/>
+        <location filename="../src/screens/kanban/KanbanColumnWidget.qml" line="+78"/>
         <source>拖拽移动</source>
         <translation type="unfinished"></translation>
     </message>
@@ -626,14 +698,93 @@
     </message>
 </context>
 <context>
-    <name>KanbanScreen</name>
+    <name>KanbanLabelManager</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanScreen.qml" line="+43"/>
-        <source>请输入分组名称</source>
+        <location filename="../src/screens/kanban/KanbanLabelManager.qml" line="+18"/>
+        <source>请输入标签名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>删除标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>标签管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>暂无标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanLabelTile</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanLabelTile.qml" line="+55"/>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanPriorityChip</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanPriorityChip.qml" line="+12"/>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>紧急</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanScreen</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanScreen.qml" line="+41"/>
+        <source>请输入分组名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>请输入任务标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>删除分组</source>
         <translation type="unfinished"></translation>
     </message>
@@ -674,13 +825,163 @@
 <context>
     <name>KanbanTaskCard</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanTaskCard.qml" line="+91"/>
+        <location filename="../src/screens/kanban/KanbanTaskCard.qml" line="+171"/>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>归档</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>拖拽移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanTaskDialog</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+48"/>
+        <location line="+65"/>
+        <source>删除任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>确定要删除这个任务吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+322"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-321"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>编辑任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>添加任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+11"/>
+        <source>标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>输入任务标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+12"/>
+        <source>详细描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>输入任务详细描述（可选）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>优先级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>紧急</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>暂无标签，请先在标签管理中添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>截止时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+28"/>
+        <source>无截止时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>清除截止时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+16"/>
+        <source>预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+16"/>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>预览效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>添加</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -722,6 +1023,72 @@
     <message>
         <location line="+8"/>
         <source>添加分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabelEditDialog</name>
+    <message>
+        <location filename="../src/screens/kanban/LabelEditDialog.qml" line="+34"/>
+        <source>添加标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>编辑标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+11"/>
+        <source>标签名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>输入标签名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>选择颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+16"/>
+        <source>预设</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+16"/>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -818,9 +1185,66 @@
     </message>
 </context>
 <context>
+    <name>SearchResultItem</name>
+    <message>
+        <location filename="../src/screens/search/SearchResultItem.qml" line="+22"/>
+        <source>不重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>每日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>每周</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>每月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>每年</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchScreen</name>
+    <message>
+        <location filename="../src/screens/search/SearchScreen.qml" line="+45"/>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <source>搜索待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>搜索结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>没有找到相关待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>按标题、备注或标签搜索所有待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../src/screens/settings/SettingsScreen.qml" line="+17"/>
+        <location filename="../src/screens/settings/SettingsScreen.qml" line="+18"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -831,28 +1255,78 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>窗口置顶</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>保持应用窗口始终在其他窗口上方</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+7"/>
+        <location line="+31"/>
+        <location line="+9"/>
         <source>开机自动启动</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>在 Windows 启动时自动运行应用</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
+        <source>键盘快捷键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>快速添加待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>搜索待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤销刚才的删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>首页前一天 / 后一天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>首页回到今天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>关闭弹窗，或返回上一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在控件之间移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>空格 / Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>按下当前控件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>关于</source>
         <translation type="unfinished"></translation>
     </message>
@@ -865,7 +1339,7 @@
 <context>
     <name>StatisticsScreen</name>
     <message>
-        <location filename="../src/screens/statistics/StatisticsScreen.qml" line="+22"/>
+        <location filename="../src/screens/statistics/StatisticsScreen.qml" line="+23"/>
         <source>统计</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1006,7 +1480,7 @@
 <context>
     <name>TodoCard</name>
     <message>
-        <location filename="../src/screens/todo_list/TodoCard.qml" line="+62"/>
+        <location filename="../src/screens/todo_list/TodoCard.qml" line="+64"/>
         <source>切换专注任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1042,7 +1516,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+10"/>
+        <source>%1，已完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+139"/>
         <source>设置提醒</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1065,7 +1544,7 @@
 <context>
     <name>TodoCardMenu</name>
     <message>
-        <location filename="../src/screens/todo_list/TodoCardMenu.qml" line="+19"/>
+        <location filename="../src/screens/todo_list/TodoCardMenu.qml" line="+22"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1076,9 +1555,38 @@
     </message>
 </context>
 <context>
+    <name>TodoDeletion</name>
+    <message>
+        <location filename="../src/screens/todo_list/todo_deletion.cpp" line="+27"/>
+        <source>已删除「%1」</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TodoFormScreen</name>
     <message>
-        <location filename="../src/screens/todo_form/TodoFormScreen.qml" line="+32"/>
+        <location filename="../src/screens/todo_form/TodoFormScreen.qml" line="+28"/>
+        <source>确认删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>确定要删除 &quot;%1&quot; 吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+31"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>修改待办</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1088,7 +1596,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+23"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1295,13 +1803,21 @@
 <context>
     <name>TodoList</name>
     <message>
-        <location filename="../src/screens/todo_list/TodoList.qml" line="+68"/>
+        <location filename="../src/screens/todo_list/TodoList.qml" line="+79"/>
         <source>今天没有待办事项</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
         <source>点击下方按钮添加新任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndoMessage</name>
+    <message>
+        <location filename="../src/widgets/UndoMessage.qml" line="+15"/>
+        <source>撤销</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1451,7 +1967,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>已恢复 &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>确定要永久删除 &quot;%1&quot; 吗？此操作无法撤销。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>原分组: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>归档于: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>确定要删除&quot;%1&quot;标签吗？该标签将从所有任务中移除。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>红色: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1463,6 +2004,57 @@
     <message>
         <location line="+2"/>
         <source>蓝色: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/kanban/rules/kanban_dates.cpp" line="+11"/>
+        <source>今天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>明天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>昨天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1天后</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+28"/>
+        <source>%1天前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>今天 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>昨天 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/kanban/rules/label_form.cpp" line="+26"/>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>蓝色</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
