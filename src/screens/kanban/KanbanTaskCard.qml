@@ -27,6 +27,8 @@ Rectangle {
     readonly property bool hovered: hover.hovered
     readonly property color titleColor: colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurface
     readonly property color dueColor: Theme.kanbanDueStates[dueState]
+    readonly property color buttonColor: colorIsDark ? Theme.kanbanOnDark
+                                                     : Theme.textOnSurfaceVariant
 
     signal tapped
     signal copyClicked
@@ -123,35 +125,42 @@ Rectangle {
                     textColor: card.titleColor
                 }
 
-                Rectangle {
-                    objectName: "dueChip"
-                    visible: card.hasDueDate
-                    implicitWidth: dueRow.implicitWidth + 12
-                    implicitHeight: 22
-                    radius: 6
-                    color: Qt.alpha(card.dueColor, 0.15)
+                // Made only for a task with a due date, as the hover buttons are made only
+                // while they show: a column builds its cards in the frame that shows them.
+                Loader {
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: card.hasDueDate
+                    visible: active
 
-                    Row {
-                        id: dueRow
+                    sourceComponent: Rectangle {
+                        objectName: "dueChip"
+                        implicitWidth: dueRow.implicitWidth + 12
+                        implicitHeight: 22
+                        radius: 6
+                        color: Qt.alpha(card.dueColor, 0.15)
 
-                        anchors.centerIn: parent
-                        spacing: 2
+                        Row {
+                            id: dueRow
 
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "clock-outline"
-                            size: 14
-                            color: card.dueColor
-                        }
+                            anchors.centerIn: parent
+                            spacing: 2
 
-                        Text {
-                            objectName: "dueText"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: card.dueText
-                            color: card.dueColor
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                            font.weight: Font.Medium
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "clock-outline"
+                                size: 14
+                                color: card.dueColor
+                            }
+
+                            Text {
+                                objectName: "dueText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: card.dueText
+                                color: card.dueColor
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                                font.weight: Font.Medium
+                            }
                         }
                     }
                 }
@@ -161,26 +170,36 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
 
-                IconButton {
+                Loader {
                     objectName: "copyTaskButton"
-                    implicitWidth: 28
-                    implicitHeight: 28
-                    visible: card.copyable && card.hovered && !card.draggingLook
-                    iconName: "content-copy"
-                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
-                    tip: qsTr("复制")
-                    onClicked: card.copyClicked()
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: card.copyable && card.hovered && !card.draggingLook
+                    visible: active
+
+                    sourceComponent: IconButton {
+                        implicitWidth: 28
+                        implicitHeight: 28
+                        iconName: "content-copy"
+                        iconColor: card.buttonColor
+                        tip: qsTr("复制")
+                        onClicked: card.copyClicked()
+                    }
                 }
 
-                IconButton {
+                Loader {
                     objectName: "archiveTaskButton"
-                    implicitWidth: 28
-                    implicitHeight: 28
-                    visible: card.archivable && card.hovered && !card.draggingLook
-                    iconName: "archive-outline"
-                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
-                    tip: qsTr("归档")
-                    onClicked: card.archiveClicked()
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: card.archivable && card.hovered && !card.draggingLook
+                    visible: active
+
+                    sourceComponent: IconButton {
+                        implicitWidth: 28
+                        implicitHeight: 28
+                        iconName: "archive-outline"
+                        iconColor: card.buttonColor
+                        tip: qsTr("归档")
+                        onClicked: card.archiveClicked()
+                    }
                 }
 
                 Icon {
