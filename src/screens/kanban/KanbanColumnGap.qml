@@ -31,38 +31,40 @@ Item {
         }
     }
 
-    ItemDelegate {
-        objectName: "addColumnCard"
-        x: 0
-        y: 0
+    // Only the gap after the last column carries the card; the others never make it.
+    Loader {
         width: parent.width
-        height: 96
-        visible: gap.last
-        Accessible.name: qsTr("添加分组")
-        onClicked: gap.addColumnClicked()
+        active: gap.last
 
-        background: Rectangle {
-            radius: 12
-            color: Qt.alpha(Theme.surface, 0.7)
-            border.width: 1
-            border.color: Theme.kanbanSwatchBorder
-        }
+        sourceComponent: ItemDelegate {
+            objectName: "addColumnCard"
+            height: 96
+            Accessible.name: qsTr("添加分组")
+            onClicked: gap.addColumnClicked()
 
-        contentItem: ColumnLayout {
-            spacing: 4
-
-            Icon {
-                name: "plus-circle-outline"
-                size: 28
-                color: Theme.primary
-                Layout.alignment: Qt.AlignHCenter
+            background: Rectangle {
+                radius: 12
+                color: Qt.alpha(Theme.surface, 0.7)
+                border.width: 1
+                border.color: Theme.kanbanSwatchBorder
             }
 
-            Label {
-                text: qsTr("添加分组")
-                color: Theme.primary
-                font.weight: Font.Medium
-                Layout.alignment: Qt.AlignHCenter
+            contentItem: ColumnLayout {
+                spacing: 4
+
+                Icon {
+                    name: "plus-circle-outline"
+                    size: 28
+                    color: Theme.primary
+                    Layout.alignment: Qt.AlignHCenter
+                }
+
+                Label {
+                    text: qsTr("添加分组")
+                    color: Theme.primary
+                    font.weight: Font.Medium
+                    Layout.alignment: Qt.AlignHCenter
+                }
             }
         }
     }

@@ -98,7 +98,7 @@ Rectangle {
                 }
             }
 
-            Label {
+            Text {
                 objectName: "columnName"
                 text: column.name
                 color: column.textColor
@@ -115,7 +115,7 @@ Rectangle {
                 radius: 10
                 color: Theme.kanbanBadge
 
-                Label {
+                Text {
                     id: countLabel
 
                     objectName: "taskCountBadge"

@@ -190,53 +190,57 @@ Page {
         onTriggered: page.autoScrollStep()
     }
 
-    ColumnLayout {
+    // Made only for a board without columns.
+    Loader {
         objectName: "emptyBoard"
         anchors.centerIn: parent
-        visible: columnModel.count === 0
-        spacing: 12
+        active: columnModel.count === 0
 
-        Icon {
-            name: "trello"
-            size: 72
-            color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
-                                               : Qt.alpha(Theme.primary, 0.3)
-            Layout.alignment: Qt.AlignHCenter
-        }
+        sourceComponent: ColumnLayout {
+            spacing: 12
 
-        Label {
-            objectName: "emptyBoardText"
-            text: qsTr("暂无分组")
-            color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignHCenter
-        }
+            Icon {
+                name: "trello"
+                size: 72
+                color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
+                                                   : Qt.alpha(Theme.primary, 0.3)
+                Layout.alignment: Qt.AlignHCenter
+            }
 
-        Button {
-            id: emptyAddButton
+            Label {
+                objectName: "emptyBoardText"
+                text: qsTr("暂无分组")
+                color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
+                font.pixelSize: 16
+                Layout.alignment: Qt.AlignHCenter
+            }
 
-            objectName: "emptyAddColumnButton"
-            text: qsTr("添加分组")
-            Material.background: Theme.primary
-            Accessible.name: text
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: page.showAddColumnDialog()
+            Button {
+                id: emptyAddButton
 
-            contentItem: Row {
-                spacing: 6
+                objectName: "emptyAddColumnButton"
+                text: qsTr("添加分组")
+                Material.background: Theme.primary
+                Accessible.name: text
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: page.showAddColumnDialog()
 
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "plus"
-                    size: 20
-                    color: Theme.kanbanOnDark
-                }
+                contentItem: Row {
+                    spacing: 6
 
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: emptyAddButton.text
-                    color: Theme.kanbanOnDark
-                    font.weight: Font.Medium
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "plus"
+                        size: 20
+                        color: Theme.kanbanOnDark
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: emptyAddButton.text
+                        color: Theme.kanbanOnDark
+                        font.weight: Font.Medium
+                    }
                 }
             }
         }
