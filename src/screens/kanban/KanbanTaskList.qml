@@ -17,9 +17,10 @@ ListView {
 
     objectName: "taskList"
     clip: true
-    // Only what is in view is built: opening the board then makes a handful of columns and
-    // cards, and scrolling makes the next ones as they come into view.
-    cacheBuffer: 0
+    // What is in view is built with the frame that shows it; about one card beyond the end
+    // is built afterwards, in idle time, so a gap opening during a drag pushes that card out
+    // of view and back again without destroying and rebuilding it.
+    cacheBuffer: 160
     // A drag moves cards, never the list; the wheel and the scroll bar still scroll it.
     interactive: false
     boundsBehavior: Flickable.StopAtBounds
