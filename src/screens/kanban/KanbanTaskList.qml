@@ -17,10 +17,9 @@ ListView {
 
     objectName: "taskList"
     clip: true
-    // What is in view is built with the frame that shows it; about one card beyond the end
-    // is built afterwards, in idle time, so a gap opening during a drag pushes that card out
-    // of view and back again without destroying and rebuilding it.
-    cacheBuffer: 160
+    // Only what is in view is built: opening the board then makes a handful of columns and
+    // cards, and scrolling makes the next ones as they come into view.
+    cacheBuffer: 0
     // A drag moves cards, never the list; the wheel and the scroll bar still scroll it.
     interactive: false
     boundsBehavior: Flickable.StopAtBounds
