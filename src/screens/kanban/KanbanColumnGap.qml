@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -33,40 +31,38 @@ Item {
         }
     }
 
-    // Only the gap after the last column carries the card; the others never make it.
-    Loader {
+    ItemDelegate {
+        objectName: "addColumnCard"
+        x: 0
+        y: 0
         width: parent.width
-        active: gap.last
+        height: 96
+        visible: gap.last
+        Accessible.name: qsTr("添加分组")
+        onClicked: gap.addColumnClicked()
 
-        sourceComponent: ItemDelegate {
-            objectName: "addColumnCard"
-            height: 96
-            Accessible.name: qsTr("添加分组")
-            onClicked: gap.addColumnClicked()
+        background: Rectangle {
+            radius: 12
+            color: Qt.alpha(Theme.surface, 0.7)
+            border.width: 1
+            border.color: Theme.kanbanSwatchBorder
+        }
 
-            background: Rectangle {
-                radius: 12
-                color: Qt.alpha(Theme.surface, 0.7)
-                border.width: 1
-                border.color: Theme.kanbanSwatchBorder
+        contentItem: ColumnLayout {
+            spacing: 4
+
+            Icon {
+                name: "plus-circle-outline"
+                size: 28
+                color: Theme.primary
+                Layout.alignment: Qt.AlignHCenter
             }
 
-            contentItem: ColumnLayout {
-                spacing: 4
-
-                Icon {
-                    name: "plus-circle-outline"
-                    size: 28
-                    color: Theme.primary
-                    Layout.alignment: Qt.AlignHCenter
-                }
-
-                Label {
-                    text: qsTr("添加分组")
-                    color: Theme.primary
-                    font.weight: Font.Medium
-                    Layout.alignment: Qt.AlignHCenter
-                }
+            Label {
+                text: qsTr("添加分组")
+                color: Theme.primary
+                font.weight: Font.Medium
+                Layout.alignment: Qt.AlignHCenter
             }
         }
     }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
@@ -191,57 +190,53 @@ Page {
         onTriggered: page.autoScrollStep()
     }
 
-    // Made only for a board without columns.
-    Loader {
+    ColumnLayout {
         objectName: "emptyBoard"
         anchors.centerIn: parent
-        active: columnModel.count === 0
+        visible: columnModel.count === 0
+        spacing: 12
 
-        sourceComponent: ColumnLayout {
-            spacing: 12
+        Icon {
+            name: "trello"
+            size: 72
+            color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
+                                               : Qt.alpha(Theme.primary, 0.3)
+            Layout.alignment: Qt.AlignHCenter
+        }
 
-            Icon {
-                name: "trello"
-                size: 72
-                color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
-                                                   : Qt.alpha(Theme.primary, 0.3)
-                Layout.alignment: Qt.AlignHCenter
-            }
+        Label {
+            objectName: "emptyBoardText"
+            text: qsTr("暂无分组")
+            color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
+            font.pixelSize: 16
+            Layout.alignment: Qt.AlignHCenter
+        }
 
-            Label {
-                objectName: "emptyBoardText"
-                text: qsTr("暂无分组")
-                color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
-                font.pixelSize: 16
-                Layout.alignment: Qt.AlignHCenter
-            }
+        Button {
+            id: emptyAddButton
 
-            Button {
-                id: emptyAddButton
+            objectName: "emptyAddColumnButton"
+            text: qsTr("添加分组")
+            Material.background: Theme.primary
+            Accessible.name: text
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: page.showAddColumnDialog()
 
-                objectName: "emptyAddColumnButton"
-                text: qsTr("添加分组")
-                Material.background: Theme.primary
-                Accessible.name: text
-                Layout.alignment: Qt.AlignHCenter
-                onClicked: page.showAddColumnDialog()
+            contentItem: Row {
+                spacing: 6
 
-                contentItem: Row {
-                    spacing: 6
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "plus"
+                    size: 20
+                    color: Theme.kanbanOnDark
+                }
 
-                    Icon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "plus"
-                        size: 20
-                        color: Theme.kanbanOnDark
-                    }
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: emptyAddButton.text
-                        color: Theme.kanbanOnDark
-                        font.weight: Font.Medium
-                    }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: emptyAddButton.text
+                    color: Theme.kanbanOnDark
+                    font.weight: Font.Medium
                 }
             }
         }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Material
 import Orvella
@@ -29,8 +27,6 @@ Rectangle {
     readonly property bool hovered: hover.hovered
     readonly property color titleColor: colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurface
     readonly property color dueColor: Theme.kanbanDueStates[dueState]
-    readonly property color buttonColor: colorIsDark ? Theme.kanbanOnDark
-                                                     : Theme.textOnSurfaceVariant
 
     signal tapped
     signal copyClicked
@@ -133,42 +129,35 @@ Rectangle {
                     textColor: card.titleColor
                 }
 
-                // Made only for a task with a due date, as the hover buttons are made only
-                // while they show: a column builds its cards in the frame that shows them.
-                Loader {
-                    anchors.verticalCenter: parent.verticalCenter
-                    active: card.hasDueDate
-                    visible: active
+                Rectangle {
+                    objectName: "dueChip"
+                    visible: card.hasDueDate
+                    implicitWidth: dueRow.implicitWidth + 12
+                    implicitHeight: 22
+                    radius: 6
+                    color: Qt.alpha(card.dueColor, 0.15)
 
-                    sourceComponent: Rectangle {
-                        objectName: "dueChip"
-                        implicitWidth: dueRow.implicitWidth + 12
-                        implicitHeight: 22
-                        radius: 6
-                        color: Qt.alpha(card.dueColor, 0.15)
+                    Row {
+                        id: dueRow
 
-                        Row {
-                            id: dueRow
+                        anchors.centerIn: parent
+                        spacing: 2
 
-                            anchors.centerIn: parent
-                            spacing: 2
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "clock-outline"
+                            size: 14
+                            color: card.dueColor
+                        }
 
-                            Icon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: "clock-outline"
-                                size: 14
-                                color: card.dueColor
-                            }
-
-                            Text {
-                                objectName: "dueText"
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: card.dueText
-                                color: card.dueColor
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 12
-                                font.weight: Font.Medium
-                            }
+                        Text {
+                            objectName: "dueText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: card.dueText
+                            color: card.dueColor
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            font.weight: Font.Medium
                         }
                     }
                 }
@@ -178,36 +167,26 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
 
-                Loader {
+                IconButton {
                     objectName: "copyTaskButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    active: card.copyable && card.hovered && !card.draggingLook
-                    visible: active
-
-                    sourceComponent: IconButton {
-                        implicitWidth: 28
-                        implicitHeight: 28
-                        iconName: "content-copy"
-                        iconColor: card.buttonColor
-                        tip: qsTr("复制")
-                        onClicked: card.copyClicked()
-                    }
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    visible: card.copyable && card.hovered && !card.draggingLook
+                    iconName: "content-copy"
+                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
+                    tip: qsTr("复制")
+                    onClicked: card.copyClicked()
                 }
 
-                Loader {
+                IconButton {
                     objectName: "archiveTaskButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    active: card.archivable && card.hovered && !card.draggingLook
-                    visible: active
-
-                    sourceComponent: IconButton {
-                        implicitWidth: 28
-                        implicitHeight: 28
-                        iconName: "archive-outline"
-                        iconColor: card.buttonColor
-                        tip: qsTr("归档")
-                        onClicked: card.archiveClicked()
-                    }
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    visible: card.archivable && card.hovered && !card.draggingLook
+                    iconName: "archive-outline"
+                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
+                    tip: qsTr("归档")
+                    onClicked: card.archiveClicked()
                 }
 
                 Icon {

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQml.Models
 import Orvella
@@ -30,14 +28,11 @@ Item {
     readonly property bool dragged: dragState !== null && dragState.taskId === taskId
     // Where on the copy the pointer holds it.
     property point hotSpot
-    // The copy on the page's drag layer, made when the drag begins and gone when it ends.
-    property Loader preview
 
     function beginDrag() {
         const press = cardDrag.centroid.pressPosition
         slot.hotSpot = Qt.point(press.x * 280 / card.width, press.y)
-        slot.preview = previewComponent.createObject(slot.list.dragLayer) as Loader
-        slot.preview.setSource(Qt.resolvedUrl("KanbanTaskCard.qml"), {
+        preview.setSource(Qt.resolvedUrl("KanbanTaskCard.qml"), {
             "width": 280,
             "rotation": 3,
             "draggingLook": true,
@@ -54,21 +49,20 @@ Item {
         })
         slot.dragState.beginTask(slot.taskId, slot.columnId)
         slot.followPointer()
-        slot.preview.Drag.active = true
+        preview.Drag.active = true
     }
 
     function followPointer() {
         const scene = cardDrag.centroid.scenePosition
         const onLayer = slot.list.dragLayer.mapFromItem(null, scene.x, scene.y)
-        slot.preview.x = onLayer.x - slot.hotSpot.x
-        slot.preview.y = onLayer.y - slot.hotSpot.y
+        preview.x = onLayer.x - slot.hotSpot.x
+        preview.y = onLayer.y - slot.hotSpot.y
         slot.dragState.pointer = scene
     }
 
     function endDrag() {
-        slot.preview.Drag.drop()
-        slot.preview.destroy()
-        slot.preview = null
+        preview.Drag.drop()
+        preview.source = ""
         slot.dragState.finishSoon()
     }
 
@@ -152,18 +146,16 @@ Item {
         onDropped: slot.dragState.dropOnTaskGap(slot.columnId, slot.index + 1)
     }
 
-    // Made only while the card is dragged, on the layer above the whole board. The copy is
+    // Loaded only while the card is dragged, on the layer above the whole board. The copy is
     // tilted inside this upright loader, so the drag's hot spot stays under the pointer.
-    Component {
-        id: previewComponent
+    Loader {
+        id: preview
 
-        Loader {
-            objectName: "taskDragCopy"
-            Drag.dragType: Drag.Internal
-            Drag.keys: ["kanban-task"]
-            Drag.hotSpot: Qt.point(slot.hotSpot.x
-                                   + (slot.dragState ? slot.dragState.hotSpotNudge : 0),
-                                   slot.hotSpot.y)
-        }
+        objectName: "taskDragCopy"
+        parent: slot.list ? slot.list.dragLayer : slot
+        Drag.dragType: Drag.Internal
+        Drag.keys: ["kanban-task"]
+        Drag.hotSpot: Qt.point(slot.hotSpot.x + (slot.dragState ? slot.dragState.hotSpotNudge : 0),
+                               slot.hotSpot.y)
     }
 }
