@@ -38,12 +38,6 @@ Rectangle {
     border.width: hovered || draggingLook ? 2 : 1
     border.color: hovered || draggingLook ? Theme.primary : Theme.kanbanCardOutline
 
-    // The tilted copy that follows the pointer is drawn once, upright, and then only turned,
-    // so a drag repaints an image rather than tilted text; its shadow is drawn with it.
-    layer.enabled: draggingLook
-    layer.smooth: true
-    layer.sourceRect: Qt.rect(0, 0, width + 2, height + 6)
-
     HoverHandler {
         id: hover
     }
