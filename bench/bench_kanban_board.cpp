@@ -1,5 +1,6 @@
 #include "app_window.h"
 #include "figures.h"
+#include "thread_cpu.h"
 #include "todo_file_fixture.h"
 
 #include "app_setup.h"
@@ -103,6 +104,13 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
     return nullptr;
 }
 
+// The UI thread's CPU time over the measured spans, per iteration, beside the wall-clock time.
+void reportThreadCpu(benchmark::State &state, double seconds)
+{
+    state.counters["cpu_ms"]
+        = benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+
 // The board of 20 columns of 50 tasks in a window of 1280 by 800.
 struct BoardFixture
 {
@@ -204,19 +212,23 @@ void BM_KanbanOpenFrame(benchmark::State &state)
         state.SkipWithError("the window did not come up");
         return;
     }
+    double cpuSeconds = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const bench::ThreadCpuTimer cpu;
         if (!board.openBoard()) {
             state.SkipWithError("no frame after opening the board");
             return;
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        cpuSeconds += cpu.elapsed();
         if (!board.closeBoard()) {
             state.SkipWithError("the board did not close");
             return;
         }
     }
+    reportThreadCpu(state, cpuSeconds);
 }
 
 // Opens the board for the benchmarks that work on it and waits until it has settled.
@@ -239,17 +251,21 @@ void BM_KanbanMoveFrame(benchmark::State &state)
     const QString task = QStringLiteral("task-0-1");
     const QString columns[] = { QStringLiteral("column-1"), QStringLiteral("column-0") };
     int trip = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const bench::ThreadCpuTimer cpu;
         board.kanban->moveTask(task, columns[trip++ % 2], 1);
         if (!board.waitForFrame()) {
             state.SkipWithError("no frame after the move");
             return;
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        cpuSeconds += cpu.elapsed();
         board.kanban->waitForWrites();
     }
+    reportThreadCpu(state, cpuSeconds);
 }
 
 // A card dragged by the mouse from the first column to the fourth, over the cards of every
@@ -263,6 +279,7 @@ void BM_KanbanDragFrame(benchmark::State &state)
         return;
     }
     const QPoint span(3 * kSlotWidth, 3 * kSlotWidth / 20);
+    double cpuSeconds = 0; // of the slowest frame of each drag
     double slowest = 0;
     for (auto _ : state) {
         const QPoint start = board.cardCentre(0, 0);
@@ -272,9 +289,11 @@ void BM_KanbanDragFrame(benchmark::State &state)
         }
         QTest::mousePress(board.window, Qt::LeftButton, {}, start);
         double slowestOfDrag = 0;
+        double slowestCpuOfDrag = 0;
         for (int step = 1; step * kDragStep <= span.x(); ++step) {
             QElapsedTimer timer;
             timer.start();
+            const bench::ThreadCpuTimer cpu;
             QTest::mouseMove(board.window, start + span * step * kDragStep / span.x());
             // A move still inside the drag threshold changes nothing on screen.
             board.window->update();
@@ -283,6 +302,7 @@ void BM_KanbanDragFrame(benchmark::State &state)
                 return;
             }
             slowestOfDrag = std::max(slowestOfDrag, double(timer.nsecsElapsed()) / 1e9);
+            slowestCpuOfDrag = std::max(slowestCpuOfDrag, cpu.elapsed());
         }
         QTest::mouseRelease(board.window, Qt::LeftButton, {}, start + span);
         QObject *drag = board.kanbanPage()->findChild<QObject *>(QStringLiteral("boardDrag"));
@@ -293,7 +313,9 @@ void BM_KanbanDragFrame(benchmark::State &state)
         board.kanban->waitForWrites();
         slowest = std::max(slowest, slowestOfDrag);
         state.SetIterationTime(slowestOfDrag);
+        cpuSeconds += slowestCpuOfDrag;
     }
+    reportThreadCpu(state, cpuSeconds);
     state.counters["slowest_ms"] = slowest * 1e3;
 }
 
@@ -337,19 +359,23 @@ void BM_KanbanTaskDialogOpen(benchmark::State &state)
         state.SkipWithError("the task dialog did not open");
         return;
     }
+    double cpuSeconds = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const bench::ThreadCpuTimer cpu;
         if (!open()) {
             state.SkipWithError("the task dialog did not open");
             return;
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        cpuSeconds += cpu.elapsed();
         if (!closePopup(board, QStringLiteral("taskDialog"))) {
             state.SkipWithError("the task dialog did not close");
             return;
         }
     }
+    reportThreadCpu(state, cpuSeconds);
 }
 
 // From "已归档" to the first frame of the archive panel with its 200 tasks.
@@ -367,20 +393,24 @@ void BM_KanbanArchiveOpen(benchmark::State &state)
     }
     const QPoint centre
         = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    double cpuSeconds = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const bench::ThreadCpuTimer cpu;
         QTest::mouseClick(board.window, Qt::LeftButton, {}, centre);
         if (!waitForPopup(board, QStringLiteral("archivePanel"))) {
             state.SkipWithError("the archive panel did not open");
             return;
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        cpuSeconds += cpu.elapsed();
         if (!closePopup(board, QStringLiteral("archivePanel"))) {
             state.SkipWithError("the archive panel did not close");
             return;
         }
     }
+    reportThreadCpu(state, cpuSeconds);
 }
 
 // From renaming the label that 500 tasks carry to the frame that shows the new name.
@@ -392,18 +422,22 @@ void BM_KanbanLabelRenameFrame(benchmark::State &state)
         return;
     }
     int round = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         const QString name = QStringLiteral("标签 %1").arg(round++ % 2 ? 0 : 100);
         QElapsedTimer timer;
         timer.start();
+        const bench::ThreadCpuTimer cpu;
         board.kanban->updateLabel(kBusyLabel, name, 0xFF3B82F6);
         if (!board.waitForFrame()) {
             state.SkipWithError("no frame after the rename");
             return;
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        cpuSeconds += cpu.elapsed();
         board.kanban->waitForWrites();
     }
+    reportThreadCpu(state, cpuSeconds);
 }
 
 BENCHMARK(BM_KanbanOpenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

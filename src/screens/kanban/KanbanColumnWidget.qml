@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvella
 
@@ -98,7 +96,7 @@ Rectangle {
                 }
             }
 
-            Label {
+            Text {
                 objectName: "columnName"
                 text: column.name
                 color: column.textColor
@@ -115,7 +113,7 @@ Rectangle {
                 radius: 10
                 color: Theme.kanbanBadge
 
-                Label {
+                Text {
                     id: countLabel
 
                     objectName: "taskCountBadge"

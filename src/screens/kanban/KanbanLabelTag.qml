@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvella
 
 // One label on a card: its name on the label's colour, or on a tint of it, in the text colour
@@ -15,7 +14,8 @@ Rectangle {
     radius: 6
     color: Qt.alpha(tag.chip.color, tag.fillAlpha)
 
-    Label {
+    // A plain Text (the window's font) rather than a styled Label: a board shows hundreds.
+    Text {
         id: nameText
 
         objectName: "labelText"

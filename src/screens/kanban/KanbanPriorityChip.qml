@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orvella
 
 // A task's priority: its icon in the priority's colour and its name, on that colour at 15 %.
@@ -9,8 +8,14 @@ Rectangle {
     property int priority: 1
     property color textColor: Theme.textOnSurface
     readonly property color priorityColor: Theme.kanbanPriorities[priority]
-    readonly property var names: [qsTr("低"), qsTr("中"), qsTr("高"), qsTr("紧急")]
-    readonly property var icons: ["arrow-down", "minus", "arrow-up", "exclamation-thick"]
+
+    function nameOf(level) {
+        return [qsTr("低"), qsTr("中"), qsTr("高"), qsTr("紧急")][level]
+    }
+
+    function iconOf(level) {
+        return ["arrow-down", "minus", "arrow-up", "exclamation-thick"][level]
+    }
 
     implicitWidth: row.implicitWidth + 12
     implicitHeight: 22
@@ -25,15 +30,15 @@ Rectangle {
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            name: chip.icons[chip.priority]
+            name: chip.iconOf(chip.priority)
             size: 14
             color: chip.priorityColor
         }
 
-        Label {
+        Text {
             objectName: "priorityText"
             anchors.verticalCenter: parent.verticalCenter
-            text: chip.names[chip.priority]
+            text: chip.nameOf(chip.priority)
             color: chip.textColor
             font.pixelSize: 12
             font.weight: Font.Medium

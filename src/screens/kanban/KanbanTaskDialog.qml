@@ -228,16 +228,25 @@ Dialog {
             }
 
             KanbanLabelChoices {
+                id: labelChoices
+
                 objectName: "labelChoices"
-                visible: editor.labelChoices.length > 0
-                chips: editor.labelChoices
+                visible: labelChoices.chips.length > 0
                 Layout.fillWidth: true
                 onToggled: (labelId) => editor.toggleLabel(labelId)
+
+                // The dialog stays made while it is closed; its chips follow the board's
+                // labels only while it shows, so a change to the labels builds nothing then.
+                Binding on chips {
+                    when: dialog.visible
+                    value: editor.labelChoices
+                    restoreMode: Binding.RestoreNone
+                }
             }
 
             Label {
                 objectName: "noLabelsText"
-                visible: editor.labelChoices.length === 0
+                visible: labelChoices.chips.length === 0
                 text: qsTr("暂无标签，请先在标签管理中添加")
                 color: Theme.textHint
                 font.pixelSize: 13
