@@ -682,7 +682,7 @@
 <context>
     <name>KanbanColumnWidget</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanColumnWidget.qml" line="+78"/>
+        <location filename="../src/screens/kanban/KanbanColumnWidget.qml" line="+76"/>
         <source>拖拽移动</source>
         <translation type="unfinished"></translation>
     </message>
@@ -751,7 +751,7 @@
 <context>
     <name>KanbanPriorityChip</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanPriorityChip.qml" line="+12"/>
+        <location filename="../src/screens/kanban/KanbanPriorityChip.qml" line="+13"/>
         <source>低</source>
         <translation type="unfinished"></translation>
     </message>
@@ -855,12 +855,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+322"/>
+        <location line="+331"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-330"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
@@ -932,7 +932,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>暂无标签，请先在标签管理中添加</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2083,6 +2083,14 @@
     <message>
         <location line="+7"/>
         <source>提醒时间已过</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>search</name>
+    <message>
+        <location filename="../src/screens/search/rules/todo_search.cpp" line="+63"/>
+        <source>yyyy年M月d日 ddd</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

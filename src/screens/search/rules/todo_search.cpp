@@ -2,6 +2,7 @@
 
 #include "models/text_trim.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -57,8 +58,9 @@ bool matches(QStringView searchText, QStringView foldedQuery)
 
 QString dayHeading(QDate day)
 {
+    // The date pattern is a text of its own so that a translation can order the parts.
     return QLocale(QLocale::Chinese, QLocale::China)
-        .toString(day, QStringLiteral("yyyy年M月d日 ddd"));
+        .toString(day, QCoreApplication::translate("search", "yyyy年M月d日 ddd"));
 }
 
 Index::Index(const QList<Todo> &todos)
