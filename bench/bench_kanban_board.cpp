@@ -342,6 +342,29 @@ bool closePopup(BoardFixture &board, const QString &objectName)
     });
 }
 
+// Times each opening of a popup to its first frame, closing it again between openings.
+void timePopupOpenings(benchmark::State &state, BoardFixture &board, const QString &objectName,
+    const std::function<bool()> &open)
+{
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const bench::ThreadCpuTimer cpu;
+        if (!open()) {
+            state.SkipWithError("the popup did not open");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        cpuSeconds += cpu.elapsed();
+        if (!closePopup(board, objectName)) {
+            state.SkipWithError("the popup did not close");
+            return;
+        }
+    }
+    reportThreadCpu(state, cpuSeconds);
+}
+
 // From a tap on a card to the first frame of its task dialog, once the dialog has been
 // opened before.
 void BM_KanbanTaskDialogOpen(benchmark::State &state)
@@ -359,23 +382,7 @@ void BM_KanbanTaskDialogOpen(benchmark::State &state)
         state.SkipWithError("the task dialog did not open");
         return;
     }
-    double cpuSeconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const bench::ThreadCpuTimer cpu;
-        if (!open()) {
-            state.SkipWithError("the task dialog did not open");
-            return;
-        }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        cpuSeconds += cpu.elapsed();
-        if (!closePopup(board, QStringLiteral("taskDialog"))) {
-            state.SkipWithError("the task dialog did not close");
-            return;
-        }
-    }
-    reportThreadCpu(state, cpuSeconds);
+    timePopupOpenings(state, board, QStringLiteral("taskDialog"), open);
 }
 
 // From "已归档" to the first frame of the archive panel with its 200 tasks.
@@ -393,24 +400,10 @@ void BM_KanbanArchiveOpen(benchmark::State &state)
     }
     const QPoint centre
         = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-    double cpuSeconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const bench::ThreadCpuTimer cpu;
+    timePopupOpenings(state, board, QStringLiteral("archivePanel"), [&board, centre] {
         QTest::mouseClick(board.window, Qt::LeftButton, {}, centre);
-        if (!waitForPopup(board, QStringLiteral("archivePanel"))) {
-            state.SkipWithError("the archive panel did not open");
-            return;
-        }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        cpuSeconds += cpu.elapsed();
-        if (!closePopup(board, QStringLiteral("archivePanel"))) {
-            state.SkipWithError("the archive panel did not close");
-            return;
-        }
-    }
-    reportThreadCpu(state, cpuSeconds);
+        return waitForPopup(board, QStringLiteral("archivePanel"));
+    });
 }
 
 // From renaming the label that 500 tasks carry to the frame that shows the new name.
