@@ -73,7 +73,7 @@ QString DatePickerMonth::selected() const
 
 QString DatePickerMonth::selectedText() const
 {
-    return chineseLocale().toString(m_selected, QStringLiteral("yyyy年M月d日 dddd"));
+    return chineseLocale().toString(m_selected, tr("yyyy年M月d日 dddd"));
 }
 
 QString DatePickerMonth::monthTitle() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/kanban.h"
-#include "screens/statistics/rules/keyed_rows.h"
+#include "widgets/keyed_rows.h"
 
 #include <QAbstractListModel>
 #include <QQmlParserStatus>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/todo.h"
-#include "screens/statistics/rules/keyed_rows.h"
+#include "widgets/keyed_rows.h"
 
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>

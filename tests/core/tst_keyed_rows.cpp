@@ -1,4 +1,4 @@
-#include "screens/statistics/rules/keyed_rows.h"
+#include "widgets/keyed_rows.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -140,4 +140,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(KeyedRowsTest)
-#include "tst_statistics_keyed_rows.moc"
+#include "tst_keyed_rows.moc"
