@@ -350,7 +350,7 @@ Item {
             const fresh = createTemporaryObject(screenComponent, root)
             waitForRendering(fresh)
             // Kept beside the test run for people to look at; nothing compares it.
-            grabImage(fresh).save("home_screen.png")
+            grabImage(fresh).save(Harness.artifactPath("home_screen.png"))
             TodoProvider.endFocusEarly()
         }
     }
