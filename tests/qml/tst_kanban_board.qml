@@ -134,7 +134,7 @@ Item {
             tryCompare(findChild(column(1), "taskGap1"), "height", 40)
             compare(findChild(column(0), "taskList").itemAtIndex(0).height, 4,
                     "the dragged card's row stays collapsed")
-            verify(findChild(screen, "taskDragCopy").item.draggingLook)
+            verify(findChild(screen, "taskDragCopy").card.draggingLook)
             release(at)
 
             compare(titlesIn("doing"), ["X", "A", "Y"])

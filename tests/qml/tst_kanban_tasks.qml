@@ -175,7 +175,7 @@ Item {
             verify(Qt.colorEqual(findChild(card, "dueText").color, "#F59E0B"))
             compare(findChild(card, "priorityText").text, "高")
             verify(Qt.colorEqual(findChild(card, "priorityText").color, "#FFFFFF"))
-            verify(!findChild(cardOf(0, 1), "dueChip").visible)
+            compare(findChild(cardOf(0, 1), "dueChip"), null)
         }
 
         // The card keeps every field but its place while it travels to another column.
@@ -185,11 +185,11 @@ Item {
             const target = slotOf(1, 0).mapToItem(root, 150, slotOf(1, 0).height - 6)
             const at = moveInSteps(from, target.x, target.y)
             tryCompare(findChild(screen, "boardDrag"), "taskGap", 1)
-            const copy = findChild(screen, "taskDragCopy").item
+            const copy = findChild(screen, "taskDragCopy").card
             verify(copy.draggingLook)
             compare(chipTexts(copy), ["功能", "Bug"])
-            verify(!findChild(copy, "copyTaskButton").visible)
-            verify(!findChild(copy, "archiveTaskButton").visible)
+            compare(findChild(copy, "copyTaskButton"), null)
+            compare(findChild(copy, "archiveTaskButton"), null)
             compare(slotOf(0, 0).height, 4, "the original row keeps only its gap")
             release(at)
 
@@ -206,15 +206,15 @@ Item {
 
         function test_hoverShowsAndHidesTheButtons() {
             const card = cardOf(0, 1)
-            const copyButton = findChild(card, "copyTaskButton")
-            verify(!copyButton.visible)
+            compare(findChild(card, "copyTaskButton"), null)
             verify(findChild(card, "dragIcon").visible)
             mouseMove(card, 100, 20)
-            tryCompare(copyButton, "visible", true)
+            tryVerify(() => findChild(card, "copyTaskButton") !== null)
+            verify(findChild(card, "copyTaskButton").visible)
             verify(findChild(card, "archiveTaskButton").visible)
             compare(card.border.width, 2)
             mouseMove(root, 5, 790)
-            tryCompare(copyButton, "visible", false)
+            tryVerify(() => findChild(card, "copyTaskButton") === null)
             compare(card.border.width, 1)
         }
 

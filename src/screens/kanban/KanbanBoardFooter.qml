@@ -20,7 +20,12 @@ Item {
         height: parent.height - 32
         last: true
         hovered: footer.board !== null && footer.board.dragState.columnGap === footer.gapIndex
-        onAddColumnClicked: footer.board.addColumnClicked()
+    }
+
+    KanbanAddColumnCard {
+        y: gap.y
+        width: gap.width
+        onClicked: footer.board.addColumnClicked()
     }
 
     DropArea {

@@ -1,17 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Orvella
 
 // The place before a column, or after the last one, where a dragged column can be dropped.
-// The one after the last column is wide and always carries the "添加分组" card.
+// The one after the last column is wide: the board's footer puts the "添加分组" card on it.
 Item {
     id: gap
 
     property bool hovered
     property bool last
-
-    signal addColumnClicked
 
     implicitWidth: last ? 280 : (hovered ? 80 : 12)
 
@@ -28,42 +24,6 @@ Item {
             visible: !gap.last
             name: "arrow-down"
             color: Theme.primary
-        }
-    }
-
-    ItemDelegate {
-        objectName: "addColumnCard"
-        x: 0
-        y: 0
-        width: parent.width
-        height: 96
-        visible: gap.last
-        Accessible.name: qsTr("添加分组")
-        onClicked: gap.addColumnClicked()
-
-        background: Rectangle {
-            radius: 12
-            color: Qt.alpha(Theme.surface, 0.7)
-            border.width: 1
-            border.color: Theme.kanbanSwatchBorder
-        }
-
-        contentItem: ColumnLayout {
-            spacing: 4
-
-            Icon {
-                name: "plus-circle-outline"
-                size: 28
-                color: Theme.primary
-                Layout.alignment: Qt.AlignHCenter
-            }
-
-            Label {
-                text: qsTr("添加分组")
-                color: Theme.primary
-                font.weight: Font.Medium
-                Layout.alignment: Qt.AlignHCenter
-            }
         }
     }
 }

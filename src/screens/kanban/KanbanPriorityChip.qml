@@ -17,31 +17,30 @@ Rectangle {
         return ["arrow-down", "minus", "arrow-up", "exclamation-thick"][level]
     }
 
-    implicitWidth: row.implicitWidth + 12
+    implicitWidth: priorityIcon.implicitWidth + 2 + priorityText.implicitWidth + 12
     implicitHeight: 22
     radius: 6
     color: Qt.alpha(priorityColor, 0.15)
 
-    Row {
-        id: row
+    Icon {
+        id: priorityIcon
 
-        anchors.centerIn: parent
-        spacing: 2
+        x: 6
+        anchors.verticalCenter: parent.verticalCenter
+        name: chip.iconOf(chip.priority)
+        size: 14
+        color: chip.priorityColor
+    }
 
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: chip.iconOf(chip.priority)
-            size: 14
-            color: chip.priorityColor
-        }
+    Text {
+        id: priorityText
 
-        Text {
-            objectName: "priorityText"
-            anchors.verticalCenter: parent.verticalCenter
-            text: chip.nameOf(chip.priority)
-            color: chip.textColor
-            font.pixelSize: 12
-            font.weight: Font.Medium
-        }
+        objectName: "priorityText"
+        x: priorityIcon.x + priorityIcon.implicitWidth + 2
+        anchors.verticalCenter: parent.verticalCenter
+        text: chip.nameOf(chip.priority)
+        color: chip.textColor
+        font.pixelSize: 12
+        font.weight: Font.Medium
     }
 }

@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvella
 
@@ -190,56 +189,12 @@ Page {
         onTriggered: page.autoScrollStep()
     }
 
-    ColumnLayout {
-        objectName: "emptyBoard"
+    // Made only while the board has no column.
+    Loader {
         anchors.centerIn: parent
-        visible: columnModel.count === 0
-        spacing: 12
-
-        Icon {
-            name: "trello"
-            size: 72
-            color: kanbanPage.backgroundIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.5)
-                                               : Qt.alpha(Theme.primary, 0.3)
-            Layout.alignment: Qt.AlignHCenter
-        }
-
-        Label {
-            objectName: "emptyBoardText"
-            text: qsTr("暂无分组")
-            color: kanbanPage.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignHCenter
-        }
-
-        Button {
-            id: emptyAddButton
-
-            objectName: "emptyAddColumnButton"
-            text: qsTr("添加分组")
-            Material.background: Theme.primary
-            Accessible.name: text
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: page.showAddColumnDialog()
-
-            contentItem: Row {
-                spacing: 6
-
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "plus"
-                    size: 20
-                    color: Theme.kanbanOnDark
-                }
-
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: emptyAddButton.text
-                    color: Theme.kanbanOnDark
-                    font.weight: Font.Medium
-                }
-            }
-        }
+        active: columnModel.count === 0
+        Component.onCompleted: setSource("KanbanEmptyBoard.qml", { "kanban": kanbanPage })
+        onLoaded: (item as KanbanEmptyBoard).addColumnClicked.connect(page.showAddColumnDialog)
     }
 
     KanbanBoardList {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Orvella
 
 // One task on the board: its labels, title, description, priority and due date on the task's
@@ -20,7 +19,8 @@ Rectangle {
     property string dueText
     property int dueState: KanbanDueState.Later
     property bool draggingLook
-    // Which actions the column gives the card; a button shows only for a given one.
+    // Which actions the column gives the card; a button shows only for a given one, and only
+    // while the card is hovered.
     property bool copyable
     property bool archivable
 
@@ -44,18 +44,6 @@ Rectangle {
 
     TapHandler {
         onTapped: card.tapped()
-    }
-
-    // The copy that follows the pointer is raised above the board.
-    Rectangle {
-        z: -1
-        x: 2
-        y: 6
-        width: parent.width
-        height: parent.height
-        radius: parent.radius
-        visible: card.draggingLook
-        color: Theme.kanbanDragShadow
     }
 
     Column {
@@ -113,89 +101,45 @@ Rectangle {
             width: parent.width
             height: 28
 
-            Row {
+            KanbanPriorityChip {
+                id: priorityChip
+
+                objectName: "priorityChip"
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
-
-                KanbanPriorityChip {
-                    objectName: "priorityChip"
-                    priority: card.priority
-                    textColor: card.titleColor
-                }
-
-                Rectangle {
-                    objectName: "dueChip"
-                    visible: card.hasDueDate
-                    implicitWidth: dueRow.implicitWidth + 12
-                    implicitHeight: 22
-                    radius: 6
-                    color: Qt.alpha(card.dueColor, 0.15)
-
-                    Row {
-                        id: dueRow
-
-                        anchors.centerIn: parent
-                        spacing: 2
-
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "clock-outline"
-                            size: 14
-                            color: card.dueColor
-                        }
-
-                        Text {
-                            objectName: "dueText"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: card.dueText
-                            color: card.dueColor
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                            font.weight: Font.Medium
-                        }
-                    }
-                }
+                priority: card.priority
+                textColor: card.titleColor
             }
 
-            Row {
+            // Made only for a task with a due date; most have none.
+            Loader {
+                x: priorityChip.width + 6
+                anchors.verticalCenter: parent.verticalCenter
+                active: card.hasDueDate
+                Component.onCompleted: setSource("KanbanDueChip.qml", { "card": card })
+            }
+
+            Loader {
+                anchors.right: dragIcon.left
+                anchors.verticalCenter: parent.verticalCenter
+                active: (card.copyable || card.archivable) && card.hovered && !card.draggingLook
+                Component.onCompleted: setSource("KanbanCardActions.qml", { "card": card })
+            }
+
+            Icon {
+                id: dragIcon
+
+                objectName: "dragIcon"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                name: "drag"
+                size: 20
+                color: card.hovered ? Qt.alpha(Theme.primary, 0.7) : Qt.alpha(Theme.outline, 0.4)
 
-                IconButton {
-                    objectName: "copyTaskButton"
-                    implicitWidth: 28
-                    implicitHeight: 28
-                    visible: card.copyable && card.hovered && !card.draggingLook
-                    iconName: "content-copy"
-                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
-                    tip: qsTr("复制")
-                    onClicked: card.copyClicked()
-                }
-
-                IconButton {
-                    objectName: "archiveTaskButton"
-                    implicitWidth: 28
-                    implicitHeight: 28
-                    visible: card.archivable && card.hovered && !card.draggingLook
-                    iconName: "archive-outline"
-                    iconColor: card.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurfaceVariant
-                    tip: qsTr("归档")
-                    onClicked: card.archiveClicked()
-                }
-
-                Icon {
-                    objectName: "dragIcon"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 28
-                    name: "drag"
-                    size: 20
-                    color: card.hovered ? Qt.alpha(Theme.primary, 0.7) : Qt.alpha(Theme.outline, 0.4)
-                    ToolTip.visible: dragTip.hovered
-                    ToolTip.text: qsTr("拖拽移动")
-
-                    HoverHandler {
-                        id: dragTip
-                    }
+                Loader {
+                    anchors.fill: parent
+                    active: card.hovered && !card.draggingLook
+                    source: "KanbanDragIconTip.qml"
                 }
             }
         }

@@ -29,41 +29,43 @@ Item {
     // Where on the copy the pointer holds it.
     property point hotSpot
 
+    // The tilted copy that follows the pointer, while the card is dragged.
+    property Item dragCopy
+
     function beginDrag() {
         const press = cardDrag.centroid.pressPosition
         slot.hotSpot = Qt.point(press.x * 280 / card.width, press.y)
-        preview.setSource(Qt.resolvedUrl("KanbanTaskCard.qml"), {
-            "width": 280,
-            "rotation": 3,
-            "draggingLook": true,
-            "title": slot.title,
-            "description": slot.description,
-            "hasColor": slot.hasColor,
-            "cardColor": slot.cardColor,
-            "colorIsDark": slot.colorIsDark,
-            "priority": slot.priority,
-            "labels": slot.labels,
-            "hasDueDate": slot.hasDueDate,
-            "dueText": slot.dueText,
-            "dueState": slot.dueState
-        })
+        slot.dragCopy = Qt.createComponent("KanbanTaskDragCopy.qml")
+                          .createObject(slot.list.dragLayer, { "slot": slot }) as Item
         slot.dragState.beginTask(slot.taskId, slot.columnId)
         slot.followPointer()
-        preview.Drag.active = true
+        slot.dragCopy.Drag.active = true
     }
 
     function followPointer() {
         const scene = cardDrag.centroid.scenePosition
         const onLayer = slot.list.dragLayer.mapFromItem(null, scene.x, scene.y)
-        preview.x = onLayer.x - slot.hotSpot.x
-        preview.y = onLayer.y - slot.hotSpot.y
+        slot.dragCopy.x = onLayer.x - slot.hotSpot.x
+        slot.dragCopy.y = onLayer.y - slot.hotSpot.y
         slot.dragState.pointer = scene
     }
 
     function endDrag() {
-        preview.Drag.drop()
-        preview.source = ""
+        slot.dragCopy.Drag.drop()
+        slot.dropCopy()
         slot.dragState.finishSoon()
+    }
+
+    function dropCopy() {
+        if (slot.dragCopy)
+            slot.dragCopy.destroy()
+        slot.dragCopy = null
+    }
+
+    // The gap that a drag at `y` in this row points at: the upper half of the row drops
+    // above the card, the lower half below it.
+    function gapAt(y) {
+        return y < gap.height + cardBox.height / 2 ? slot.index : slot.index + 1
     }
 
     width: list ? list.width : 0
@@ -123,39 +125,17 @@ Item {
     }
 
     DropArea {
-        id: upperZone
+        id: zone
 
-        width: parent.width
-        height: gap.height + cardBox.height / 2
+        anchors.fill: parent
         keys: ["kanban-task"]
-        onEntered: slot.dragState.enterTaskGap(upperZone, slot.list, slot.columnId, slot.index)
-        onExited: slot.dragState.leave(upperZone)
-        onDropped: slot.dragState.dropOnTaskGap(slot.columnId, slot.index)
+        onEntered: (drag) => slot.dragState.enterTaskGap(zone, slot.list, slot.columnId,
+                                                         slot.gapAt(drag.y))
+        onPositionChanged: (drag) => slot.dragState.enterTaskGap(zone, slot.list, slot.columnId,
+                                                                 slot.gapAt(drag.y))
+        onExited: slot.dragState.leave(zone)
+        onDropped: (drop) => slot.dragState.dropOnTaskGap(slot.columnId, slot.gapAt(drop.y))
     }
 
-    DropArea {
-        id: lowerZone
-
-        y: upperZone.height
-        width: parent.width
-        height: slot.height - upperZone.height
-        keys: ["kanban-task"]
-        onEntered: slot.dragState.enterTaskGap(lowerZone, slot.list, slot.columnId,
-                                               slot.index + 1)
-        onExited: slot.dragState.leave(lowerZone)
-        onDropped: slot.dragState.dropOnTaskGap(slot.columnId, slot.index + 1)
-    }
-
-    // Loaded only while the card is dragged, on the layer above the whole board. The copy is
-    // tilted inside this upright loader, so the drag's hot spot stays under the pointer.
-    Loader {
-        id: preview
-
-        objectName: "taskDragCopy"
-        parent: slot.list ? slot.list.dragLayer : slot
-        Drag.dragType: Drag.Internal
-        Drag.keys: ["kanban-task"]
-        Drag.hotSpot: Qt.point(slot.hotSpot.x + (slot.dragState ? slot.dragState.hotSpotNudge : 0),
-                               slot.hotSpot.y)
-    }
+    Component.onDestruction: slot.dropCopy()
 }

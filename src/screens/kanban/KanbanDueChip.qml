@@ -1,0 +1,40 @@
+import QtQuick
+import Orvella
+
+// A card's due date: a clock and the date's text in the colour of how near it is, on that
+// colour at 15 %. Made only for a task that has a due date.
+Rectangle {
+    id: chip
+
+    required property KanbanTaskCard card
+
+    objectName: "dueChip"
+    implicitWidth: dueRow.implicitWidth + 12
+    implicitHeight: 22
+    radius: 6
+    color: Qt.alpha(card.dueColor, 0.15)
+
+    Row {
+        id: dueRow
+
+        anchors.centerIn: parent
+        spacing: 2
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "clock-outline"
+            size: 14
+            color: chip.card.dueColor
+        }
+
+        Text {
+            objectName: "dueText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.card.dueText
+            color: chip.card.dueColor
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Medium
+        }
+    }
+}
