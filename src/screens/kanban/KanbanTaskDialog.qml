@@ -10,20 +10,27 @@ import Orvella
 Dialog {
     id: dialog
 
+    required property KanbanDeletion deletion
+    // The task being edited; empty in create and copy mode.
+    property string taskId
+
     signal blankTitle
 
     function openCreate(columnId) {
         editor.create(columnId)
+        dialog.taskId = ""
         dialog.start()
     }
 
     function openEdit(columnId, taskId) {
         editor.edit(columnId, taskId)
+        dialog.taskId = editor.isEditing ? taskId : ""
         dialog.start()
     }
 
     function openCopy(columnId, taskId) {
         editor.copy(columnId, taskId)
+        dialog.taskId = ""
         dialog.start()
     }
 
@@ -53,7 +60,7 @@ Dialog {
                           }) as ConfirmDialog
         confirm.closed.connect(confirm.destroy)
         confirm.confirmed.connect(() => {
-            editor.deleteTask()
+            dialog.deletion.deleteTask(dialog.taskId)
             dialog.close()
         })
         confirm.open()
