@@ -230,6 +230,7 @@ Item {
             compare(opacities(), [dim, dim, 1, dim], "the description")
             field.text = "功能"
             compare(opacities(), [1, dim, dim, 1])
+            mouseMove(root, root.width - 10, root.height - 30)
             waitForRendering(screen)
             grabImage(screen).save(Harness.artifactPath("kanban_filter.png"))
 
@@ -262,6 +263,38 @@ Item {
             const dialog = opened("taskDialog")
             compare(findChild(dialog, "taskDialogTitle").text, "编辑任务")
             compare(findChild(dialog, "taskTitleField").text, "写周报")
+        }
+
+        // The controls that Tab reaches from `from`, or from where the focus is.
+        function tabStops(from, count) {
+            if (from)
+                from.forceActiveFocus(Qt.TabFocusReason)
+            const reached = []
+            for (let i = 0; i < count; ++i) {
+                keyClick(Qt.Key_Tab)
+                reached.push(root.Window.activeFocusItem.objectName)
+            }
+            return reached
+        }
+
+        // In the task dialog Tab goes from its title bar through the form and round again, past
+        // the description, which would otherwise take the tab; a panel keeps Tab to itself.
+        function test_tabStaysInOrderInDialogsAndPanels() {
+            screen.showEditTaskDialog("todo", "A")
+            const dialog = opened("taskDialog")
+            compare(tabStops(findChild(dialog, "deleteTaskButton"), 6),
+                    ["closeTaskDialogButton", "taskTitleField", "taskDescriptionField",
+                     "priorityChoice0", "priorityChoice1", "priorityChoice2"])
+            compare(tabStops(findChild(dialog, "cancelTaskButton"), 2),
+                    ["saveTaskButton", "deleteTaskButton"])
+            keyClick(Qt.Key_Space)
+            opened("deleteTaskDialog").close()
+
+            dialog.close()
+            screen.showLabelManager()
+            const manager = opened("labelManager")
+            compare(tabStops(null, 6), ["addLabelButton", "editLabelButton", "deleteLabelButton",
+                                        "editLabelButton", "deleteLabelButton", "addLabelButton"])
         }
     }
 }

@@ -14,9 +14,9 @@ Rectangle {
     signal activated
 
     objectName: "cardKeys"
+    // Inside the card's edge: the card's row clips what lies beyond it.
     anchors.fill: parent
-    anchors.margins: -3
-    radius: 15
+    radius: 12
     color: "transparent"
     border.width: activeFocus ? 2 : 0
     border.color: Theme.primary

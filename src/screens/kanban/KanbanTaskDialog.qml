@@ -181,6 +181,10 @@ Dialog {
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
                 Accessible.name: qsTr("详细描述")
+                // Tab moves on to the next control rather than typing a tab.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(
+                                           Qt.BacktabFocusReason)
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(implicitHeight,
                                                  3 * font.pixelSize * 1.5 + topPadding

@@ -91,12 +91,14 @@ ToolBar {
         objectName: "filterField"
         anchors.left: filterButton.right
         anchors.leftMargin: 4
-        anchors.right: actions.left
-        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(360, actions.x - x - 8)
         visible: bar.filterShown
         rightPadding: clearButton.width + 4
-        placeholderText: qsTr("按标题、描述或标签筛选")
+        // The bar's own foreground is meant for its icons, not for typed text.
+        color: Theme.textPrimary
+        placeholderText: qsTr("筛选任务")
+        placeholderTextColor: Theme.textHint
         selectByMouse: true
         Accessible.name: qsTr("筛选任务")
         // Esc in the field closes the filter rather than the page.
