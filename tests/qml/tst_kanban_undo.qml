@@ -237,6 +237,7 @@ Item {
             // Esc closes the filter, not the page; the next one leaves.
             keyClick(Qt.Key_Escape)
             verify(!field.visible)
+            verify(!field.activeFocus, "the page's next Esc goes past the closed field")
             compare(field.text, "")
             compare(opacities(), [1, 1, 1, 1])
             compare(backSpy.count, 0)

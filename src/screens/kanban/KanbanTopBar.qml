@@ -25,8 +25,10 @@ ToolBar {
         filterField.forceActiveFocus(Qt.ShortcutFocusReason)
     }
 
+    // The field gives up the focus too, so that the page's next Esc is not sent to it.
     function hideFilter() {
         filterField.clear()
+        filterField.focus = false
         bar.filterShown = false
     }
 
@@ -102,7 +104,8 @@ ToolBar {
         selectByMouse: true
         Accessible.name: qsTr("筛选任务")
         // Esc in the field closes the filter rather than the page.
-        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+        Keys.onShortcutOverride: (event) => event.accepted = bar.filterShown
+                                                             && event.key === Qt.Key_Escape
         Keys.onEscapePressed: bar.filterClosed()
 
         IconButton {
