@@ -42,12 +42,13 @@ Item {
     }
 
     // The message draws above panels and dialogs, so its shortcut reaches past them too; a
-    // text field keeps Ctrl+Z for its own undo.
+    // text field keeps Ctrl+Z for its own undo. A page's message still fading out under the
+    // next page leaves Ctrl+Z to that page's.
     Shortcut {
         objectName: "undoShortcut"
         sequence: "Ctrl+Z"
         context: Qt.ApplicationShortcut
-        enabled: undo.showing && undo.offering
+        enabled: undo.showing && undo.offering && undo.visible
         onActivated: undo.takeBack()
     }
 }
