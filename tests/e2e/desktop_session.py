@@ -71,6 +71,36 @@ class Session:
         time.sleep(1.0)
         return window
 
+    def capture(self, window, path):
+        subprocess.run(["import", "-window", str(window), path], env=self.env, check=True)
+
+    def differing_pixels(self, first, second):
+        result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                                env=self.env, capture_output=True, text=True)
+        return float(result.stderr.split()[0])
+
+    def capture_still(self, window, path):
+        """Captures the window once two looks a moment apart agree, so that a picture meant as
+        a reference holds no animation half done."""
+        earlier = path + ".earlier.png"
+        self.capture(window, earlier)
+
+        def still():
+            time.sleep(0.3)
+            self.capture(window, path)
+            if self.differing_pixels(earlier, path) == 0:
+                return True
+            shutil.copyfile(path, earlier)
+            return False
+        wait_for(still, "a still window")
+        os.remove(earlier)
+
+    def wait_for_picture(self, window, reference, path, what, timeout=10.0):
+        """Captures the window into `path` until it matches `reference` pixel for pixel: a
+        page's transition, or a repaint on a busy machine, may outlast one look."""
+        wait_for(lambda: self.capture(window, path) or self.differing_pixels(reference, path) == 0,
+                 what, timeout)
+
     def is_viewable(self, window):
         info = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True,
                               text=True)

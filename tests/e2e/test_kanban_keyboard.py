@@ -6,7 +6,6 @@ field; and Ctrl+Z after a column was deleted puts kanban.json back as it was."""
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -31,16 +30,6 @@ def board():
         "labels": [],
         "createdAt": "2025-03-01T08:00:00.000",
     }
-
-
-def capture(session, window, path):
-    subprocess.run(["import", "-window", str(window), path], env=session.env, check=True)
-
-
-def differing_pixels(session, first, second):
-    result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"], env=session.env,
-                            capture_output=True, text=True)
-    return float(result.stderr.split()[0])
 
 
 def key(session, window, *keys):
@@ -82,32 +71,30 @@ def main():
         session.xdotool("mousemove", str(WIDTH - 20), str(HEIGHT - 100))
         time.sleep(0.5)
         home = os.path.join(pictures, "home.png")
-        capture(session, window, home)
+        session.capture_still(window, home)
 
         # The home title bar's board button, third from the right.
         click(session, WIDTH - 104, 28)
         time.sleep(0.7)
         plain = os.path.join(pictures, "board.png")
-        capture(session, window, plain)
+        session.capture_still(window, plain)
 
         key(session, window, "ctrl+f")
         session.xdotool("type", "--delay", "40", "zzz")
         time.sleep(0.5)
         filtered = os.path.join(pictures, "filtered.png")
-        capture(session, window, filtered)
-        assert differing_pixels(session, plain, filtered) > 1000, "Ctrl+F filters the board"
+        wait_for(lambda: session.capture(window, filtered)
+                 or session.differing_pixels(plain, filtered) > 1000, "Ctrl+F filters the board")
 
         # Tab leaves the field; Esc still closes the filter first.
         key(session, window, "Tab")
         key(session, window, "Escape")
         closed = os.path.join(pictures, "closed.png")
-        capture(session, window, closed)
-        assert differing_pixels(session, plain, closed) == 0, "Esc closes the filter"
+        session.wait_for_picture(window, plain, closed, "Esc closes the filter")
 
         key(session, window, "Escape")
         back = os.path.join(pictures, "back.png")
-        capture(session, window, back)
-        assert differing_pixels(session, home, back) == 0, "the next Esc leaves the board"
+        session.wait_for_picture(window, home, back, "the next Esc leaves the board")
 
         click(session, WIDTH - 104, 28)
         time.sleep(0.7)
