@@ -275,10 +275,14 @@ Dialog {
                 Layout.fillWidth: true
 
                 AbstractButton {
+                    id: dueDateBox
+
                     objectName: "dueDateBox"
                     implicitHeight: 44
                     Accessible.name: editor.hasDueDate ? editor.dueDateText : qsTr("无截止时间")
                     Layout.fillWidth: true
+                    Keys.onReturnPressed: dialog.showDatePicker()
+                    Keys.onEnterPressed: dialog.showDatePicker()
                     onClicked: dialog.showDatePicker()
 
                     background: Rectangle {
@@ -309,6 +313,11 @@ Dialog {
                                 color: editor.hasDueDate ? Theme.textOnSurface : Theme.outline
                             }
                         }
+                    }
+
+                    FocusRing {
+                        shown: dueDateBox.visualFocus
+                        radius: 11
                     }
                 }
 
