@@ -2,6 +2,7 @@
 program started in it, and xdotool to act as the user."""
 
 import ctypes
+import json
 import os
 import shutil
 import subprocess
@@ -47,6 +48,23 @@ class Session:
 
     def data_file(self, name):
         return os.path.join(self.home, "Documents", "Mivora", name)
+
+    def write_data_file(self, name, data):
+        """Puts `data` as JSON into the data folder before the program starts."""
+        path = self.data_file(name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as file:
+            json.dump(data, file, ensure_ascii=False, separators=(",", ":"))
+        return path
+
+    def remember_window(self, width, height):
+        """Makes the program open its window at the top left corner with this size."""
+        folder = os.path.join(self.home, ".config", "Orvella")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "Orvella.conf"), "w", encoding="utf-8") as file:
+            file.write('[General]\nwindow_state="{\\"window_bounds\\":{\\"x\\":0.0,\\"y\\":0.0,'
+                       '\\"width\\":%d.0,\\"height\\":%d.0},\\"window_maximized\\":false}"\n'
+                       % (width, height))
 
     def preferences(self):
         path = os.path.join(self.home, ".config", "Orvella", "Orvella.conf")

@@ -54,16 +54,8 @@ def stored(path):
 def main():
     session = Session(sys.argv[1])
     pictures = tempfile.mkdtemp(prefix="orvella-board-keys-")
-    board_file = session.data_file("kanban.json")
-    os.makedirs(os.path.dirname(board_file))
-    with open(board_file, "w", encoding="utf-8") as file:
-        json.dump(board(), file, ensure_ascii=False)
-    settings = os.path.join(session.home, ".config", "Orvella")
-    os.makedirs(settings)
-    with open(os.path.join(settings, "Orvella.conf"), "w", encoding="utf-8") as file:
-        file.write('[General]\nwindow_state="{\\"window_bounds\\":{\\"x\\":0.0,\\"y\\":0.0,'
-                   '\\"width\\":%d.0,\\"height\\":%d.0},\\"window_maximized\\":false}"\n'
-                   % (WIDTH, HEIGHT))
+    board_file = session.write_data_file("kanban.json", board())
+    session.remember_window(WIDTH, HEIGHT)
     try:
         session.start()
         window = session.wait_for_main_window()
