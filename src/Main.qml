@@ -35,9 +35,15 @@ ApplicationWindow {
             page.deleteRequested.connect((todoId) => home.deleteTodo(todoId))
     }
 
-    // Every page has the back() signal; the stack knows its pages only as items.
+    // Every page has the back() signal; the stack knows its pages only as items. A page with
+    // something of its own to close on Esc (the board's filter) takes it first.
     function leavePage() {
-        window.signalBack(stack.currentItem)
+        if (!window.pageTookEscape(stack.currentItem))
+            window.signalBack(stack.currentItem)
+    }
+
+    function pageTookEscape(page) {
+        return page.takeEscape !== undefined && page.takeEscape()
     }
 
     function signalBack(page) {

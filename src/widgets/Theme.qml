@@ -103,6 +103,8 @@ QtObject {
     readonly property color kanbanNoColorSwatch: Qt.alpha(surfaceContainerHighest, 0.3)
     readonly property color kanbanCardOutline: Qt.alpha(outline, 0.1)
     readonly property color kanbanDragShadow: Qt.rgba(0, 0, 0, 0.18)
+    // A card the board's filter does not match.
+    readonly property real kanbanDimmedCardOpacity: 0.3
     readonly property color kanbanHexDarkText: "#000000"
     // Priorities low, medium, high and urgent.
     readonly property var kanbanPriorities: ["#94A3B8", "#3B82F6", "#F59E0B", "#EF4444"]

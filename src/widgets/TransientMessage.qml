@@ -63,9 +63,10 @@ Popup {
         text: message.actionText
         Material.foreground: Theme.primary
         Accessible.name: text
+        // The action runs before the message closes, so what it acts on is still at hand.
         onClicked: {
-            message.close()
             message.actionTriggered()
+            message.close()
         }
     }
 

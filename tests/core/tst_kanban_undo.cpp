@@ -23,10 +23,7 @@ struct Store
 {
     Store()
     {
-        QFile fixture(QStringLiteral(ORVELLA_TEST_DATA "/kanban_store.json"));
-        if (!fixture.open(QIODevice::ReadOnly))
-            qFatal("missing fixture");
-        documents.write(kFile, fixture.readAll());
+        documents.write(kFile, testData(QStringLiteral("kanban_store.json")));
         store.loadBoard();
         clock.advanceSecs(3600);
     }

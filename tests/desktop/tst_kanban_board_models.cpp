@@ -235,6 +235,44 @@ private Q_SLOTS:
         QCOMPARE(columns.changed.first().at(0).toModelIndex().row(), 1);
     }
 
+    // The filter dims the cards that do not match, announcing only the dimmed role of the rows
+    // whose dimming changed: the cards are neither rebuilt nor refreshed otherwise.
+    void filterDimsWithoutRebuildingTheCards()
+    {
+        Board board;
+        ModelSpies todo(board.tasks("todo"));
+        ModelSpies doing(board.tasks("doing"));
+        const auto dimmed = [&board](const QString &columnId) {
+            QList<bool> shown;
+            for (int row = 0; row < board.tasks(columnId)->rowCount(); ++row)
+                shown.append(board.shown(columnId, row, KanbanTaskModel::DimmedRole).toBool());
+            return shown;
+        };
+
+        board.columns.setFilter(QStringLiteral("ＢＵＧ"));
+        QCOMPARE(dimmed("todo"), QList<bool>({ true, true, false }));
+        QCOMPARE(dimmed("doing"), QList<bool>({ true }));
+        QCOMPARE(todo.counts(), Counts({ 0, 0, 0, 2, 0 }));
+        QCOMPARE(doing.counts(), Counts({ 0, 0, 0, 1, 0 }));
+        for (const QList<QVariant> &change : std::as_const(todo.changed))
+            QCOMPARE(change.at(2).value<QList<int>>(), QList<int>({ KanbanTaskModel::DimmedRole }));
+
+        // A longer query that dims the same cards announces nothing.
+        board.columns.setFilter(QStringLiteral("bu"));
+        QCOMPARE(todo.counts(), Counts({ 0, 0, 0, 2, 0 }));
+
+        // Cards that arrive while the filter holds, in a new column too, are dimmed at once.
+        board.store.addColumn(QStringLiteral("稍后"));
+        const QString later = board.store.columns().last().id;
+        board.store.addTask(later, QStringLiteral("新任务"), QString(), TaskPriority::low, {},
+            std::nullopt, std::nullopt);
+        QCOMPARE(dimmed(later), QList<bool>({ true }));
+
+        board.columns.setFilter(QString());
+        QCOMPARE(dimmed("todo"), QList<bool>({ false, false, false }));
+        QCOMPARE(dimmed(later), QList<bool>({ false }));
+    }
+
     // Archiving removes the card and lowers the badge.
     void archiveRemovesTheRow()
     {

@@ -2,6 +2,7 @@
 program started in it, and xdotool to act as the user."""
 
 import ctypes
+import json
 import os
 import shutil
 import subprocess
@@ -48,6 +49,23 @@ class Session:
     def data_file(self, name):
         return os.path.join(self.home, "Documents", "Mivora", name)
 
+    def write_data_file(self, name, data):
+        """Puts `data` as JSON into the data folder before the program starts."""
+        path = self.data_file(name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as file:
+            json.dump(data, file, ensure_ascii=False, separators=(",", ":"))
+        return path
+
+    def remember_window(self, width, height):
+        """Makes the program open its window at the top left corner with this size."""
+        folder = os.path.join(self.home, ".config", "Orvella")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "Orvella.conf"), "w", encoding="utf-8") as file:
+            file.write('[General]\nwindow_state="{\\"window_bounds\\":{\\"x\\":0.0,\\"y\\":0.0,'
+                       '\\"width\\":%d.0,\\"height\\":%d.0},\\"window_maximized\\":false}"\n'
+                       % (width, height))
+
     def preferences(self):
         path = os.path.join(self.home, ".config", "Orvella", "Orvella.conf")
         return open(path, encoding="utf-8").read() if os.path.exists(path) else ""
@@ -70,6 +88,36 @@ class Session:
         # The first frame follows the mapping of the window.
         time.sleep(1.0)
         return window
+
+    def capture(self, window, path):
+        subprocess.run(["import", "-window", str(window), path], env=self.env, check=True)
+
+    def differing_pixels(self, first, second):
+        result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                                env=self.env, capture_output=True, text=True)
+        return float(result.stderr.split()[0])
+
+    def capture_still(self, window, path):
+        """Captures the window once two looks a moment apart agree, so that a picture meant as
+        a reference holds no animation half done."""
+        earlier = path + ".earlier.png"
+        self.capture(window, earlier)
+
+        def still():
+            time.sleep(0.3)
+            self.capture(window, path)
+            if self.differing_pixels(earlier, path) == 0:
+                return True
+            shutil.copyfile(path, earlier)
+            return False
+        wait_for(still, "a still window")
+        os.remove(earlier)
+
+    def wait_for_picture(self, window, reference, path, what, timeout=10.0):
+        """Captures the window into `path` until it matches `reference` pixel for pixel: a
+        page's transition, or a repaint on a busy machine, may outlast one look."""
+        wait_for(lambda: self.capture(window, path) or self.differing_pixels(reference, path) == 0,
+                 what, timeout)
 
     def is_viewable(self, window):
         info = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True,

@@ -93,16 +93,8 @@ def main():
     session = Session(sys.argv[1])
     artifacts = os.path.join(os.path.dirname(session.program), "artifacts")
     os.makedirs(artifacts, exist_ok=True)
-    board_file = session.data_file("kanban.json")
-    os.makedirs(os.path.dirname(board_file))
-    with open(board_file, "w", encoding="utf-8") as file:
-        json.dump(board(), file, ensure_ascii=False, separators=(",", ":"))
-    settings = os.path.join(session.home, ".config", "Orvella")
-    os.makedirs(settings)
-    with open(os.path.join(settings, "Orvella.conf"), "w", encoding="utf-8") as file:
-        file.write('[General]\nwindow_state="{\\"window_bounds\\":{\\"x\\":0.0,\\"y\\":0.0,'
-                   '\\"width\\":%d.0,\\"height\\":%d.0},\\"window_maximized\\":false}"\n'
-                   % (WIDTH, HEIGHT))
+    board_file = session.write_data_file("kanban.json", board())
+    session.remember_window(WIDTH, HEIGHT)
     try:
         session.start()
         window = session.wait_for_main_window()

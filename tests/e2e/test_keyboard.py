@@ -6,22 +6,11 @@ chosen with the arrow key and Enter leads back home as well."""
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 from desktop_session import Session, wait_for
-
-
-def capture(session, window, path):
-    subprocess.run(["import", "-window", str(window), path], env=session.env, check=True)
-
-
-def differing_pixels(session, first, second):
-    result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"], env=session.env,
-                            capture_output=True, text=True)
-    return float(result.stderr.split()[0])
 
 
 def key(session, window, *keys):
@@ -46,27 +35,25 @@ def main():
                  [t["title"] for t in json.load(open(stored, encoding="utf-8"))] == ["Write report"],
                  "the to-do added from the keyboard")
         home = os.path.join(pictures, "home.png")
-        capture(session, window, home)
+        session.capture_still(window, home)
 
         key(session, window, "ctrl+f")
         session.xdotool("type", "--delay", "40", "REPORT")
         time.sleep(0.5)
         searching = os.path.join(pictures, "search.png")
-        capture(session, window, searching)
-        assert differing_pixels(session, home, searching) > 1000, "Ctrl+F opens the search page"
+        wait_for(lambda: session.capture(window, searching)
+                 or session.differing_pixels(home, searching) > 1000, "Ctrl+F opens the search page")
 
         key(session, window, "Escape")
         back = os.path.join(pictures, "back.png")
-        capture(session, window, back)
-        assert differing_pixels(session, home, back) == 0, "Esc returns to the home screen"
+        session.wait_for_picture(window, home, back, "Esc returns to the home screen")
 
         key(session, window, "ctrl+f")
         session.xdotool("type", "--delay", "40", "report")
         key(session, window, "Down")
         key(session, window, "Return")
         chosen = os.path.join(pictures, "chosen.png")
-        capture(session, window, chosen)
-        assert differing_pixels(session, home, chosen) == 0, "a chosen result leads home"
+        session.wait_for_picture(window, home, chosen, "a chosen result leads home")
         print("keyboard e2e passed")
     finally:
         session.close()

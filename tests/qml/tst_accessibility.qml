@@ -75,6 +75,15 @@ Item {
         }
     }
 
+    Component {
+        id: kanban
+
+        KanbanScreen {
+            width: root.width
+            height: root.height
+        }
+    }
+
     // What the walk must find: a button without text, a text field without a name and an item
     // that only a MouseArea makes clickable.
     Component {
@@ -116,6 +125,41 @@ Item {
                                        "reminderTime": "18:00" })
             weeklyId = Harness.addTodo({ "title": "周会", "taskDate": "2025-03-07", "repeatRule": 2 })
             TodoProvider.toggleTodoStatus(todoId, new Date(2025, 2, 7))
+            verify(Harness.writeDataFile("kanban.json", JSON.stringify(board())))
+            KanbanProvider.loadBoard()
+        }
+
+        // Two columns with a labelled, dated card and a plain one, an archived task, a label.
+        function board() {
+            const task = (id, columnId, order, extra) => Object.assign({
+                id: id, columnId: columnId, title: id, description: "", priority: 1,
+                labelIds: [], order: order, createdAt: "2025-03-01T08:30:00.000",
+                updatedAt: "2025-03-01T08:30:00.000", isArchived: false
+            }, extra || {})
+            return {
+                id: "board", name: "我的看板",
+                columns: [{ id: "todo", name: "待办", order: 0 },
+                          { id: "doing", name: "进行中", order: 1 }],
+                tasks: [task("A", "todo", 0, { title: "写周报", description: "汇总",
+                                               labelIds: ["l1"],
+                                               dueDate: "2025-03-08T00:00:00.000" }),
+                        task("B", "todo", 1),
+                        task("Old", "todo", 2, { isArchived: true, labelIds: ["l1"],
+                                                 archivedAt: "2025-03-05T10:00:00.000",
+                                                 archivedFromColumnId: "todo" })],
+                labels: [{ id: "l1", name: "功能", colorValue: 0xFF3B82F6 }],
+                createdAt: "2025-03-01T08:00:00.000"
+            }
+        }
+
+        // The window of a page's popup, once it is open: its item holds header, content and
+        // footer.
+        function popupOf(objectName) {
+            return (page) => {
+                tryVerify(() => findChild(page, objectName) !== null
+                          && findChild(page, objectName).opened)
+                return findChild(page, objectName).contentItem.parent
+            }
         }
 
         function click(objectName) {
@@ -142,6 +186,18 @@ Item {
                 { tag: "statistics, tags", component: statistics, prepare: click("tagsTabButton") },
                 { tag: "search", component: search,
                   prepare: (page) => findChild(page, "searchField").text = "周" },
+                { tag: "kanban board, filtering", component: kanban,
+                  prepare: click("filterButton") },
+                { tag: "kanban task dialog", component: kanban,
+                  prepare: (page) => page.showEditTaskDialog("todo", "A"),
+                  walk: popupOf("taskDialog") },
+                { tag: "kanban column edit dialog", component: kanban,
+                  prepare: (page) => page.showEditColumnDialog("todo"),
+                  walk: popupOf("columnEditDialog") },
+                { tag: "kanban archive panel", component: kanban,
+                  prepare: (page) => page.showArchivePanel(), walk: popupOf("archivePanel") },
+                { tag: "kanban label manager", component: kanban,
+                  prepare: (page) => page.showLabelManager(), walk: popupOf("labelManager") },
             ]
         }
 
@@ -153,7 +209,7 @@ Item {
                 data.prepare(page)
                 waitForRendering(page)
             }
-            compare(Harness.unnamedControls(page), [])
+            compare(Harness.unnamedControls(data.walk ? data.walk(page) : page), [])
         }
     }
 }

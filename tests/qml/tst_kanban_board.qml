@@ -300,7 +300,7 @@ Item {
 
             field.text = "   "
             mouseClick(findChild(editor, "saveColumnButton"))
-            compare(findChild(screen, "transientMessage").text, "请输入分组名称")
+            compare(findChild(screen, "undoMessage").text, "请输入分组名称")
             verify(editor.visible)
 
             field.text = " 处理中 "
@@ -343,7 +343,7 @@ Item {
             tryCompare(archive, "visible", true)
             mouseClick(archive)
             compare(titlesIn("todo"), ["A", "C"])
-            const message = findChild(screen, "transientMessage")
+            const message = findChild(screen, "undoMessage")
             tryCompare(message, "opened", true)
             compare(message.text, "已归档 \"B\"")
             const undo = findChild(message, "messageActionButton")

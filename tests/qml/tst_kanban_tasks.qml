@@ -103,7 +103,7 @@ Item {
         }
 
         function message() {
-            return findChild(screen, "transientMessage")
+            return findChild(screen, "undoMessage")
         }
 
         function chipTexts(item) {

@@ -19,6 +19,14 @@ QByteArray TempDocuments::read(const QString &fileName) const
     return file.readAll();
 }
 
+QByteArray testData(const QString &fileName)
+{
+    QFile file(QStringLiteral(ORVELLA_TEST_DATA "/") + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(fileName));
+    return file.readAll();
+}
+
 Todo makeTodo(const QString &id, const QString &title, QDate taskDay, RepeatRule rule)
 {
     Todo todo;

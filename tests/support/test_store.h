@@ -28,6 +28,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A file of tests/data, as bytes; a missing one stops the test run.
+QByteArray testData(const QString &fileName);
+
 // A minimal valid to-do for tests; callers change what their case needs.
 Todo makeTodo(const QString &id, const QString &title = QStringLiteral("任务"),
     QDate taskDay = QDate(2025, 3, 7), RepeatRule rule = RepeatRule::none);

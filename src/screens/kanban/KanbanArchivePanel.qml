@@ -5,9 +5,12 @@ import QtQuick.Layouts
 import Orvella
 
 // The archive in a bottom panel: the archived tasks, newest first, each with restore and
-// delete, and "清空" for all of them. The panel stays open after every action.
+// delete, and "清空" for all of them. The panel stays open after every action; the page offers
+// to undo a deletion.
 KanbanSheet {
     id: panel
+
+    required property KanbanDeletion deletion
 
     signal message(string text)
 
@@ -34,13 +37,13 @@ KanbanSheet {
 
     function showDeleteDialog(taskId) {
         panel.confirm("deleteArchivedDialog", qsTr("永久删除"), archive.deleteQuestion(taskId),
-                      qsTr("删除"), () => archive.deleteTask(taskId))
+                      qsTr("删除"), () => panel.deletion.deleteArchivedTask(taskId))
     }
 
     function showClearAllDialog() {
         panel.confirm("clearArchiveDialog", qsTr("清空归档"),
                       qsTr("确定要永久删除所有已归档的任务吗？此操作无法撤销。"), qsTr("清空"),
-                      () => archive.clearAll())
+                      () => panel.deletion.clearArchive())
     }
 
     objectName: "archivePanel"

@@ -47,4 +47,8 @@ AbstractButton {
             font.pixelSize: 13
         }
     }
+
+    FocusRing {
+        shown: chip.visualFocus
+    }
 }

@@ -9,6 +9,8 @@ import Orvella
 KanbanSheet {
     id: manager
 
+    required property KanbanDeletion deletion
+
     signal message(string text)
 
     function showLabelDialog(labelId) {
@@ -29,7 +31,7 @@ KanbanSheet {
             "confirmColor": Theme.error
         }) as ConfirmDialog
         dialog.closed.connect(dialog.destroy)
-        dialog.confirmed.connect(() => labels.deleteLabel(labelId))
+        dialog.confirmed.connect(() => manager.deletion.deleteLabel(labelId))
         dialog.open()
     }
 

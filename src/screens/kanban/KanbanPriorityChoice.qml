@@ -43,4 +43,8 @@ AbstractButton {
             font.pixelSize: 13
         }
     }
+
+    FocusRing {
+        shown: chip.visualFocus
+    }
 }

@@ -10,9 +10,10 @@ import Orvella
 Page {
     id: page
 
-    // The task whose archive the showing message offers to undo.
+    // The task whose archive the showing message offers to undo; empty when the message offers
+    // to undo the latest deletion.
     property string undoTaskId
-    property TransientMessage message
+    property UndoMessage message
     property KanbanTaskDialog taskDialogInstance
 
     signal back
@@ -46,7 +47,8 @@ Page {
     function taskDialog() {
         if (!page.taskDialogInstance) {
             page.taskDialogInstance = Qt.createComponent("KanbanTaskDialog.qml")
-                                          .createObject(page) as KanbanTaskDialog
+                                          .createObject(page, { "deletion": deletion })
+                                      as KanbanTaskDialog
             page.taskDialogInstance.blankTitle.connect(
                         () => page.showMessage(qsTr("请输入任务标题")))
         }
@@ -67,14 +69,16 @@ Page {
 
     function showLabelManager() {
         const manager = openFromFile("KanbanLabelManager.qml",
-                                     { "kanban": kanbanPage }) as KanbanLabelManager
+                                     { "kanban": kanbanPage, "deletion": deletion })
+                        as KanbanLabelManager
         manager.message.connect((text) => page.showMessage(text))
         manager.open()
     }
 
     function showArchivePanel() {
         const panel = openFromFile("KanbanArchivePanel.qml",
-                                   { "kanban": kanbanPage }) as KanbanArchivePanel
+                                   { "kanban": kanbanPage, "deletion": deletion })
+                      as KanbanArchivePanel
         panel.message.connect((text) => page.showMessage(text))
         panel.open()
     }
@@ -88,31 +92,57 @@ Page {
             "confirmText": qsTr("删除"),
             "confirmColor": Theme.error
         }) as ConfirmDialog
-        dialog.confirmed.connect(() => kanbanPage.deleteColumn(columnId))
+        dialog.confirmed.connect(() => deletion.deleteColumn(columnId))
         dialog.open()
     }
 
-    // The one message of the page, made when first shown; a new message replaces the old.
+    // The one message of the page, made when first shown; a new message replaces the old, and
+    // only the latest archive or deletion can be undone.
     function messageBox() {
         if (!page.message) {
-            page.message = Qt.createComponent("../../widgets/TransientMessage.qml")
-                               .createObject(page) as TransientMessage
-            page.message.actionTriggered.connect(() => kanbanPage.undoArchive(page.undoTaskId))
+            page.message = Qt.createComponent("../../widgets/UndoMessage.qml")
+                               .createObject(page) as UndoMessage
+            page.message.undoRequested.connect(page.undo)
+            page.message.expired.connect(deletion.forget)
         }
         return page.message
+    }
+
+    function undo() {
+        if (page.undoTaskId.length > 0)
+            kanbanPage.undoArchive(page.undoTaskId)
+        else
+            deletion.undo()
+        page.undoTaskId = ""
     }
 
     function archiveTask(taskId) {
         const text = kanbanPage.archiveTask(taskId)
         if (text.length === 0)
             return
+        deletion.forget()
         page.undoTaskId = taskId
-        page.messageBox().showWithAction(text, qsTr("撤销"))
+        page.messageBox().offer(text)
+    }
+
+    function offerUndoDeletion() {
+        page.undoTaskId = ""
+        page.messageBox().offer(deletion.message)
     }
 
     function showMessage(text) {
         page.undoTaskId = ""
-        page.messageBox().show(text)
+        deletion.forget()
+        page.messageBox().say(text)
+    }
+
+    // Esc closes the board's filter before it leaves the page.
+    function takeEscape() {
+        if (!topBar.filterShown)
+            return false
+        topBar.hideFilter()
+        page.forceActiveFocus()
+        return true
     }
 
     // One step of the drag timer: the row, and the task list under a dragged card, scroll
@@ -137,6 +167,7 @@ Page {
     }
 
     objectName: "kanbanScreen"
+    Component.onCompleted: ReadingOrder.arrange(page)
 
     background: Rectangle {
         objectName: "boardBackground"
@@ -144,6 +175,9 @@ Page {
     }
 
     header: KanbanTopBar {
+        id: topBar
+
+        onFilterClosed: page.takeEscape()
         onBack: page.back()
         onArchiveClicked: page.showArchivePanel()
         onBackgroundClicked: page.showBackgroundColorPicker()
@@ -157,10 +191,25 @@ Page {
         store: KanbanProvider
     }
 
+    KanbanDeletion {
+        id: deletion
+
+        store: KanbanProvider
+        onDeleted: page.offerUndoDeletion()
+    }
+
     KanbanColumnModel {
         id: columnModel
 
         store: KanbanProvider
+        filter: topBar.filterText
+    }
+
+    Shortcut {
+        objectName: "filterShortcut"
+        sequence: "Ctrl+F"
+        enabled: page.visible
+        onActivated: topBar.showFilter()
     }
 
     KanbanDragState {

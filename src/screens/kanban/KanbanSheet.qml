@@ -32,6 +32,8 @@ Popup {
     width: parent.width
     height: sheetHeight
     modal: true
+    // Tab then moves within the panel, not through the board behind it.
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: sheet.sheetHeight = sheet.parent.height * sheet.openFraction

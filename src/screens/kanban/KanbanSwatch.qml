@@ -1,7 +1,7 @@
 import QtQuick
 import Orvella
 
-// One swatch of a KanbanSwatchGrid.
+// One swatch of a KanbanSwatchGrid. Tab reaches it, and Space or Enter chooses it.
 Rectangle {
     id: swatch
 
@@ -15,6 +15,11 @@ Rectangle {
     readonly property bool showsNoColorIcon: !hasColor
                                              && (!marked || (grid && grid.noColorIconAlways))
 
+    function choose() {
+        if (swatch.grid)
+            swatch.grid.swatchTapped(swatch.index)
+    }
+
     objectName: "swatch" + index
     width: grid ? grid.swatchSize : 0
     height: width
@@ -22,8 +27,13 @@ Rectangle {
     color: hasColor ? swatchColor : (grid ? grid.noColorFill : "transparent")
     border.width: marked ? (grid ? grid.markedBorderWidth : 2) : 1
     border.color: marked ? (grid ? grid.markedBorderColor : Theme.primary) : Theme.kanbanSwatchBorder
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: hasColor ? swatchColor.toString() : qsTr("无颜色")
+    Accessible.onPressAction: swatch.choose()
+    Keys.onSpacePressed: swatch.choose()
+    Keys.onReturnPressed: swatch.choose()
+    Keys.onEnterPressed: swatch.choose()
 
     Icon {
         anchors.centerIn: parent
@@ -42,7 +52,12 @@ Rectangle {
         color: Theme.textOnSurfaceVariant
     }
 
+    FocusRing {
+        shown: swatch.activeFocus
+        radius: swatch.radius + 3
+    }
+
     TapHandler {
-        onTapped: if (swatch.grid) swatch.grid.swatchTapped(swatch.index)
+        onTapped: swatch.choose()
     }
 }

@@ -10,20 +10,27 @@ import Orvella
 Dialog {
     id: dialog
 
+    required property KanbanDeletion deletion
+    // The task being edited; empty in create and copy mode.
+    property string taskId
+
     signal blankTitle
 
     function openCreate(columnId) {
         editor.create(columnId)
+        dialog.taskId = ""
         dialog.start()
     }
 
     function openEdit(columnId, taskId) {
         editor.edit(columnId, taskId)
+        dialog.taskId = editor.isEditing ? taskId : ""
         dialog.start()
     }
 
     function openCopy(columnId, taskId) {
         editor.copy(columnId, taskId)
+        dialog.taskId = ""
         dialog.start()
     }
 
@@ -53,7 +60,7 @@ Dialog {
                           }) as ConfirmDialog
         confirm.closed.connect(confirm.destroy)
         confirm.confirmed.connect(() => {
-            editor.deleteTask()
+            dialog.deletion.deleteTask(dialog.taskId)
             dialog.close()
         })
         confirm.open()
@@ -174,6 +181,10 @@ Dialog {
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
                 Accessible.name: qsTr("详细描述")
+                // Tab moves on to the next control rather than typing a tab.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(
+                                           Qt.BacktabFocusReason)
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(implicitHeight,
                                                  3 * font.pixelSize * 1.5 + topPadding
@@ -264,10 +275,14 @@ Dialog {
                 Layout.fillWidth: true
 
                 AbstractButton {
+                    id: dueDateBox
+
                     objectName: "dueDateBox"
                     implicitHeight: 44
                     Accessible.name: editor.hasDueDate ? editor.dueDateText : qsTr("无截止时间")
                     Layout.fillWidth: true
+                    Keys.onReturnPressed: dialog.showDatePicker()
+                    Keys.onEnterPressed: dialog.showDatePicker()
                     onClicked: dialog.showDatePicker()
 
                     background: Rectangle {
@@ -298,6 +313,11 @@ Dialog {
                                 color: editor.hasDueDate ? Theme.textOnSurface : Theme.outline
                             }
                         }
+                    }
+
+                    FocusRing {
+                        shown: dueDateBox.visualFocus
+                        radius: 11
                     }
                 }
 

@@ -21,6 +21,7 @@ Item {
     required property bool hasDueDate
     required property string dueText
     required property int dueState
+    required property bool dimmed
 
     readonly property KanbanTaskList list: ListView.view as KanbanTaskList
     readonly property KanbanDragState dragState: list ? list.dragState : null
@@ -106,12 +107,15 @@ Item {
             hasDueDate: slot.hasDueDate
             dueText: slot.dueText
             dueState: slot.dueState
+            opacity: slot.dimmed ? Theme.kanbanDimmedCardOpacity : 1
             copyable: true
             archivable: true
             Accessible.name: slot.title
             onTapped: slot.list.editRequested(slot.taskId)
             onCopyClicked: slot.list.copyRequested(slot.taskId)
             onArchiveClicked: slot.list.archiveRequested(slot.taskId)
+
+            KanbanCardKeys { name: slot.title; onActivated: slot.list.editRequested(slot.taskId) }
 
             DragHandler {
                 id: cardDrag

@@ -3,16 +3,34 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvella
 
-// The board page's title bar: the back arrow, the board's icon and title in the middle, and
-// the archive, background, labels and add-column buttons on the right.
+// The board page's title bar: the back arrow and the filter button, the board's icon and title
+// in the middle, and the archive, background, labels and add-column buttons on the right. While
+// the filter shows, its field takes the title's place.
 ToolBar {
     id: bar
+
+    readonly property alias filterText: filterField.text
+    property bool filterShown
 
     signal back
     signal archiveClicked
     signal backgroundClicked
     signal labelsClicked
     signal addColumnClicked
+    // Esc closed the filter from its field.
+    signal filterClosed
+
+    function showFilter() {
+        bar.filterShown = true
+        filterField.forceActiveFocus(Qt.ShortcutFocusReason)
+    }
+
+    // The field gives up the focus too, so that the page's next Esc is not sent to it.
+    function hideFilter() {
+        filterField.clear()
+        filterField.focus = false
+        bar.filterShown = false
+    }
 
     Material.background: Theme.surface
     Material.elevation: 0
@@ -29,8 +47,21 @@ ToolBar {
         onClicked: bar.back()
     }
 
+    IconButton {
+        id: filterButton
+
+        objectName: "filterButton"
+        x: 44
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "magnify"
+        iconColor: bar.filterShown ? Theme.primary : Theme.textSecondary
+        tip: qsTr("筛选任务")
+        onClicked: bar.filterShown ? bar.hideFilter() : bar.showFilter()
+    }
+
     RowLayout {
         anchors.centerIn: parent
+        visible: !bar.filterShown
         spacing: 8
 
         Rectangle {
@@ -56,7 +87,44 @@ ToolBar {
         }
     }
 
+    TextField {
+        id: filterField
+
+        objectName: "filterField"
+        anchors.left: filterButton.right
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(360, actions.x - x - 8)
+        visible: bar.filterShown
+        rightPadding: clearButton.width + 4
+        // The bar's own foreground is meant for its icons, not for typed text.
+        color: Theme.textPrimary
+        placeholderText: qsTr("筛选任务")
+        placeholderTextColor: Theme.textHint
+        selectByMouse: true
+        Accessible.name: qsTr("筛选任务")
+        // Esc in the field closes the filter rather than the page.
+        Keys.onShortcutOverride: (event) => event.accepted = bar.filterShown
+                                                             && event.key === Qt.Key_Escape
+        Keys.onEscapePressed: bar.filterClosed()
+
+        IconButton {
+            id: clearButton
+
+            objectName: "closeFilterButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 32
+            implicitHeight: 32
+            iconName: "close"
+            tip: qsTr("关闭筛选")
+            onClicked: bar.hideFilter()
+        }
+    }
+
     Row {
+        id: actions
+
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter

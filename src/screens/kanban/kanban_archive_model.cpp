@@ -120,15 +120,3 @@ QString KanbanArchiveModel::deleteQuestion(const QString &taskId) const
 {
     return kanban_texts::deleteArchivedQuestion(titleOf(taskId).value_or(QString()));
 }
-
-void KanbanArchiveModel::deleteTask(const QString &taskId)
-{
-    if (m_store)
-        m_store->deleteArchivedTask(taskId);
-}
-
-void KanbanArchiveModel::clearAll()
-{
-    if (m_store)
-        m_store->clearAllArchivedTasks();
-}

@@ -53,8 +53,6 @@ public:
     // Restores the task and returns the message that says so; empty when it is gone.
     Q_INVOKABLE QString restore(const QString &taskId);
     Q_INVOKABLE QString deleteQuestion(const QString &taskId) const;
-    Q_INVOKABLE void deleteTask(const QString &taskId);
-    Q_INVOKABLE void clearAll();
 
 Q_SIGNALS:
     void storeChanged();

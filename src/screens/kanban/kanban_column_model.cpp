@@ -5,6 +5,7 @@
 #include "rules/board_rows.h"
 #include "rules/kanban_colors.h"
 #include "rules/row_sync.h"
+#include "screens/search/rules/todo_search.h"
 
 #include <QColor>
 
@@ -80,6 +81,17 @@ QHash<int, QByteArray> KanbanColumnModel::roleNames() const
     };
 }
 
+void KanbanColumnModel::setFilter(const QString &filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    m_foldedFilter = todo_search::foldedQuery(filter);
+    for (const Row &row : std::as_const(m_rows))
+        row.tasks->setFilter(m_foldedFilter);
+    Q_EMIT filterChanged();
+}
+
 KanbanTaskModel *KanbanColumnModel::tasksOf(const QString &columnId) const
 {
     for (const Row &row : m_rows) {
@@ -123,6 +135,7 @@ void KanbanColumnModel::sync()
         case row_sync::Step::Kind::insert: {
             const KanbanColumn &column = columns.at(step.to);
             Row row { column, 0, new KanbanTaskModel(column.id, this) };
+            row.tasks->setFilter(m_foldedFilter);
             row.tasks->sync(tasks.value(column.id), labels, today);
             row.taskCount = row.tasks->count();
             beginInsertRows({}, int(step.to), int(step.to));

@@ -20,6 +20,8 @@ class KanbanColumnModel : public QAbstractListModel, public QQmlParserStatus
     QML_ELEMENT
     Q_PROPERTY(KanbanProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The query of the board's filter as typed; cards that do not match it are dimmed.
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
 
 public:
     enum Role {
@@ -45,6 +47,8 @@ public:
     KanbanProvider *store() const { return m_store; }
     void setStore(KanbanProvider *store);
     int count() const { return int(m_rows.size()); }
+    QString filter() const { return m_filter; }
+    void setFilter(const QString &filter);
 
     // The task model of a column on the board, or null.
     KanbanTaskModel *tasksOf(const QString &columnId) const;
@@ -52,6 +56,7 @@ public:
 Q_SIGNALS:
     void storeChanged();
     void countChanged();
+    void filterChanged();
 
 private:
     struct Row
@@ -66,4 +71,6 @@ private:
     KanbanProvider *m_store = nullptr;
     bool m_complete = false;
     QList<Row> m_rows;
+    QString m_filter;
+    QString m_foldedFilter;
 };

@@ -80,9 +80,3 @@ QString KanbanLabelModel::deleteQuestion(const QString &labelId) const
     const std::optional<TaskLabel> label = m_store ? m_store->getLabelById(labelId) : std::nullopt;
     return kanban_texts::deleteLabelQuestion(label ? label->name : QString());
 }
-
-void KanbanLabelModel::deleteLabel(const QString &labelId)
-{
-    if (m_store)
-        m_store->deleteLabel(labelId);
-}

@@ -40,7 +40,6 @@ public:
     int count() const { return int(m_rows.size()); }
 
     Q_INVOKABLE QString deleteQuestion(const QString &labelId) const;
-    Q_INVOKABLE void deleteLabel(const QString &labelId);
 
 Q_SIGNALS:
     void storeChanged();

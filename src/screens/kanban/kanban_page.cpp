@@ -121,12 +121,6 @@ QString KanbanPage::deleteQuestion(const QString &columnId) const
         board_actions::tasksRemovedWithColumn(*m_store->board(), columnId));
 }
 
-void KanbanPage::deleteColumn(const QString &columnId)
-{
-    if (m_store)
-        m_store->deleteColumn(columnId);
-}
-
 QString KanbanPage::archiveTask(const QString &taskId)
 {
     if (!m_store || !m_store->board())

@@ -10,7 +10,8 @@ class ColorChooserModel;
 class KanbanProvider;
 
 // The board page's own state and steps: the board's background, the background picker, and
-// what a drop, an archive with its undo, adding or deleting a column ask of the store.
+// what a drop, an archive with its undo and adding a column ask of the store, with the question
+// before a column is deleted.
 class KanbanPage : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -46,7 +47,6 @@ public:
     Q_INVOKABLE bool dropColumn(const QString &columnId, int gap);
     Q_INVOKABLE bool dropTask(const QString &taskId, const QString &targetColumnId, int gap);
     Q_INVOKABLE QString deleteQuestion(const QString &columnId) const;
-    Q_INVOKABLE void deleteColumn(const QString &columnId);
     // Archives the task and returns the message that offers its undo; empty when the task
     // is gone.
     Q_INVOKABLE QString archiveTask(const QString &taskId);

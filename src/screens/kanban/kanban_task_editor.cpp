@@ -193,9 +193,3 @@ bool KanbanTaskEditor::save(const QString &typedTitle, const QString &typedDescr
     }
     return true;
 }
-
-void KanbanTaskEditor::deleteTask()
-{
-    if (m_store && m_state.source && task_form::isEditing(m_state.mode))
-        m_store->deleteTask(m_state.source->id);
-}

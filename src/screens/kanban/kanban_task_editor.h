@@ -12,7 +12,7 @@ class KanbanProvider;
 
 // The task dialog's state in its three modes: create (a new task for a column), edit (a task
 // replaced in place) and copy (a new task filled from another). The store sees nothing until
-// save() or deleteTask().
+// save(); the page deletes the task.
 class KanbanTaskEditor : public QObject
 {
     Q_OBJECT
@@ -67,7 +67,6 @@ public:
     Q_INVOKABLE void clearDueDate();
     // False, changing nothing, when the title is blank.
     Q_INVOKABLE bool save(const QString &typedTitle, const QString &typedDescription);
-    Q_INVOKABLE void deleteTask();
 
 Q_SIGNALS:
     void storeChanged();

@@ -1,9 +1,12 @@
 #include "kanban_task_model.h"
 
+#include "rules/card_filter.h"
 #include "rules/kanban_colors.h"
 #include "rules/row_sync.h"
 
 #include <QColor>
+
+#include <utility>
 
 KanbanTaskModel::KanbanTaskModel(QString columnId, QObject *parent)
     : QAbstractListModel(parent)
@@ -48,6 +51,8 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
         return row.dueText;
     case DueStateRole:
         return int(row.dueState);
+    case DimmedRole:
+        return card_filter::dimmed(card_filter::searchText(row), m_filter);
     default:
         return {};
     }
@@ -68,6 +73,7 @@ QHash<int, QByteArray> KanbanTaskModel::roleNames() const
         { HasDueDateRole, "hasDueDate" },
         { DueTextRole, "dueText" },
         { DueStateRole, "dueState" },
+        { DimmedRole, "dimmed" },
     };
 }
 
@@ -116,4 +122,16 @@ void KanbanTaskModel::sync(
     }
     if (m_rows.size() != countBefore)
         Q_EMIT countChanged();
+}
+
+void KanbanTaskModel::setFilter(const QString &foldedQuery)
+{
+    if (foldedQuery == m_filter)
+        return;
+    const QString before = std::exchange(m_filter, foldedQuery);
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        const QString text = card_filter::searchText(m_rows.at(row));
+        if (card_filter::dimmed(text, before) != card_filter::dimmed(text, m_filter))
+            Q_EMIT dataChanged(index(int(row)), index(int(row)), { DimmedRole });
+    }
 }

@@ -8,7 +8,7 @@
 // One column's visible tasks, top to bottom. Rows follow the store by id: a task that leaves
 // is removed, one that arrives is inserted, one that changes places is moved, and a row is
 // refreshed only when something it shows changed (its label chips and due text included), so
-// delegates survive every drag and drop.
+// delegates survive every drag and drop. The board's filter dims rows without rebuilding them.
 class KanbanTaskModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -31,6 +31,8 @@ public:
         HasDueDateRole,
         DueTextRole,
         DueStateRole,
+        // The board's filter holds a query that the card does not match.
+        DimmedRole,
     };
     Q_ENUM(Role)
 
@@ -46,6 +48,9 @@ public:
     // Brings the rows to `tasks` (the column's visible tasks in order), with the board's
     // labels and today's date.
     void sync(const QList<KanbanTask> &tasks, const task_rows::LabelsById &labels, QDate today);
+    // Dims the rows that do not match the folded query (none for an empty one); only rows
+    // whose dimming changes announce it, and only for the dimmed role.
+    void setFilter(const QString &foldedQuery);
 
 Q_SIGNALS:
     void countChanged();
@@ -53,4 +58,5 @@ Q_SIGNALS:
 private:
     QString m_columnId;
     QList<task_rows::TaskRow> m_rows;
+    QString m_filter;
 };

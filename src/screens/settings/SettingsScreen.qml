@@ -114,7 +114,7 @@ Page {
                 Repeater {
                     model: [
                         { "keys": "Ctrl+N", "action": qsTr("快速添加待办") },
-                        { "keys": "Ctrl+F", "action": qsTr("搜索待办") },
+                        { "keys": "Ctrl+F", "action": qsTr("搜索待办，看板上筛选任务") },
                         { "keys": "Ctrl+Z", "action": qsTr("撤销刚才的删除") },
                         { "keys": "← / →", "action": qsTr("首页前一天 / 后一天") },
                         { "keys": "Home", "action": qsTr("首页回到今天") },

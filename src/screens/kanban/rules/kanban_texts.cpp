@@ -46,6 +46,26 @@ QString deleteLabelQuestion(const QString &name)
         .arg(name);
 }
 
+QString deletedTaskMessage(const QString &title)
+{
+    return QCoreApplication::translate("kanban", "已删除「%1」").arg(title);
+}
+
+QString deletedColumnMessage(const QString &name)
+{
+    return QCoreApplication::translate("kanban", "已删除分组「%1」").arg(name);
+}
+
+QString deletedLabelMessage(const QString &name)
+{
+    return QCoreApplication::translate("kanban", "已删除标签「%1」").arg(name);
+}
+
+QString archiveClearedMessage()
+{
+    return QCoreApplication::translate("kanban", "已清空归档");
+}
+
 QString sliderText(color_chooser::Channel channel, double position)
 {
     const int byte = kanban_colors::channelByte(position);

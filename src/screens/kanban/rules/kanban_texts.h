@@ -20,6 +20,12 @@ namespace kanban_texts {
 [[nodiscard]] QString archivedAtText(const QString &date);
 // The question before a label is deleted.
 [[nodiscard]] QString deleteLabelQuestion(const QString &name);
+// The messages that offer to undo a deletion: of a task (open or archived), a column with its
+// tasks, a label, and the whole archive.
+[[nodiscard]] QString deletedTaskMessage(const QString &title);
+[[nodiscard]] QString deletedColumnMessage(const QString &name);
+[[nodiscard]] QString deletedLabelMessage(const QString &name);
+[[nodiscard]] QString archiveClearedMessage();
 // A colour slider's line: the channel's name and the byte the slider stands at.
 [[nodiscard]] QString sliderText(color_chooser::Channel channel, double position);
 

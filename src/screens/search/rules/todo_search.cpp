@@ -11,9 +11,6 @@ namespace todo_search {
 
 namespace {
 
-// Between the texts of one to-do: no query typed into a one-line field holds it.
-constexpr QChar kApart = QChar(0x1F);
-
 constexpr char16_t kFullWidthFirst = 0xFF01; // ！
 constexpr char16_t kFullWidthLast = 0xFF5E; // ～
 constexpr char16_t kFullWidthOffset = 0xFEE0;
@@ -37,10 +34,10 @@ QString folded(QStringView text)
 QString searchText(const Todo &todo)
 {
     QString text = todo.title;
-    text += kApart;
+    text += textsApart;
     text += todo.notes;
     for (const QString &tag : todo.tags) {
-        text += kApart;
+        text += textsApart;
         text += tag;
     }
     return folded(text);

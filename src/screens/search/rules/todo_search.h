@@ -12,6 +12,10 @@
 // signs (as a Chinese input method types them) the same as their half-width forms.
 namespace todo_search {
 
+// Between two texts of one record: no query typed into a one-line field holds it, so no query
+// matches across two of them.
+inline constexpr QChar textsApart = QChar(0x1F);
+
 // The form both sides are compared in: full-width ASCII forms and the ideographic space as
 // their half-width counterparts, then case-folded.
 [[nodiscard]] QString folded(QStringView text);

@@ -1,0 +1,24 @@
+#include "card_filter.h"
+
+#include "screens/search/rules/todo_search.h"
+
+namespace card_filter {
+
+QString searchText(const task_rows::TaskRow &row)
+{
+    QString text = row.task.title;
+    text += todo_search::textsApart;
+    text += row.task.description;
+    for (const task_rows::LabelChip &chip : row.labels) {
+        text += todo_search::textsApart;
+        text += chip.name;
+    }
+    return todo_search::folded(text);
+}
+
+bool dimmed(QStringView searchText, QStringView foldedQuery)
+{
+    return !foldedQuery.isEmpty() && !todo_search::matches(searchText, foldedQuery);
+}
+
+} // namespace card_filter

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""The board's keyboard in the real program under Xvfb, at the smallest window: Esc closes the
+board's filter before it leaves the page, even once the focus has moved on from the filter's
+field; and Ctrl+Z after a column was deleted puts kanban.json back as it was."""
+
+import json
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+from desktop_session import Session, wait_for
+
+WIDTH, HEIGHT = 400, 600
+
+
+def board():
+    def task(task_id, column, order, title):
+        return {"id": task_id, "columnId": column, "title": title, "description": "",
+                "priority": 1, "labelIds": [], "order": order,
+                "createdAt": "2025-03-01T08:30:00.000", "updatedAt": "2025-03-01T08:30:00.000",
+                "isArchived": False}
+    return {
+        "id": "board", "name": "我的看板",
+        "columns": [{"id": "todo", "name": "待办", "order": 0},
+                    {"id": "doing", "name": "进行中", "order": 1}],
+        "tasks": [task("t1", "todo", 0, "整理需求文档"), task("t2", "todo", 1, "设计评审"),
+                  task("d1", "doing", 0, "接口联调")],
+        "labels": [],
+        "createdAt": "2025-03-01T08:00:00.000",
+    }
+
+
+def key(session, window, *keys):
+    session.xdotool("key", "--window", str(window), *keys)
+    time.sleep(0.8)
+
+
+def click(session, x, y):
+    session.xdotool("mousemove", str(x), str(y), "click", "1")
+    session.xdotool("mousemove", str(WIDTH - 20), str(HEIGHT - 100))
+    time.sleep(0.8)
+
+
+def stored(path):
+    try:
+        with open(path, encoding="utf-8") as file:
+            return json.load(file)
+    except (OSError, ValueError):
+        return None
+
+
+def main():
+    session = Session(sys.argv[1])
+    pictures = tempfile.mkdtemp(prefix="orvella-board-keys-")
+    board_file = session.write_data_file("kanban.json", board())
+    session.remember_window(WIDTH, HEIGHT)
+    try:
+        session.start()
+        window = session.wait_for_main_window()
+        session.xdotool("windowactivate", "--sync", str(window))
+        session.xdotool("mousemove", str(WIDTH - 20), str(HEIGHT - 100))
+        time.sleep(0.5)
+        home = os.path.join(pictures, "home.png")
+        session.capture_still(window, home)
+
+        # The home title bar's board button, third from the right.
+        click(session, WIDTH - 104, 28)
+        time.sleep(0.7)
+        plain = os.path.join(pictures, "board.png")
+        session.capture_still(window, plain)
+
+        key(session, window, "ctrl+f")
+        session.xdotool("type", "--delay", "40", "zzz")
+        time.sleep(0.5)
+        filtered = os.path.join(pictures, "filtered.png")
+        wait_for(lambda: session.capture(window, filtered)
+                 or session.differing_pixels(plain, filtered) > 1000, "Ctrl+F filters the board")
+
+        # Tab leaves the field; Esc still closes the filter first.
+        key(session, window, "Tab")
+        key(session, window, "Escape")
+        closed = os.path.join(pictures, "closed.png")
+        session.wait_for_picture(window, plain, closed, "Esc closes the filter")
+
+        key(session, window, "Escape")
+        back = os.path.join(pictures, "back.png")
+        session.wait_for_picture(window, home, back, "the next Esc leaves the board")
+
+        click(session, WIDTH - 104, 28)
+        time.sleep(0.7)
+        before = stored(board_file)
+        # The first column's menu, its "删除", and "删除" in the confirmation.
+        click(session, 292, 92)
+        click(session, 261, 188)
+        click(session, 340, 368)
+        wait_for(lambda: (stored(board_file) or before)["columns"] != before["columns"],
+                 "the column deleted")
+        key(session, window, "ctrl+z")
+        wait_for(lambda: stored(board_file) == before, "kanban.json as it was before the delete")
+        print("board keyboard e2e passed")
+    finally:
+        session.close()
+        shutil.rmtree(pictures, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
