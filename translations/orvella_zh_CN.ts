@@ -385,7 +385,12 @@
 <context>
     <name>DatePickerMonth</name>
     <message>
-        <location filename="../src/widgets/date_picker_month.cpp" line="+81"/>
+        <location filename="../src/widgets/date_picker_month.cpp" line="+76"/>
+        <source>yyyy年M月d日 dddd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1年%2月</source>
         <translation type="unfinished"></translation>
     </message>
@@ -604,9 +609,18 @@
     </message>
 </context>
 <context>
+    <name>KanbanAddColumnCard</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanAddColumnCard.qml" line="+10"/>
+        <location line="+20"/>
+        <source>添加分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KanbanArchivePanel</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanArchivePanel.qml" line="+20"/>
+        <location filename="../src/screens/kanban/KanbanArchivePanel.qml" line="+23"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -658,11 +672,15 @@
     </message>
 </context>
 <context>
-    <name>KanbanColumnGap</name>
+    <name>KanbanCardActions</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanColumnGap.qml" line="+41"/>
-        <location line="+21"/>
-        <source>添加分组</source>
+        <location filename="../src/screens/kanban/KanbanCardActions.qml" line="+21"/>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>归档</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -698,9 +716,30 @@
     </message>
 </context>
 <context>
+    <name>KanbanDragIconTip</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanDragIconTip.qml" line="+7"/>
+        <source>拖拽移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanEmptyBoard</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanEmptyBoard.qml" line="+28"/>
+        <source>暂无分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>添加分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KanbanLabelManager</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanLabelManager.qml" line="+18"/>
+        <location filename="../src/screens/kanban/KanbanLabelManager.qml" line="+20"/>
         <source>请输入标签名称</source>
         <translation type="unfinished"></translation>
     </message>
@@ -779,12 +818,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>请输入任务标题</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>删除分组</source>
         <translation type="unfinished"></translation>
     </message>
@@ -798,52 +837,19 @@
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+22"/>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+98"/>
-        <source>暂无分组</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>添加分组</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KanbanSwatch</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanSwatch.qml" line="+26"/>
+        <location filename="../src/screens/kanban/KanbanSwatch.qml" line="+32"/>
         <source>无颜色</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KanbanTaskCard</name>
-    <message>
-        <location filename="../src/screens/kanban/KanbanTaskCard.qml" line="+171"/>
-        <source>复制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>归档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>拖拽移动</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>KanbanTaskDialog</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+48"/>
+        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+55"/>
         <location line="+65"/>
         <source>删除任务</source>
         <translation type="unfinished"></translation>
@@ -855,12 +861,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+331"/>
+        <location line="+344"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-330"/>
+        <location line="-343"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
@@ -902,7 +908,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>优先级</source>
         <translation type="unfinished"></translation>
     </message>
@@ -942,13 +948,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+28"/>
+        <location line="+15"/>
+        <location line="+30"/>
         <source>无截止时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>清除截止时间</source>
         <translation type="unfinished"></translation>
     </message>
@@ -996,13 +1002,25 @@
 <context>
     <name>KanbanTopBar</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanTopBar.qml" line="+28"/>
+        <location filename="../src/screens/kanban/KanbanTopBar.qml" line="+46"/>
         <source>返回</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+12"/>
+        <location line="+44"/>
+        <location line="+3"/>
+        <source>筛选任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
         <source>看板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>关闭筛选</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1287,7 +1305,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>搜索待办</source>
+        <source>搜索待办，看板上筛选任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1816,7 +1834,7 @@
 <context>
     <name>UndoMessage</name>
     <message>
-        <location filename="../src/widgets/UndoMessage.qml" line="+15"/>
+        <location filename="../src/widgets/UndoMessage.qml" line="+19"/>
         <source>撤销</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1992,7 +2010,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
+        <source>已删除「%1」</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>已删除分组「%1」</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>已删除标签「%1」</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>已清空归档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>红色: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2089,7 +2127,7 @@
 <context>
     <name>search</name>
     <message>
-        <location filename="../src/screens/search/rules/todo_search.cpp" line="+63"/>
+        <location filename="../src/screens/search/rules/todo_search.cpp" line="+60"/>
         <source>yyyy年M月d日 ddd</source>
         <translation type="unfinished"></translation>
     </message>

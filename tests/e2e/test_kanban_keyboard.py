@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The board's keyboard in the real program under Xvfb, at the smallest window: Esc closes the
 board's filter before it leaves the page, even once the focus has moved on from the filter's
-field; and Ctrl+Z after a column was deleted puts kanban.json back as it was."""
+field; and Ctrl+Z after a column was deleted puts kanban.json back as it was. The undo message, as the
+program draws it, is written to the build's artifacts folder."""
 
 import json
 import os
@@ -54,6 +55,8 @@ def stored(path):
 def main():
     session = Session(sys.argv[1])
     pictures = tempfile.mkdtemp(prefix="orvella-board-keys-")
+    artifacts = os.path.join(os.path.dirname(session.program), "artifacts")
+    os.makedirs(artifacts, exist_ok=True)
     board_file = session.write_data_file("kanban.json", board())
     session.remember_window(WIDTH, HEIGHT)
     try:
@@ -97,6 +100,8 @@ def main():
         click(session, 340, 368)
         wait_for(lambda: (stored(board_file) or before)["columns"] != before["columns"],
                  "the column deleted")
+        # The message as the program draws it, kept for people to look at; nothing compares it.
+        session.capture_still(window, os.path.join(artifacts, "kanban_undo_message.png"))
         key(session, window, "ctrl+z")
         wait_for(lambda: stored(board_file) == before, "kanban.json as it was before the delete")
         print("board keyboard e2e passed")

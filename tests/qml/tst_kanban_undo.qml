@@ -133,9 +133,6 @@ Item {
             tryCompare(popup("taskDialog"), "visible", false)
             const message = messageSaying("已删除「写周报」")
             verify(stored().tasks.every(t => t.id !== "A"))
-            waitForRendering(screen)
-            grabImage(root.Window.window.contentItem)
-                .save(Harness.artifactPath("kanban_undo_message.png"))
 
             mouseClick(undoButton())
             compare(stored(), before)
