@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import Orvella
 
-// The copy and archive buttons of a hovered card, made only while the mouse is over it: a
-// board shows dozens of cards and their buttons would cost every opening.
-Row {
+// What a hovered card shows, made only while the mouse is over it (a board shows dozens of
+// cards and these would cost every opening): the drag icon's tooltip, over the icon, and the
+// copy and archive buttons to its left.
+Item {
     id: actions
 
     required property KanbanTaskCard card
@@ -11,25 +13,37 @@ Row {
     readonly property color iconColor: card.colorIsDark ? Theme.kanbanOnDark
                                                          : Theme.textOnSurfaceVariant
 
-    IconButton {
-        objectName: "copyTaskButton"
-        implicitWidth: 28
-        implicitHeight: 28
-        visible: actions.card.copyable
-        iconName: "content-copy"
-        iconColor: actions.iconColor
-        tip: qsTr("复制")
-        onClicked: actions.card.copyClicked()
+    ToolTip.visible: hover.hovered
+    ToolTip.text: qsTr("拖拽移动")
+
+    HoverHandler {
+        id: hover
     }
 
-    IconButton {
-        objectName: "archiveTaskButton"
-        implicitWidth: 28
-        implicitHeight: 28
-        visible: actions.card.archivable
-        iconName: "archive-outline"
-        iconColor: actions.iconColor
-        tip: qsTr("归档")
-        onClicked: actions.card.archiveClicked()
+    Row {
+        anchors.right: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+
+        IconButton {
+            objectName: "copyTaskButton"
+            implicitWidth: 28
+            implicitHeight: 28
+            visible: actions.card.copyable
+            iconName: "content-copy"
+            iconColor: actions.iconColor
+            tip: qsTr("复制")
+            onClicked: actions.card.copyClicked()
+        }
+
+        IconButton {
+            objectName: "archiveTaskButton"
+            implicitWidth: 28
+            implicitHeight: 28
+            visible: actions.card.archivable
+            iconName: "archive-outline"
+            iconColor: actions.iconColor
+            tip: qsTr("归档")
+            onClicked: actions.card.archiveClicked()
+        }
     }
 }

@@ -6,7 +6,7 @@ import Orvella
 Rectangle {
     id: chip
 
-    required property KanbanTaskCard card
+    required property KanbanCardFace card
 
     objectName: "dueChip"
     implicitWidth: dueRow.implicitWidth + 12

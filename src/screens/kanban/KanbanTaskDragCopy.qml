@@ -2,9 +2,11 @@ import QtQuick
 import Orvella
 
 // The tilted copy of a dragged card that follows the pointer on the layer above the board,
-// made when the drag begins and destroyed when it ends. This item stays upright, so the
-// drag's hot spot is where the pointer holds the card; the card is turned inside an upright
-// layer that is drawn once and then only moved, rather than repainted, as the pointer moves.
+// made when the drag begins and destroyed when it ends. It is the card's face alone, without
+// the handlers and buttons of a card in a column, so the drag's first frame makes little. This
+// item stays upright, so the drag's hot spot is where the pointer holds the card; the card is
+// turned inside an upright layer that is drawn once and then only moved, rather than
+// repainted, as the pointer moves.
 Item {
     id: copy
 
@@ -44,7 +46,7 @@ Item {
                 color: Theme.kanbanDragShadow
             }
 
-            KanbanTaskCard {
+            KanbanCardFace {
                 id: card
 
                 width: parent.width

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Material
 import Orvella
 
 // The place between two cards (or the whole of an empty column) where a dragged card can be
@@ -32,7 +31,8 @@ Rectangle {
                 color: Theme.primary
             }
 
-            Label {
+            // A plain Text in the window's font: it is made whenever a gap opens under a drag.
+            Text {
                 objectName: "dropHint"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: gap.large
