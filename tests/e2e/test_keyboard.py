@@ -48,8 +48,18 @@ def main():
         back = os.path.join(pictures, "back.png")
         session.wait_for_picture(window, home, back, "Esc returns to the home screen")
 
+        # Each step waits for the page to settle, so a loaded machine cannot let the next key
+        # run ahead of the page it is meant for.
         key(session, window, "ctrl+f")
+        opened = os.path.join(pictures, "opened.png")
+        wait_for(lambda: session.capture(window, opened)
+                 or session.differing_pixels(home, opened) > 1000, "Ctrl+F opens the search page")
+        session.capture_still(window, opened)
         session.xdotool("type", "--delay", "40", "report")
+        found = os.path.join(pictures, "found.png")
+        wait_for(lambda: session.capture(window, found)
+                 or session.differing_pixels(opened, found) > 100, "the result of the search")
+        session.capture_still(window, found)
         key(session, window, "Down")
         key(session, window, "Return")
         chosen = os.path.join(pictures, "chosen.png")

@@ -10,12 +10,15 @@ KanbanCardFace {
     // Which actions the column gives the card; a button shows only for a given one.
     property bool copyable
     property bool archivable
+    // Off while a drag is on, so the cards the dragged copy passes over neither light up nor
+    // build their buttons.
+    property bool hoverable: true
 
     signal tapped
     signal copyClicked
     signal archiveClicked
 
-    hovered: hover.hovered
+    hovered: hover.hovered && hoverable
 
     HoverHandler {
         id: hover

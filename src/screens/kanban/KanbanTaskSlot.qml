@@ -110,6 +110,7 @@ Item {
             opacity: slot.dimmed ? Theme.kanbanDimmedCardOpacity : 1
             copyable: true
             archivable: true
+            hoverable: !slot.dragState.active
             Accessible.name: slot.title
             onTapped: slot.list.editRequested(slot.taskId)
             onCopyClicked: slot.list.copyRequested(slot.taskId)
