@@ -52,8 +52,9 @@ private Q_SLOTS:
             = { .id = QStringLiteral("t"), .title = title, .description = description } };
         for (const QString &name : labels)
             row.labels.append({ .labelId = name, .name = name });
-        QCOMPARE(card_filter::dimmed(card_filter::searchText(row), todo_search::foldedQuery(query)),
-            dimmed);
+        const QString foldedQuery = todo_search::foldedQuery(query);
+        QCOMPARE(card_filter::dimmed(card_filter::searchText(row), foldedQuery), dimmed);
+        QCOMPARE(card_filter::dimmed(row, foldedQuery), dimmed);
     }
 };
 

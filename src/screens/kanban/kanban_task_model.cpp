@@ -52,7 +52,7 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
     case DueStateRole:
         return int(row.dueState);
     case DimmedRole:
-        return card_filter::dimmed(card_filter::searchText(row), m_filter);
+        return card_filter::dimmed(row, m_filter);
     default:
         return {};
     }

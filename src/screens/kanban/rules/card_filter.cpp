@@ -21,4 +21,9 @@ bool dimmed(QStringView searchText, QStringView foldedQuery)
     return !foldedQuery.isEmpty() && !todo_search::matches(searchText, foldedQuery);
 }
 
+bool dimmed(const task_rows::TaskRow &row, QStringView foldedQuery)
+{
+    return !foldedQuery.isEmpty() && dimmed(searchText(row), foldedQuery);
+}
+
 } // namespace card_filter

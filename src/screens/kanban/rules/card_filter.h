@@ -17,4 +17,8 @@ namespace card_filter {
 // Whether a card with this search text is dimmed for the folded query; no query dims nothing.
 [[nodiscard]] bool dimmed(QStringView searchText, QStringView foldedQuery);
 
+// The same for a card's row; its texts are folded only while there is a query, since every
+// card built asks and the board is unfiltered nearly always.
+[[nodiscard]] bool dimmed(const task_rows::TaskRow &row, QStringView foldedQuery);
+
 } // namespace card_filter
