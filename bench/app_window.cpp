@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
-#include <QUrl>
 
 namespace bench {
 
@@ -19,8 +18,9 @@ AppWindow::AppWindow(TodoProvider &todos, const Clock &clock, const QString &doc
 {
     useStores(todos, m_settings, m_kanban);
     addModuleImportPath(m_engine);
-    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvella/Main.qml")));
-    m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+    // Made as main makes it: through a component, not QQmlApplicationEngine::load, which
+    // would also put a file selector on every URL the pages resolve.
+    m_window = createMainWindow(m_engine);
     if (m_window) {
         m_window->show();
         waitForFrame();
@@ -30,7 +30,7 @@ AppWindow::AppWindow(TodoProvider &todos, const Clock &clock, const QString &doc
 bool AppWindow::waitForFrame()
 {
     QEventLoop loop;
-    QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
     return loop.exec() == 0;
 }

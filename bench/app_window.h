@@ -26,7 +26,7 @@ public:
     AppWindow(TodoProvider &todos, const Clock &clock, const QString &documents);
 
     // Null when Main.qml did not load.
-    QQuickWindow *window() const { return m_window; }
+    QQuickWindow *window() const { return m_window.get(); }
     KanbanProvider &kanban() { return m_kanban; }
     // Runs the event loop until the window has put out its next frame; false after 5 seconds
     // without one.
@@ -46,7 +46,7 @@ private:
     SettingsProvider m_settings;
     KanbanProvider m_kanban;
     QQmlApplicationEngine m_engine;
-    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<QQuickWindow> m_window;
 };
 
 } // namespace bench

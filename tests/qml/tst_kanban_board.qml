@@ -185,18 +185,61 @@ Item {
         }
 
         // At 400 pixels the row shows one column; holding a card at the right end scrolls
-        // the row until the third column is under it.
-        function test_narrowWindowDragReachesTheThirdColumn() {
-            openBoard(fixture(), 400)
-            const from = press(slotOf(0, 0), 150, 40)
+        // the row until the target column is under it, the card's own column long out of view.
+        function test_narrowWindowDragReachesAFarColumn_data() {
+            return [
+                { tag: "from the first column", from: 0, task: "A", to: "done" },
+                { tag: "from the second column", from: 1, task: "X", to: "far" }
+            ]
+        }
+
+        function test_narrowWindowDragReachesAFarColumn(data) {
+            const board = fixture()
+            board.columns.push({ id: "near", name: "近", order: 4 }, { id: "far", name: "远", order: 5 })
+            openBoard(board, 400)
+            findChild(screen, "boardView").positionViewAtIndex(data.from, ListView.Beginning)
+            waitForRendering(screen)
+            const from = press(slotOf(data.from, 0), 150, 40)
             let at = moveInSteps(from, 390, from.y + 40)
-            for (let i = 0; i < 200 && dragState().gapColumnId !== "done"; ++i) {
+            for (let i = 0; i < 300 && dragState().gapColumnId !== data.to; ++i) {
                 screen.autoScrollStep()
                 wait(0)
             }
-            compare(dragState().gapColumnId, "done")
+            compare(dragState().gapColumnId, data.to)
             release(at)
-            compare(storedTask("A").columnId, "done")
+            compare(storedTask(data.task).columnId, data.to)
+        }
+
+        // A card held at the bottom of its own long column scrolls the column until the
+        // card's row is far out of view; the drag goes on and drops where the gap shows.
+        function test_dragOutlivesItsRowScrollingAway() {
+            const board = fixture()
+            board.tasks = []
+            for (let i = 0; i < 20; ++i)
+                board.tasks.push(task("T" + i, "todo", i))
+            openBoard(board, 1280)
+            const list = findChild(column(0), "taskList")
+            // Not the first row: a list keeps its current item, the first, in any case.
+            const from = press(slotOf(0, 1), 150, 30)
+            const bottom = list.mapToItem(root, 150, list.height - 10)
+            const at = moveInSteps(from, bottom.x, bottom.y)
+            const topRow = () => list.indexAt(150, list.contentY)
+            for (let i = 0; i < 600 && topRow() < 8; ++i) {
+                screen.autoScrollStep()
+                wait(0)
+            }
+            verify(topRow() >= 8)
+            verify(findChild(screen, "taskDragCopy").visible)
+            tryVerify(() => dragState().taskGap > 2)
+            const gap = dragState().taskGap
+            release(at)
+            const expected = []
+            for (let i = 0; i < 20; ++i) {
+                if (i !== 1)
+                    expected.push("T" + i)
+            }
+            expected.splice(gap - 1, 0, "T1")
+            compare(titlesIn("todo"), expected)
         }
 
         function test_addColumnTrimsAndRefusesBlanks() {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQml.Models
 import Orvella
 
 // One item of the board's row: the gap before a column, then the column. The column drags
@@ -53,9 +52,12 @@ Item {
 
     width: gap.width + column.width + 12
     height: board ? board.height : 0
-    // The column must outlive a drag of it, or of one of its cards, that scrolls it away.
-    DelegateModel.inPersistedItems: dragged
-                                    || (dragState !== null && dragState.taskColumnId === columnId)
+    // The column must outlive a drag of it, or of one of its cards, that scrolls it away: the
+    // row keeps its current column built wherever it is. (Keeping it in the DelegateModel's
+    // persisted items instead makes the row build all its other columns anew.)
+    readonly property bool holdsDrag: dragged
+                                      || (dragState !== null && dragState.taskColumnId === columnId)
+    onHoldsDragChanged: if (holdsDrag) board.currentIndex = index
 
     KanbanColumnGap {
         id: gap

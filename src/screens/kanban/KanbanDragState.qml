@@ -8,6 +8,11 @@ QtObject {
     id: state
 
     required property KanbanPage kanban
+    // Where the copies of dragged cards and columns are shown, above the board.
+    required property Item layer
+    // The one copy that every card drag shows (a KanbanTaskDragCopy, which itself refers to
+    // this type); see prepareTaskCopy.
+    property Item taskCopy
 
     // What is dragged: a column, or a task and the column it came from.
     property string columnId
@@ -36,6 +41,15 @@ QtObject {
     property Timer finisher: Timer {
         interval: 0
         onTriggered: state.finish()
+    }
+
+    // Makes the copy that card drags show, unless it is made already. The board asks for it
+    // once it has come in, so even the first drag's first frame makes nothing.
+    function prepareTaskCopy() {
+        if (!state.taskCopy)
+            state.taskCopy = Qt.createComponent("KanbanTaskDragCopy.qml")
+                                 .createObject(state.layer, { "dragState": state }) as Item
+        return state.taskCopy
     }
 
     function beginColumn(id) {

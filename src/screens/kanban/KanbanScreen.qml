@@ -168,6 +168,12 @@ Page {
 
     objectName: "kanbanScreen"
     Component.onCompleted: ReadingOrder.arrange(page)
+    // Once the page has slid in, the board is read from its file again and the copy that card
+    // drags show is made; neither holds up the page's first frames or its slide.
+    StackView.onActivated: {
+        kanbanPage.loadBoard()
+        boardDrag.prepareTaskCopy()
+    }
 
     background: Rectangle {
         objectName: "boardBackground"
@@ -217,17 +223,7 @@ Page {
 
         objectName: "boardDrag"
         kanban: kanbanPage
-    }
-
-    // The board is read from its file again each time the page opens, once it has shown.
-    Connections {
-        id: firstFrame
-
-        target: page.Window.window
-        function onFrameSwapped() {
-            firstFrame.enabled = false
-            kanbanPage.loadBoard()
-        }
+        layer: previewLayer
     }
 
     Timer {

@@ -1,16 +1,18 @@
 import QtQuick
 import Orvella
 
-// The tilted copy of a dragged card that follows the pointer on the layer above the board,
-// made when the drag begins and destroyed when it ends. It is the card's face alone, without
-// the handlers and buttons of a card in a column, so the drag's first frame makes little. This
-// item stays upright, so the drag's hot spot is where the pointer holds the card; the card is
-// turned inside an upright layer that is drawn once and then only moved, rather than
-// repainted, as the pointer moves.
+// The tilted copy of a dragged card that follows the pointer on the layer above the board. The
+// board makes one, hidden, before the first drag; each drag then fills it with its card and
+// shows it, so a drag's first frame makes nothing. It is the card's face alone, without the
+// handlers and buttons of a card in a column. This item stays upright, so the drag's hot spot
+// is where the pointer holds the card; the card is turned inside an upright layer that is
+// drawn once and then only moved, rather than repainted, as the pointer moves.
 Item {
     id: copy
 
-    required property KanbanTaskSlot slot
+    required property KanbanDragState dragState
+    // Where on the copy the pointer holds it.
+    property point hotSpot
     readonly property alias card: card
     // Room round the card for its turned corners and its shadow.
     readonly property int margin: 16
@@ -18,9 +20,32 @@ Item {
     objectName: "taskDragCopy"
     width: 280
     height: card.height
+    visible: false
     Drag.dragType: Drag.Internal
     Drag.keys: ["kanban-task"]
-    Drag.hotSpot: Qt.point(slot.hotSpot.x + slot.dragState.hotSpotNudge, slot.hotSpot.y)
+    Drag.hotSpot: Qt.point(hotSpot.x + dragState.hotSpotNudge, hotSpot.y)
+
+    // Takes the look of the card in `slot` and shows; the values are copied, not bound, as the
+    // slot may go once its card has been dropped.
+    function showFor(slot, pointerOnCopy) {
+        card.title = slot.title
+        card.description = slot.description
+        card.hasColor = slot.hasColor
+        card.cardColor = slot.cardColor
+        card.colorIsDark = slot.colorIsDark
+        card.priority = slot.priority
+        card.labels = slot.labels
+        card.hasDueDate = slot.hasDueDate
+        card.dueText = slot.dueText
+        card.dueState = slot.dueState
+        copy.hotSpot = pointerOnCopy
+        copy.visible = true
+    }
+
+    function hide() {
+        copy.Drag.active = false
+        copy.visible = false
+    }
 
     Item {
         x: -copy.margin
@@ -52,16 +77,6 @@ Item {
                 width: parent.width
                 height: implicitHeight
                 draggingLook: true
-                title: copy.slot.title
-                description: copy.slot.description
-                hasColor: copy.slot.hasColor
-                cardColor: copy.slot.cardColor
-                colorIsDark: copy.slot.colorIsDark
-                priority: copy.slot.priority
-                labels: copy.slot.labels
-                hasDueDate: copy.slot.hasDueDate
-                dueText: copy.slot.dueText
-                dueState: copy.slot.dueState
             }
         }
     }

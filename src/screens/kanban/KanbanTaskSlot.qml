@@ -1,5 +1,4 @@
 import QtQuick
-import QtQml.Models
 import Orvella
 
 // One row of a column's task list: the gap above the card, then the card. The card drags by
@@ -27,17 +26,17 @@ Item {
     readonly property KanbanDragState dragState: list ? list.dragState : null
     readonly property string columnId: list ? list.columnId : ""
     readonly property bool dragged: dragState !== null && dragState.taskId === taskId
-    // Where on the copy the pointer holds it.
-    property point hotSpot
-
     // The tilted copy that follows the pointer, while the card is dragged.
-    property Item dragCopy
+    property KanbanTaskDragCopy dragCopy
 
     function beginDrag() {
         const press = cardDrag.centroid.pressPosition
-        slot.hotSpot = Qt.point(press.x * 280 / card.width, press.y)
-        slot.dragCopy = Qt.createComponent("KanbanTaskDragCopy.qml")
-                          .createObject(slot.list.dragLayer, { "slot": slot }) as Item
+        slot.dragCopy = slot.dragState.prepareTaskCopy() as KanbanTaskDragCopy
+        slot.dragCopy.showFor(slot, Qt.point(press.x * slot.dragCopy.width / card.width, press.y))
+        // The row must outlive a drag that scrolls it out of view: a list keeps its current
+        // row built wherever it is. (Keeping it in the DelegateModel's persisted items instead
+        // makes the list build all its other rows anew.)
+        slot.list.currentIndex = slot.index
         slot.dragState.beginTask(slot.taskId, slot.columnId)
         slot.followPointer()
         slot.dragCopy.Drag.active = true
@@ -46,8 +45,8 @@ Item {
     function followPointer() {
         const scene = cardDrag.centroid.scenePosition
         const onLayer = slot.list.dragLayer.mapFromItem(null, scene.x, scene.y)
-        slot.dragCopy.x = onLayer.x - slot.hotSpot.x
-        slot.dragCopy.y = onLayer.y - slot.hotSpot.y
+        slot.dragCopy.x = onLayer.x - slot.dragCopy.hotSpot.x
+        slot.dragCopy.y = onLayer.y - slot.dragCopy.hotSpot.y
         slot.dragState.pointer = scene
     }
 
@@ -59,7 +58,7 @@ Item {
 
     function dropCopy() {
         if (slot.dragCopy)
-            slot.dragCopy.destroy()
+            slot.dragCopy.hide()
         slot.dragCopy = null
     }
 
@@ -71,8 +70,6 @@ Item {
 
     width: list ? list.width : 0
     height: gap.height + cardBox.height
-    // The row must outlive a drag that scrolls it out of view.
-    DelegateModel.inPersistedItems: dragged
 
     KanbanTaskGap {
         id: gap
