@@ -8,6 +8,7 @@
 #include "screens/search/rules/todo_search.h"
 
 #include <QColor>
+#include <QSet>
 
 KanbanColumnModel::KanbanColumnModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -122,6 +123,8 @@ void KanbanColumnModel::sync()
         target.append(column.id);
 
     const qsizetype countBefore = m_rows.size();
+    // A column added here already holds its tasks; the pass below need not read them again.
+    QSet<const KanbanTaskModel *> filledHere;
     for (const row_sync::Step &step : row_sync::steps(current, target)) {
         switch (step.kind) {
         case row_sync::Step::Kind::remove: {
@@ -138,6 +141,7 @@ void KanbanColumnModel::sync()
             row.tasks->setFilter(m_foldedFilter);
             row.tasks->sync(tasks.value(column.id), labels, today);
             row.taskCount = row.tasks->count();
+            filledHere.insert(row.tasks);
             beginInsertRows({}, int(step.to), int(step.to));
             m_rows.insert(step.to, row);
             endInsertRows();
@@ -153,7 +157,8 @@ void KanbanColumnModel::sync()
     }
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
-        row.tasks->sync(tasks.value(row.column.id), labels, today);
+        if (!filledHere.contains(row.tasks))
+            row.tasks->sync(tasks.value(row.column.id), labels, today);
         const KanbanColumn &column = columns.at(i);
         const bool shownChanged = !board_rows::sameShownColumn(row.column, column)
             || row.taskCount != row.tasks->count();

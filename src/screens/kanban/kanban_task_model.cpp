@@ -84,6 +84,16 @@ void KanbanTaskModel::sync(
     rows.reserve(tasks.size());
     for (const KanbanTask &task : tasks)
         rows.append(task_rows::taskRow(task, labels, today));
+    // A new column's first fill, as when the board opens, is one insertion.
+    if (m_rows.isEmpty()) {
+        if (rows.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(rows.size() - 1));
+        m_rows = std::move(rows);
+        endInsertRows();
+        Q_EMIT countChanged();
+        return;
+    }
     QStringList current;
     current.reserve(m_rows.size());
     for (const task_rows::TaskRow &row : std::as_const(m_rows))
