@@ -53,8 +53,8 @@ Item {
     width: gap.width + column.width + 12
     height: board ? board.height : 0
     // The column must outlive a drag of it, or of one of its cards, that scrolls it away: the
-    // row keeps its current column built wherever it is. (Keeping it in the DelegateModel's
-    // persisted items instead makes the row build all its other columns anew.)
+    // row keeps its current column built wherever it is. (A column kept in the DelegateModel's
+    // persisted items instead made the row build all its other columns anew during the drag.)
     readonly property bool holdsDrag: dragged
                                       || (dragState !== null && dragState.taskColumnId === columnId)
     onHoldsDragChanged: if (holdsDrag) board.currentIndex = index

@@ -34,8 +34,9 @@ Item {
         slot.dragCopy = slot.dragState.prepareTaskCopy() as KanbanTaskDragCopy
         slot.dragCopy.showFor(slot, Qt.point(press.x * slot.dragCopy.width / card.width, press.y))
         // The row must outlive a drag that scrolls it out of view: a list keeps its current
-        // row built wherever it is. (Keeping it in the DelegateModel's persisted items instead
-        // makes the list build all its other rows anew.)
+        // row built wherever it is. (A row kept in the DelegateModel's persisted items instead
+        // makes the list build all its other rows anew whenever its height changes, as a
+        // dragged row's does.)
         slot.list.currentIndex = slot.index
         slot.dragState.beginTask(slot.taskId, slot.columnId)
         slot.followPointer()
