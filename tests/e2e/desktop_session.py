@@ -20,6 +20,15 @@ def wait_for(condition, what, timeout=20.0):
     raise AssertionError("timed out waiting for " + what)
 
 
+
+def read_json(path):
+    """The JSON in `path`, or None while it is missing or only partly written."""
+    try:
+        with open(path, encoding="utf-8") as file:
+            return json.load(file)
+    except (OSError, ValueError):
+        return None
+
 class Session:
     """An Xvfb with a fresh home folder; the program's data and preferences live there."""
 
@@ -76,9 +85,20 @@ class Session:
         self.started.append(app)
         return app
 
+    def artifacts_folder(self):
+        """The build's folder for the pictures a person looks at, made if missing."""
+        folder = os.path.join(os.path.dirname(self.program), "artifacts")
+        os.makedirs(folder, exist_ok=True)
+        return folder
+
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
                               text=True).stdout.strip()
+
+    def press_keys(self, window, *keys):
+        """Sends the keys to the window and gives the program a moment to act on them."""
+        self.xdotool("key", "--window", str(window), *keys)
+        time.sleep(0.8)
 
     def main_windows(self):
         return [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", "^Orvella$").split()]

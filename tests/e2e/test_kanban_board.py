@@ -4,13 +4,12 @@ columns, a card and a column in the middle of a drag with the mouse, and the col
 custom mode. Each is written as a PNG to the build's artifacts folder; the drops must land in
 kanban.json where they were made."""
 
-import json
 import os
 import subprocess
 import sys
 import time
 
-from desktop_session import Session, wait_for
+from desktop_session import Session, read_json, wait_for
 
 WIDTH, HEIGHT = 1280, 800
 TITLE_BAR = 56
@@ -75,12 +74,8 @@ def drag(session, start, end, steps=24):
 
 def stored_board(path, condition):
     def read():
-        try:
-            with open(path, encoding="utf-8") as file:
-                data = json.load(file)
-        except (OSError, ValueError):
-            return None
-        return data if condition(data) else None
+        data = read_json(path)
+        return data if data is not None and condition(data) else None
     return read
 
 
@@ -91,8 +86,7 @@ def shown(data, column):
 
 def main():
     session = Session(sys.argv[1])
-    artifacts = os.path.join(os.path.dirname(session.program), "artifacts")
-    os.makedirs(artifacts, exist_ok=True)
+    artifacts = session.artifacts_folder()
     board_file = session.write_data_file("kanban.json", board())
     session.remember_window(WIDTH, HEIGHT)
     try:

@@ -4,14 +4,13 @@ board's filter before it leaves the page, even once the focus has moved on from 
 field; and Ctrl+Z after a column was deleted puts kanban.json back as it was. The undo message, as the
 program draws it, is written to the build's artifacts folder."""
 
-import json
 import os
 import shutil
 import sys
 import tempfile
 import time
 
-from desktop_session import Session, wait_for
+from desktop_session import Session, read_json, wait_for
 
 WIDTH, HEIGHT = 400, 600
 
@@ -33,30 +32,16 @@ def board():
     }
 
 
-def key(session, window, *keys):
-    session.xdotool("key", "--window", str(window), *keys)
-    time.sleep(0.8)
-
-
 def click(session, x, y):
     session.xdotool("mousemove", str(x), str(y), "click", "1")
     session.xdotool("mousemove", str(WIDTH - 20), str(HEIGHT - 100))
     time.sleep(0.8)
 
 
-def stored(path):
-    try:
-        with open(path, encoding="utf-8") as file:
-            return json.load(file)
-    except (OSError, ValueError):
-        return None
-
-
 def main():
     session = Session(sys.argv[1])
     pictures = tempfile.mkdtemp(prefix="orvella-board-keys-")
-    artifacts = os.path.join(os.path.dirname(session.program), "artifacts")
-    os.makedirs(artifacts, exist_ok=True)
+    artifacts = session.artifacts_folder()
     board_file = session.write_data_file("kanban.json", board())
     session.remember_window(WIDTH, HEIGHT)
     try:
@@ -74,7 +59,7 @@ def main():
         plain = os.path.join(pictures, "board.png")
         session.capture_still(window, plain)
 
-        key(session, window, "ctrl+f")
+        session.press_keys(window, "ctrl+f")
         session.xdotool("type", "--delay", "40", "zzz")
         time.sleep(0.5)
         filtered = os.path.join(pictures, "filtered.png")
@@ -82,28 +67,28 @@ def main():
                  or session.differing_pixels(plain, filtered) > 1000, "Ctrl+F filters the board")
 
         # Tab leaves the field; Esc still closes the filter first.
-        key(session, window, "Tab")
-        key(session, window, "Escape")
+        session.press_keys(window, "Tab")
+        session.press_keys(window, "Escape")
         closed = os.path.join(pictures, "closed.png")
         session.wait_for_picture(window, plain, closed, "Esc closes the filter")
 
-        key(session, window, "Escape")
+        session.press_keys(window, "Escape")
         back = os.path.join(pictures, "back.png")
         session.wait_for_picture(window, home, back, "the next Esc leaves the board")
 
         click(session, WIDTH - 104, 28)
         time.sleep(0.7)
-        before = stored(board_file)
+        before = read_json(board_file)
         # The first column's menu, its "删除", and "删除" in the confirmation.
         click(session, 292, 92)
         click(session, 261, 188)
         click(session, 340, 368)
-        wait_for(lambda: (stored(board_file) or before)["columns"] != before["columns"],
+        wait_for(lambda: (read_json(board_file) or before)["columns"] != before["columns"],
                  "the column deleted")
         # The message as the program draws it, kept for people to look at; nothing compares it.
         session.capture_still(window, os.path.join(artifacts, "kanban_undo_message.png"))
-        key(session, window, "ctrl+z")
-        wait_for(lambda: stored(board_file) == before, "kanban.json as it was before the delete")
+        session.press_keys(window, "ctrl+z")
+        wait_for(lambda: read_json(board_file) == before, "kanban.json as it was before the delete")
         print("board keyboard e2e passed")
     finally:
         session.close()

@@ -13,11 +13,6 @@ import time
 from desktop_session import Session, wait_for
 
 
-def key(session, window, *keys):
-    session.xdotool("key", "--window", str(window), *keys)
-    time.sleep(0.8)
-
-
 def main():
     session = Session(sys.argv[1])
     pictures = tempfile.mkdtemp(prefix="orvella-keys-")
@@ -27,9 +22,9 @@ def main():
         session.xdotool("windowactivate", "--sync", str(window))
         session.xdotool("mousemove", "1000", "700")
 
-        key(session, window, "ctrl+n")
+        session.press_keys(window, "ctrl+n")
         session.xdotool("type", "--delay", "40", "Write report")
-        key(session, window, "Return")
+        session.press_keys(window, "Return")
         stored = session.data_file("todos.json")
         wait_for(lambda: os.path.exists(stored) and
                  [t["title"] for t in json.load(open(stored, encoding="utf-8"))] == ["Write report"],
@@ -37,20 +32,20 @@ def main():
         home = os.path.join(pictures, "home.png")
         session.capture_still(window, home)
 
-        key(session, window, "ctrl+f")
+        session.press_keys(window, "ctrl+f")
         session.xdotool("type", "--delay", "40", "REPORT")
         time.sleep(0.5)
         searching = os.path.join(pictures, "search.png")
         wait_for(lambda: session.capture(window, searching)
                  or session.differing_pixels(home, searching) > 1000, "Ctrl+F opens the search page")
 
-        key(session, window, "Escape")
+        session.press_keys(window, "Escape")
         back = os.path.join(pictures, "back.png")
         session.wait_for_picture(window, home, back, "Esc returns to the home screen")
 
         # Each step waits for the page to settle, so a loaded machine cannot let the next key
         # run ahead of the page it is meant for.
-        key(session, window, "ctrl+f")
+        session.press_keys(window, "ctrl+f")
         opened = os.path.join(pictures, "opened.png")
         wait_for(lambda: session.capture(window, opened)
                  or session.differing_pixels(home, opened) > 1000, "Ctrl+F opens the search page")
@@ -60,8 +55,8 @@ def main():
         wait_for(lambda: session.capture(window, found)
                  or session.differing_pixels(opened, found) > 100, "the result of the search")
         session.capture_still(window, found)
-        key(session, window, "Down")
-        key(session, window, "Return")
+        session.press_keys(window, "Down")
+        session.press_keys(window, "Return")
         chosen = os.path.join(pictures, "chosen.png")
         session.wait_for_picture(window, home, chosen, "a chosen result leads home")
         print("keyboard e2e passed")

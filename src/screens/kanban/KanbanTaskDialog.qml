@@ -11,26 +11,21 @@ Dialog {
     id: dialog
 
     required property KanbanDeletion deletion
-    // The task being edited; empty in create and copy mode.
-    property string taskId
 
     signal blankTitle
 
     function openCreate(columnId) {
         editor.create(columnId)
-        dialog.taskId = ""
         dialog.start()
     }
 
     function openEdit(columnId, taskId) {
         editor.edit(columnId, taskId)
-        dialog.taskId = editor.isEditing ? taskId : ""
         dialog.start()
     }
 
     function openCopy(columnId, taskId) {
         editor.copy(columnId, taskId)
-        dialog.taskId = ""
         dialog.start()
     }
 
@@ -60,7 +55,7 @@ Dialog {
                           }) as ConfirmDialog
         confirm.closed.connect(confirm.destroy)
         confirm.confirmed.connect(() => {
-            dialog.deletion.deleteTask(dialog.taskId)
+            dialog.deletion.deleteTask(editor.taskId)
             dialog.close()
         })
         confirm.open()

@@ -3,6 +3,15 @@
 #include "providers/kanban_provider.h"
 #include "rules/kanban_texts.h"
 
+namespace {
+
+QString deletedTaskMessage(const KanbanRemoval &removal)
+{
+    return kanban_texts::deletedTaskMessage(removal.tasks.value(0).record.title);
+}
+
+} // namespace
+
 KanbanDeletion::KanbanDeletion(QObject *parent)
     : QObject(parent)
 {
@@ -36,19 +45,13 @@ void KanbanDeletion::take(const std::function<KanbanRemoval(const KanbanBoard &)
 void KanbanDeletion::deleteTask(const QString &taskId)
 {
     take([&](const KanbanBoard &board) { return kanban_removal::ofTask(board, taskId); },
-        [](const KanbanRemoval &removal) {
-            return kanban_texts::deletedTaskMessage(removal.tasks.value(0).record.title);
-        },
-        [&] { m_store->deleteTask(taskId); });
+        deletedTaskMessage, [&] { m_store->deleteTask(taskId); });
 }
 
 void KanbanDeletion::deleteArchivedTask(const QString &taskId)
 {
     take([&](const KanbanBoard &board) { return kanban_removal::ofArchivedTask(board, taskId); },
-        [](const KanbanRemoval &removal) {
-            return kanban_texts::deletedTaskMessage(removal.tasks.value(0).record.title);
-        },
-        [&] { m_store->deleteArchivedTask(taskId); });
+        deletedTaskMessage, [&] { m_store->deleteArchivedTask(taskId); });
 }
 
 void KanbanDeletion::deleteColumn(const QString &columnId)

@@ -51,6 +51,11 @@ void KanbanTaskEditor::setSurface(const QColor &surface)
     Q_EMIT labelsChanged();
 }
 
+QString KanbanTaskEditor::taskId() const
+{
+    return isEditing() && m_state.source ? m_state.source->id : QString();
+}
+
 QString KanbanTaskEditor::title() const
 {
     return m_state.source ? m_state.source->title : QString();

@@ -21,6 +21,8 @@ class KanbanTaskEditor : public QObject
     // What the selected label chips' tints are drawn over.
     Q_PROPERTY(QColor surface READ surface WRITE setSurface NOTIFY surfaceChanged)
     Q_PROPERTY(bool isEditing READ isEditing NOTIFY taskChanged)
+    // The task being edited; empty when creating or copying.
+    Q_PROPERTY(QString taskId READ taskId NOTIFY taskChanged)
     // The starting texts of the title and description fields.
     Q_PROPERTY(QString title READ title NOTIFY taskChanged)
     Q_PROPERTY(QString description READ description NOTIFY taskChanged)
@@ -43,6 +45,7 @@ public:
     QColor surface() const { return m_surface; }
     void setSurface(const QColor &surface);
     bool isEditing() const { return task_form::isEditing(m_state.mode); }
+    QString taskId() const;
     QString title() const;
     QString description() const;
     int priority() const { return int(m_state.priority); }
