@@ -183,10 +183,14 @@ class Session:
         x11.XCloseDisplay(display)
 
     def close(self):
+        # What the program printed, also when it stopped by itself: a window that never came
+        # is explained there.
         for app in self.started:
             if app.poll() is None:
                 app.kill()
-                print(app.communicate()[0])
+            else:
+                print("the program stopped with code", app.returncode)
+            print(app.communicate()[0])
         if self.tray:
             self.tray.terminate()
             self.tray.wait()
