@@ -311,15 +311,17 @@ void CalDavClient::syncCollection(const QUrl &list, const QString &token,
             const CalDavError &error, const HttpResponse &response) {
             if (!error.ok())
                 return reply({ error, {} });
-            // 501 is a server without sync reports, not a failing one.
             const int status = response.status;
-            if (status == 401 || status == 404 || status == 410 || (status >= 500 && status != 501))
+            if (status == 401 || status == 404 || status == 410)
                 return reply({ errorForStatus(status), {} });
-            if (response.status != 207) {
-                // A forgotten token (403/409 valid-sync-token) is answered by a full listing;
-                // a server without sync reports by comparing ETags.
-                if (!token.isEmpty() && (response.status == 403 || response.status == 409))
+            if (status != 207) {
+                // A forgotten token is answered by a full listing: RFC 6578 says 403
+                // valid-sync-token, some servers fail with 500 instead. A server that cannot
+                // list either is failing; one without sync reports is read by its ETags.
+                if (!token.isEmpty())
                     return syncCollection(list, QString(), known, round, reply);
+                if (status >= 500 && status != 501)
+                    return reply({ errorForStatus(status), {} });
                 return changesByEtags(list, known, reply);
             }
             QString why;
@@ -338,8 +340,10 @@ void CalDavClient::syncCollection(const QUrl &list, const QString &token,
                     truncated = truncated || resource.status == 507;
                     continue;
                 }
+                // A full listing may name long-gone members too; what it leaves out counts.
                 if (resource.status == 404) {
-                    changes.removed.append(key);
+                    if (!token.isEmpty())
+                        changes.removed.append(key);
                 } else if (resource.status == 200) {
                     listed.insert(key);
                     if (resource.etag.isEmpty() || known.value(key) != resource.etag)

@@ -253,20 +253,34 @@ private Q_SLOTS:
         QVERIFY(server.requests.first().body.contains("http://radicale.org/ns/sync/abc"));
     }
 
+    void aForgottenTokenListsEverything_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("403 valid-sync-token") << 403;
+        QTest::newRow("409") << 409;
+        QTest::newRow("a server that fails on it") << 500;
+    }
+
     void aForgottenTokenListsEverything()
     {
+        QFETCH(int, status);
         FakeHttpTransport server;
-        server.route("REPORT", "/alice/tasks/", [](const HttpRequest &request) {
+        server.route("REPORT", "/alice/tasks/", [status](const HttpRequest &request) {
             HttpResponse response;
             if (request.body.contains("calendar-multiget"))
                 return multigetAnswer(request);
             if (request.body.contains("<d:sync-token>old</d:sync-token>")) {
-                response.status = 403;
+                response.status = status;
                 return response;
             }
             QByteArray listing = etagListing(
                 { { "/alice/tasks/same.ics", "\"s\"" }, { "/alice/tasks/changed.ics", "\"c2\"" } });
-            listing.replace("</multistatus>", "<sync-token>fresh</sync-token></multistatus>");
+            // A full listing that also names a member removed long ago, and one just removed.
+            listing.replace("</multistatus>",
+                "<response><href>/alice/tasks/old.ics</href><status>HTTP/1.1 404 Not Found</status>"
+                "</response><response><href>/alice/tasks/deleted.ics</href>"
+                "<status>HTTP/1.1 404 Not Found</status></response>"
+                "<sync-token>fresh</sync-token></multistatus>");
             return multistatus(listing);
         });
         CalDavClient client(server, account());
