@@ -304,7 +304,8 @@ void CalDavClient::fetchChanges(const QUrl &list, const QString &syncToken,
 void CalDavClient::syncCollection(const QUrl &list, const QString &token,
     const QHash<QString, QString> &known, int round, Reply<RemoteChanges> reply)
 {
-    HttpRequest request { "REPORT", list, { { "Depth", "1" }, { "Content-Type", kXml } },
+    // RFC 6578 asks for Depth 0 here; the report's sync-level says how deep it reaches.
+    HttpRequest request { "REPORT", list, { { "Depth", "0" }, { "Content-Type", kXml } },
         dav_requests::syncCollection(token) };
     send(std::move(request),
         [this, list, token, known, round, reply](
@@ -340,6 +341,9 @@ void CalDavClient::syncCollection(const QUrl &list, const QString &token,
                     truncated = truncated || resource.status == 507;
                     continue;
                 }
+                // Some servers list collections among the members; none holds a to-do.
+                if (key.endsWith(QLatin1Char('/')))
+                    continue;
                 // A full listing may name long-gone members too; what it leaves out counts.
                 if (resource.status == 404) {
                     if (!token.isEmpty())
@@ -428,7 +432,7 @@ void CalDavClient::listEtags(const QUrl &list, Reply<QList<RemoteResource>> repl
         const QString listKey = dav_address::pathKey(list);
         for (const DavResource &resource : parsed->resources) {
             const QString key = dav_address::pathKey(dav_address::resolve(list, resource.href));
-            if (key != listKey && resource.status == 200)
+            if (key != listKey && !key.endsWith(QLatin1Char('/')) && resource.status == 200)
                 resources.append(RemoteResource { key, resource.etag, {} });
         }
         reply({ {}, resources });
@@ -454,7 +458,8 @@ void CalDavClient::multiget(
         QStringList wire;
         for (const QString &href : batch)
             wire.append(wireHref(href));
-        HttpRequest request { "REPORT", list, { { "Depth", "1" }, { "Content-Type", kXml } },
+        // RFC 4791 has servers ignore Depth on a multiget, and clients not send it.
+        HttpRequest request { "REPORT", list, { { "Content-Type", kXml } },
             dav_requests::multiget(wire) };
         // The batch's callback holds the chain alive until the last batch has answered.
         send(std::move(request),

@@ -109,6 +109,9 @@ void SyncController::start()
 void SyncController::signIn(
     const QString &serverAddress, const QString &userName, const QString &password)
 {
+    // A run under way keeps its client until it answers, which the transport's timeout bounds.
+    if (m_activity != Activity::idle)
+        return;
     const QUrl server = dav_address::fromTyped(serverAddress);
     if (const Problem problem = addressProblem(dav_address::check(server));
         problem != Problem::none) {

@@ -54,7 +54,8 @@ public:
     SyncScheduler &scheduler() { return m_scheduler; }
 
     // Checks the address, keeps the password in the secret store, discovers the account's
-    // lists. A new server or user forgets what was synced with the old one.
+    // lists. A new server or user forgets what was synced with the old one. Ignored while a
+    // sign-in or a sync is under way.
     void signIn(const QString &serverAddress, const QString &userName, const QString &password);
     // Picks one of lists() to sync with.
     void chooseList(const QUrl &list);

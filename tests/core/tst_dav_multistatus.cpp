@@ -67,7 +67,8 @@ private Q_SLOTS:
                };
         QTest::newRow("a sync report: changed, removed and the new token")
             << "sync_report.xml"
-            << QStringList { "/alice/tasks/a.ics 200 etag=\"e-a2\"", "/alice/tasks/gone.ics 404",
+            << QStringList { "/alice/tasks/a.ics 200 etag=\"e-a2\"",
+                   "/alice/tasks/ 200 etag=\"the-list\"", "/alice/tasks/gone.ics 404",
                    "report token=http://radicale.org/ns/sync/def" };
         QTest::newRow("a multiget: full URL hrefs, escaped text, a missing member")
             << "multiget.xml"

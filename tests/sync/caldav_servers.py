@@ -5,13 +5,14 @@ Debian's packages install for the system's Python, so the servers run under /usr
 whatever `python3` is first on the PATH."""
 
 import contextlib
+import http.server
 import os
 import socket
+import ssl
 import subprocess
 import tempfile
+import threading
 import time
-import urllib.error
-import urllib.request
 
 SYSTEM_PYTHON = "/usr/bin/python3"
 USER = "alice"
@@ -98,6 +99,40 @@ def xandikos():
                 yield server
             finally:
                 server.stop()
+
+
+class _AnyAnswer(http.server.BaseHTTPRequestHandler):
+    def _answer(self):
+        self.send_response(207)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    do_PROPFIND = do_REPORT = do_GET = _answer
+
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def untrusted_https():
+    """An HTTPS server on loopback whose certificate no system trusts (made on the spot)."""
+    with tempfile.TemporaryDirectory(prefix="orvella-tls-") as folder:
+        key = os.path.join(folder, "key.pem")
+        certificate = os.path.join(folder, "cert.pem")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                        "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                        "-keyout", key, "-out", certificate],
+                       check=True, capture_output=True)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(certificate, key)
+        httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), _AnyAnswer)
+        httpd.socket = context.wrap_socket(httpd.socket, server_side=True)
+        thread = threading.Thread(target=httpd.serve_forever, daemon=True)
+        thread.start()
+        try:
+            yield f"https://127.0.0.1:{httpd.server_address[1]}/"
+        finally:
+            httpd.shutdown()
 
 
 SERVERS = {"radicale": radicale, "xandikos": xandikos}

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Starts one calendar server on loopback (radicale or xandikos), runs the calendar client's
 live test against it, then reads what the client wrote through Python's caldav library, as
-another device would.
+another device would. With "untrusted-https", runs only the live test's check that a server
+whose certificate is not trusted is refused.
 
-usage: test_against_server.py SERVER TEST_EXECUTABLE"""
+usage: test_against_server.py SERVER|untrusted-https TEST_EXECUTABLE"""
 
 import os
 import subprocess
@@ -29,6 +30,11 @@ def read_back(server):
 
 def main():
     name, executable = sys.argv[1], sys.argv[2]
+    if name == "untrusted-https":
+        with caldav_servers.untrusted_https() as url:
+            environment = dict(os.environ, ORVELLA_CALDAV_URL=url, ORVELLA_CALDAV_UNTRUSTED="1")
+            return subprocess.run([executable, "anUntrustedCertificateIsRefused"],
+                                  env=environment, check=False).returncode
     with caldav_servers.SERVERS[name]() as server:
         environment = dict(os.environ, ORVELLA_CALDAV_URL=server.url,
                            ORVELLA_CALDAV_USER=server.user or "",

@@ -1,7 +1,8 @@
 // The calendar client against a real server, started by test_against_server.py, which names it
 // in ORVELLA_CALDAV_URL, ORVELLA_CALDAV_USER and ORVELLA_CALDAV_PASSWORD (no user: a server
 // without authentication). The last case leaves a to-do on the server for the third-party
-// client that the script runs afterwards.
+// client that the script runs afterwards. With ORVELLA_CALDAV_UNTRUSTED the server is an HTTPS
+// one with a certificate made on the spot, and only the certificate check is run.
 #include "platform/network_http_transport.h"
 #include "sync/caldav_client.h"
 #include "sync/dav_address.h"
@@ -226,6 +227,15 @@ private Q_SLOTS:
         CalDavClient client(m_transport, stopped);
         const auto found = await<Discovery>([&](auto reply) { client.discover(reply); });
         QCOMPARE(found.error.kind, CalDavError::Kind::unreachable);
+    }
+
+    void anUntrustedCertificateIsRefused()
+    {
+        if (env("ORVELLA_CALDAV_UNTRUSTED").isEmpty())
+            QSKIP("needs the HTTPS server with an untrusted certificate");
+        CalDavClient client(m_transport, account());
+        const auto found = await<Discovery>([&](auto reply) { client.discover(reply); });
+        QCOMPARE(found.error.kind, CalDavError::Kind::untrustedCertificate);
     }
 
     void leavesATodoForTheOtherDevice()
