@@ -77,15 +77,15 @@ private Q_SLOTS:
         QTest::newRow("an error status is an answer")
             << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno") << false
             << int(Failure::none) << 404;
-        QTest::newRow("a server that stays silent times out") << QByteArray() << false
-                                                               << int(Failure::timedOut) << 0;
+        QTest::newRow("a server that stays silent times out")
+            << QByteArray() << false << int(Failure::timedOut) << 0;
         QTest::newRow("a body beyond the limit is dropped")
             << QByteArray("HTTP/1.1 207 Multi-Status\r\nContent-Length: 5000\r\n\r\n")
-                   + QByteArray(5000, 'x')
+                + QByteArray(5000, 'x')
             << false << int(Failure::tooLarge) << 0;
         QTest::newRow("a connection cut in mid-body")
-            << QByteArray("HTTP/1.1 207 Multi-Status\r\nContent-Length: 500\r\n\r\n<multi")
-            << true << int(Failure::unreachable) << 0;
+            << QByteArray("HTTP/1.1 207 Multi-Status\r\nContent-Length: 500\r\n\r\n<multi") << true
+            << int(Failure::unreachable) << 0;
     }
 
     void answersOrSaysWhyNot()
