@@ -14,6 +14,8 @@ public:
     bool hasBackend() const { return m_hasBackend; }
 
 private:
+    void loadBackend();
+
     bool m_hasBackend = false;
     bool m_wasOnline = true;
 };
