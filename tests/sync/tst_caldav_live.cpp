@@ -145,7 +145,7 @@ private Q_SLOTS:
     void readsChangesByTokenAndByEtags()
     {
         CalDavClient client(m_transport, account());
-        for (const QString name :
+        for (const QString &name :
             { QStringLiteral("a"), QStringLiteral("b c"), QStringLiteral("d") }) {
             const auto put = await<QString>([&](auto reply) {
                 client.put(
