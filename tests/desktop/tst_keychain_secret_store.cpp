@@ -69,8 +69,9 @@ private Q_SLOTS:
             store.write(QStringLiteral("caldav:alice@dav.example.com:443"), secret, done);
         });
         QVERIFY(written.status != SecretStore::Status::ok);
-        const auto read = await(
-            [&](auto done) { store.read(QStringLiteral("caldav:alice@dav.example.com:443"), done); });
+        const auto read = await([&](auto done) {
+            store.read(QStringLiteral("caldav:alice@dav.example.com:443"), done);
+        });
         QVERIFY(read.status != SecretStore::Status::ok);
         QVERIFY(read.secret.isEmpty());
         QDirIterator files(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
