@@ -31,6 +31,18 @@ HttpResponse::Failure failureOf(QNetworkReply::NetworkError error)
     }
 }
 
+// Qt reports a connection closed before the announced length arrived as a finished reply.
+// Where the body came as sent (not compressed, which Qt undoes), its length tells.
+bool isCutShort(const HttpResponse &response)
+{
+    const QByteArray length = response.header("Content-Length");
+    const QByteArray encoding = response.header("Content-Encoding");
+    bool known = false;
+    const qint64 announced = length.trimmed().toLongLong(&known);
+    return known && (encoding.isEmpty() || encoding.trimmed() == "identity")
+        && response.body.size() != announced;
+}
+
 } // namespace
 
 NetworkHttpTransport::NetworkHttpTransport()
@@ -86,6 +98,8 @@ void NetworkHttpTransport::send(const HttpRequest &request, Done done)
                 response.headers = reply->rawHeaderPairs();
                 body->append(reply->readAll());
                 response.body = std::move(*body);
+                if (isCutShort(response))
+                    response = HttpResponse { HttpResponse::Failure::unreachable, 0, {}, {} };
             } else {
                 response.failure = failureOf(reply->error());
             }
