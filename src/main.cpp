@@ -3,19 +3,25 @@
 #include "platform/asset_folder.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop_notifier.h"
+#include "platform/desktop/keychain_secret_store.h"
 #include "platform/desktop/my_app_state.h"
 #include "platform/desktop/quick_window_controller.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/window_state_manager.h"
+#include "platform/network_http_transport.h"
 #include "platform/notifier.h"
 #include "platform/preferences.h"
+#include "platform/qt_network_watch.h"
 #include "platform/windows_run_key.h"
 #include "platform/xdg_autostart.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
+#include "screens/settings/sync_settings_view.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_state_file.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -111,6 +117,20 @@ int main(int argc, char *argv[])
 
     KanbanProvider kanbanProvider(clock, DataFolder());
 
+    // Sync with a calendar server: its state lives in this machine's application data, the
+    // password in the system's secret store.
+    NetworkHttpTransport transport;
+    KeychainSecretStore secrets;
+    QtNetworkWatch networkWatch;
+    SyncStateFile syncStateFile(&SyncStateFile::defaultFolder);
+    SyncController syncController({ clock, transport, secrets, syncStateFile, &networkWatch });
+    SyncSettingsView syncSettings(syncController, clock);
+    SyncSettingsView::use(&syncSettings);
+    QObject::connect(
+        &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
+    QObject::connect(
+        &todoProvider, &TodoProvider::todosChanged, &syncController, &SyncController::localChanged);
+
     useStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
     addModuleImportPath(engine);
@@ -123,6 +143,7 @@ int main(int argc, char *argv[])
     WindowStateManager windowStateManager(*window, preferences);
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
+    syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
     // window state still waiting to settle and finishes the stores' writes first.
@@ -130,6 +151,7 @@ int main(int argc, char *argv[])
         windowStateManager.saveIfPending();
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
+        syncStateFile.waitForWrites();
     });
     notifier = createDesktopNotifier(appState);
     todoProvider.setNotifier(notifier.get());
@@ -140,6 +162,7 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
+        syncStateFile.waitForWrites();
     });
     return QApplication::exec();
 }

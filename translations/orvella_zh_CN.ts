@@ -674,7 +674,12 @@
 <context>
     <name>KanbanCardActions</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanCardActions.qml" line="+21"/>
+        <location filename="../src/screens/kanban/KanbanCardActions.qml" line="+17"/>
+        <source>拖拽移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>复制</source>
         <translation type="unfinished"></translation>
     </message>
@@ -712,14 +717,6 @@
     <message>
         <location line="+12"/>
         <source>更多</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KanbanDragIconTip</name>
-    <message>
-        <location filename="../src/screens/kanban/KanbanDragIconTip.qml" line="+7"/>
-        <source>拖拽移动</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -849,7 +846,7 @@
 <context>
     <name>KanbanTaskDialog</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+55"/>
+        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+50"/>
         <location line="+65"/>
         <source>删除任务</source>
         <translation type="unfinished"></translation>
@@ -1295,6 +1292,11 @@
     </message>
     <message>
         <location line="+24"/>
+        <source>同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>键盘快捷键</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1402,6 +1404,72 @@
     <message>
         <location line="+9"/>
         <source>专注时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncCard</name>
+    <message>
+        <location filename="../src/screens/settings/SyncCard.qml" line="+13"/>
+        <location line="+9"/>
+        <source>CalDAV 同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>与日历服务器双向同步待办；看板只留在本机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>服务器地址，例如 https://dav.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>服务器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>选择列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同步的列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>新建列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>同步的列表：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>立即同步</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2188,6 +2256,54 @@
     <message>
         <location line="+11"/>
         <source>%1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sync_status_text</name>
+    <message>
+        <location filename="../src/screens/settings/rules/sync_status_text.cpp" line="+62"/>
+        <source>今天 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>昨天 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1月%2日 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1年%2月%3日 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>正在登录…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>正在同步…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>上次同步：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>登录后选择一个列表，或新建列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>尚未同步</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

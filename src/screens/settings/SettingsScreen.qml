@@ -3,8 +3,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvella
 
-// The two switches and the version. A switch follows the store, so it moves only once the
-// value has been stored, applied and announced.
+// The two switches, the sync card, the keyboard shortcuts and the version. A switch follows
+// the store, so it moves only once the value has been stored, applied and announced.
 Page {
     id: page
 
@@ -97,6 +97,19 @@ Page {
                         }
                     }
                 }
+            }
+
+            Label {
+                text: qsTr("同步")
+                color: Theme.textSecondary
+                font.pixelSize: 13
+                font.bold: true
+                Layout.topMargin: 16
+            }
+
+            SyncCard {
+                objectName: "syncCard"
+                Layout.fillWidth: true
             }
 
             Label {
