@@ -35,6 +35,32 @@ std::unique_ptr<LaunchAtStartup> createLaunchAtStartup()
 #endif
 }
 
+// The screens' available geometries, the primary first.
+QList<QRect> availableScreenGeometries()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return {};
+    QList<QRect> screens { primary->availableGeometry() };
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            screens.append(screen->availableGeometry());
+    }
+    return screens;
+}
+
+// The saved state with its rectangle on a screen of this machine: the screens may have
+// changed since, and the stored text may have been written elsewhere.
+std::optional<SavedWindowState> loadWindowStateOnScreens(const Preferences &preferences)
+{
+    std::optional<SavedWindowState> saved = window_state::load(preferences);
+    if (saved && saved->bounds) {
+        saved->bounds
+            = QRectF(window_state::placeOnScreens(*saved->bounds, availableScreenGeometries()));
+    }
+    return saved;
+}
+
 void showWithOptions(QWindow &window, const WindowOptions &options)
 {
     window.setTitle(options.title);
@@ -98,7 +124,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<Notifier> notifier;
     QuickWindowController windowController;
     Preferences preferences;
-    const std::optional<SavedWindowState> savedState = window_state::load(preferences);
+    const std::optional<SavedWindowState> savedState = loadWindowStateOnScreens(preferences);
     const WindowOptions options = window_state::optionsFor(savedState);
     const QString iconPath
         = assetFilePath(QApplication::applicationDirPath(), QStringLiteral("app_icon.ico"));
