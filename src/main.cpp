@@ -8,6 +8,7 @@
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/window_state_manager.h"
+#include "platform/home_folder.h"
 #include "platform/notifier.h"
 #include "platform/preferences.h"
 #include "platform/windows_run_key.h"
@@ -20,9 +21,12 @@
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+
+#include <cstdio>
 
 namespace {
 
@@ -89,11 +93,26 @@ void onWindowReady(
     window.setIcon(icon);
 }
 
+// Said on the terminal and, where there is a desktop, in a window: a program started from a
+// launcher has no terminal to read.
+void reportMissingHomeFolder()
+{
+    const QString message = QCoreApplication::translate("main",
+        "找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。"
+        "Orvella 无法保存数据，已退出。");
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Orvella"), message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     renderOnGuiThread();
+    // Before anything asks the platform for a folder under the home folder.
+    const bool hasHomeFolder = home_folder::settle();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
@@ -103,6 +122,11 @@ int main(int argc, char *argv[])
     // Closing the window hides it to the tray; only the tray's "退出" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
+
+    if (!hasHomeFolder) {
+        reportMissingHomeFolder();
+        return 2;
+    }
 
     // A second start hands over to the running program before it reads or writes anything.
     SingleInstance singleInstance(DataFolder().path());
