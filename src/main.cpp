@@ -135,8 +135,6 @@ int main(int argc, char *argv[])
         break;
     case SingleInstance::Claim::handedOver:
         return 0;
-    case SingleInstance::Claim::noAnswer:
-        return 1;
     }
 
     SystemClock clock;
