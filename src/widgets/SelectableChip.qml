@@ -38,6 +38,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: chip.text
             color: chip.selected ? chip.selectedTextColor : Theme.textBody
             font.pixelSize: 13

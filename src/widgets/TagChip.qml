@@ -22,6 +22,7 @@ Rectangle {
         spacing: 2
 
         Text {
+            textFormat: Text.PlainText
             text: chip.tag
             color: Theme.textPrimary
             font.pixelSize: 13

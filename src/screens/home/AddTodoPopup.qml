@@ -78,6 +78,7 @@ Popup {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("快速添加待办")
                 color: Theme.textPrimary
                 font.pixelSize: 18
@@ -144,6 +145,7 @@ Popup {
                         id: notesField
 
                         objectName: "addTodoNotesField"
+                        textFormat: TextEdit.PlainText
                         placeholderText: qsTr("输入备注信息")
                         wrapMode: TextEdit.Wrap
                         Accessible.name: qsTr("备注（可选）")
@@ -228,6 +230,7 @@ Popup {
     }
 
     component FieldLabel: Label {
+        textFormat: Text.PlainText
         color: Theme.textBody
         font.pixelSize: 13
         font.weight: Font.Medium

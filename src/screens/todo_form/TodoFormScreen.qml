@@ -135,6 +135,7 @@ Page {
                     id: notesField
 
                     objectName: "notesField"
+                    textFormat: TextEdit.PlainText
                     text: form.initialNotes
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
@@ -193,6 +194,7 @@ Page {
 
             Label {
                 objectName: "suggestedTagsCaption"
+                textFormat: Text.PlainText
                 text: qsTr("已有标签:")
                 visible: form.suggestions.shown
                 color: Theme.textSecondary
@@ -320,6 +322,7 @@ Page {
 
             Label {
                 visible: form.showsWeekdays
+                textFormat: Text.PlainText
                 text: qsTr("选择星期")
                 color: Theme.textSecondary
             }
