@@ -39,7 +39,7 @@ AbstractButton {
 
         Text {
             textFormat: Text.PlainText
-            text: chip.text
+            text: TextBounds.shown(chip.text)
             color: chip.selected ? chip.selectedTextColor : Theme.textBody
             font.pixelSize: 13
             anchors.verticalCenter: parent.verticalCenter

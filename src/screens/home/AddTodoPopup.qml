@@ -116,7 +116,7 @@ Popup {
                     text: qsTr("待办标题")
                 }
 
-                TextField {
+                LimitedTextField {
                     id: titleField
 
                     objectName: "addTodoTitleField"
@@ -126,6 +126,13 @@ Popup {
                     Layout.rightMargin: 16
                     Accessible.name: qsTr("待办标题")
                     onAccepted: popup.save()
+                }
+
+                CutNotice {
+                    field: titleField
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
                 }
 
                 FieldLabel {

@@ -85,7 +85,7 @@ Dialog {
                 font.pixelSize: 13
             }
 
-            TextField {
+            LimitedTextField {
                 id: nameField
 
                 objectName: "columnNameField"
@@ -94,6 +94,11 @@ Dialog {
                 Accessible.name: qsTr("分组名称")
                 Layout.fillWidth: true
                 onAccepted: dialog.save()
+            }
+
+            CutNotice {
+                field: nameField
+                Layout.fillWidth: true
             }
 
             RowLayout {

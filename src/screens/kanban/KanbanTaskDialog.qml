@@ -154,13 +154,19 @@ Dialog {
                 font.pixelSize: 13
             }
 
-            TextField {
+            LimitedTextField {
                 id: titleField
 
                 objectName: "taskTitleField"
                 placeholderText: qsTr("输入任务标题")
                 selectByMouse: true
                 Accessible.name: qsTr("标题")
+                Layout.fillWidth: true
+            }
+
+            CutNotice {
+                objectName: "taskTitleCutNotice"
+                field: titleField
                 Layout.fillWidth: true
             }
 

@@ -62,7 +62,7 @@ Dialog {
                 font.pixelSize: 13
             }
 
-            TextField {
+            LimitedTextField {
                 id: nameField
 
                 objectName: "labelNameField"
@@ -71,6 +71,11 @@ Dialog {
                 Accessible.name: qsTr("标签名称")
                 Layout.fillWidth: true
                 onAccepted: dialog.save()
+            }
+
+            CutNotice {
+                field: nameField
+                Layout.fillWidth: true
             }
 
             RowLayout {

@@ -106,13 +106,18 @@ Page {
                 text: qsTr("标题")
             }
 
-            TextField {
+            LimitedTextField {
                 id: titleField
 
                 objectName: "titleField"
                 text: form.initialTitle
                 selectByMouse: true
                 Accessible.name: qsTr("标题")
+                Layout.fillWidth: true
+            }
+
+            CutNotice {
+                field: titleField
                 Layout.fillWidth: true
             }
 
@@ -172,7 +177,7 @@ Page {
             RowLayout {
                 Layout.fillWidth: true
 
-                TextField {
+                LimitedTextField {
                     id: tagInput
 
                     objectName: "tagInput"
@@ -190,6 +195,11 @@ Page {
                     tip: qsTr("添加标签")
                     onClicked: page.addTag(tagInput.text)
                 }
+            }
+
+            CutNotice {
+                field: tagInput
+                Layout.fillWidth: true
             }
 
             Label {
