@@ -30,10 +30,13 @@ def remember_state(session, bounds):
 
 
 def geometry(session, window):
+    """The window's place and size, or None once it is gone."""
     text = session.xdotool("getwindowgeometry", str(window))
-    x, y = map(int, re.search(r"Position: (-?\d+),(-?\d+)", text).groups())
-    width, height = map(int, re.search(r"Geometry: (\d+)x(\d+)", text).groups())
-    return x, y, width, height
+    place = re.search(r"Position: (-?\d+),(-?\d+)", text)
+    size = re.search(r"Geometry: (\d+)x(\d+)", text)
+    if not place or not size:
+        return None
+    return tuple(map(int, place.groups() + size.groups()))
 
 
 def main():
@@ -46,10 +49,11 @@ def main():
             assert app.poll() is None, "%s: the program must run" % name
 
             def on_screen():
+                assert app.poll() is None, "%s: the program ended with %d" % (name, app.returncode)
                 x, y, width, height = geometry(session, window)
                 return (0 <= x and 0 <= y and x + width <= SCREEN[0] and y + height <= SCREEN[1]
                         and width >= 400 and height >= 600)
-            wait_for(on_screen, "%s: the window on the screen, %s" % (name, geometry(session, window)))
+            wait_for(on_screen, "%s: the window on the screen" % name)
             session.xdotool("mousemove", "--window", str(window), "100", "100", "key", "ctrl+q")
             assert app.wait(timeout=15) == 0, "%s: %s" % (name, app.returncode)
         print("window bounds e2e passed")
