@@ -28,7 +28,7 @@ QString serverNameFor(const QString &dataFolder)
             QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-// The runtime folder is the user's own on this machine and is emptied when the machine starts.
+// The runtime folder is the user's own on this machine, and no sync tool copies it.
 QString lockFilePathFor(const QString &serverName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
