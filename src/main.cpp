@@ -9,6 +9,7 @@
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/window_state_manager.h"
+#include "platform/home_folder.h"
 #include "platform/network_http_transport.h"
 #include "platform/notifier.h"
 #include "platform/preferences.h"
@@ -26,9 +27,12 @@
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+
+#include <cstdio>
 
 namespace {
 
@@ -39,6 +43,32 @@ std::unique_ptr<LaunchAtStartup> createLaunchAtStartup()
 #else
     return std::make_unique<XdgAutostart>();
 #endif
+}
+
+// The screens' available geometries, the primary first.
+QList<QRect> availableScreenGeometries()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return {};
+    QList<QRect> screens { primary->availableGeometry() };
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            screens.append(screen->availableGeometry());
+    }
+    return screens;
+}
+
+// The saved state with its rectangle on a screen of this machine: the screens may have
+// changed since, and the stored text may have been written elsewhere.
+std::optional<SavedWindowState> loadWindowStateOnScreens(const Preferences &preferences)
+{
+    std::optional<SavedWindowState> saved = window_state::load(preferences);
+    if (saved && saved->bounds) {
+        saved->bounds
+            = QRectF(window_state::placeOnScreens(*saved->bounds, availableScreenGeometries()));
+    }
+    return saved;
 }
 
 void showWithOptions(QWindow &window, const WindowOptions &options)
@@ -69,11 +99,26 @@ void onWindowReady(
     window.setIcon(icon);
 }
 
+// Said on the terminal and, where there is a desktop, in a window: a program started from a
+// launcher has no terminal to read.
+void reportMissingHomeFolder()
+{
+    const QString message = QCoreApplication::translate("main",
+        "找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。"
+        "Orvella 无法保存数据，已退出。");
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Orvella"), message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     renderOnGuiThread();
+    // Before anything asks the platform for a folder under the home folder.
+    const bool hasHomeFolder = home_folder::settle();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
@@ -84,6 +129,11 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
 
+    if (!hasHomeFolder) {
+        reportMissingHomeFolder();
+        return 2;
+    }
+
     // A second start hands over to the running program before it reads or writes anything.
     SingleInstance singleInstance(DataFolder().path());
     switch (singleInstance.claim()) {
@@ -91,8 +141,6 @@ int main(int argc, char *argv[])
         break;
     case SingleInstance::Claim::handedOver:
         return 0;
-    case SingleInstance::Claim::noAnswer:
-        return 1;
     }
 
     SystemClock clock;
@@ -104,7 +152,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<Notifier> notifier;
     QuickWindowController windowController;
     Preferences preferences;
-    const std::optional<SavedWindowState> savedState = window_state::load(preferences);
+    const std::optional<SavedWindowState> savedState = loadWindowStateOnScreens(preferences);
     const WindowOptions options = window_state::optionsFor(savedState);
     const QString iconPath
         = assetFilePath(QApplication::applicationDirPath(), QStringLiteral("app_icon.ico"));

@@ -32,6 +32,7 @@ Page {
             spacing: 8
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("常规设置")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -100,6 +101,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("同步")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -113,6 +115,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("键盘快捷键")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -149,6 +152,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("关于")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -167,6 +171,7 @@ Page {
 
                     Label {
                         objectName: "versionLabel"
+                        textFormat: Text.PlainText
                         text: Qt.application.version
                         color: Theme.textSecondary
                     }

@@ -114,6 +114,7 @@ SettingsCard {
 
         Label {
             objectName: "syncChosenListLabel"
+            textFormat: Text.PlainText
             visible: !SyncSettingsView.signedIn && SyncSettingsView.chosenListName.length > 0
             text: qsTr("同步的列表：%1").arg(SyncSettingsView.chosenListName)
             color: Theme.textBody
@@ -134,6 +135,7 @@ SettingsCard {
 
             Label {
                 objectName: "syncStatusLabel"
+                textFormat: Text.PlainText
                 text: SyncSettingsView.statusText
                 color: SyncSettingsView.statusIsProblem ? Theme.error : Theme.textSecondary
                 wrapMode: Text.Wrap
