@@ -12,10 +12,12 @@
 #include "platform/preferences.h"
 #include "platform/windows_run_key.h"
 #include "platform/xdg_autostart.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
+#include "storage/unsaved_rescue.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -23,6 +25,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -111,7 +114,18 @@ int main(int argc, char *argv[])
 
     KanbanProvider kanbanProvider(clock, DataFolder());
 
+    // Failing saves, files kept aside and what the last exit could not save show above every
+    // page; what an exit cannot save lands in the per-user data location.
+    FileNotices fileNotices;
+    fileNotices.follow(todoProvider.todosFile());
+    fileNotices.follow(todoProvider.tagsFile());
+    fileNotices.follow(kanbanProvider.boardFile());
+    UnsavedRescue rescue(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/unsaved-changes"));
+    fileNotices.tellKeptAtExit(rescue.takeUntold());
+
     useStores(todoProvider, settingsProvider, kanbanProvider);
+    useFileNotices(fileNotices);
     QQmlApplicationEngine engine;
     addModuleImportPath(engine);
     const std::unique_ptr<QQuickWindow> window = createMainWindow(engine);
@@ -123,13 +137,20 @@ int main(int argc, char *argv[])
     WindowStateManager windowStateManager(*window, preferences);
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
+    // A sync tool or the user may replace the files while the program runs.
+    todoProvider.watchFiles();
+    kanbanProvider.watchFile();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
-    // window state still waiting to settle and finishes the stores' writes first.
+    // window state still waiting to settle and finishes the stores' writes first; a save that
+    // still fails then is tried once more and otherwise kept elsewhere.
+    const auto finishWrites = [&] {
+        todoProvider.finishWrites(rescue);
+        kanbanProvider.finishWrites(rescue);
+    };
     MyAppState appState(*window, iconPath, [&] {
         windowStateManager.saveIfPending();
-        todoProvider.waitForWrites();
-        kanbanProvider.waitForWrites();
+        finishWrites();
     });
     notifier = createDesktopNotifier(appState);
     todoProvider.setNotifier(notifier.get());
@@ -137,9 +158,6 @@ int main(int argc, char *argv[])
         &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
-        todoProvider.waitForWrites();
-        kanbanProvider.waitForWrites();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, finishWrites);
     return QApplication::exec();
 }
