@@ -86,7 +86,6 @@ void StoredFile::adopt(const std::optional<FileContent> &content)
 {
     m_writer.setKnownVersion(content ? FileWriter::Version { content->bytes, content->identity }
                                      : FileWriter::Version {});
-    m_lastSeen.emplace(content ? std::optional(content->identity) : std::nullopt);
 }
 
 void StoredFile::keepAsideUnreadable()
@@ -132,7 +131,8 @@ void StoredFile::onTouched()
     // identity tells those apart without reading it.
     const std::optional<FileIdentity> now = identityOf(location());
     const std::optional<FileWriter::Version> known = m_writer.knownVersion();
-    if ((known && now == known->identity) || m_lastSeen == now)
+    // With no version of its own, the file as the last check found it.
+    if (known ? now == known->identity : m_lastSeen == now)
         return;
     check();
 }
@@ -293,6 +293,9 @@ void StoredFile::setFault(std::optional<SaveFault> fault, const QString &text)
 
 void StoredFile::finish(UnsavedRescue &rescue)
 {
+    // The way out and the application's last signal may both ask; once is enough.
+    if (std::exchange(m_finished, true))
+        return;
     waitForWrites();
     if (!m_writer.unsavedBytes())
         return;

@@ -81,7 +81,7 @@ public:
     void retrySave();
 
     // At exit, once pending saves are done: when the newest failed, tries once more, and when
-    // that fails as well, keeps the unsaved content with `rescue`.
+    // that fails as well, keeps the unsaved content with `rescue`. Only the first call acts.
     void finish(UnsavedRescue &rescue);
 
 Q_SIGNALS:
@@ -123,12 +123,14 @@ private:
     int m_failures = 0;
     std::optional<SaveFault> m_fault;
     QString m_faultText;
-    // The file as the newest check found it, so that a folder event leaves it unread.
+    // The file as the newest check found it: while the store has no version of its own (its
+    // file could not be read), a folder event leaves the file unread unless it changed.
     std::optional<std::optional<FileIdentity>> m_lastSeen;
     std::future<void> m_check;
     quint64 m_checkGeneration = 0;
     bool m_checkAgain = false;
     bool m_refused = false;
+    bool m_finished = false;
     // Last: its thread calls back into the members above until it is gone.
     FileWriter m_writer;
 };

@@ -18,8 +18,11 @@ void FileWatch::arm()
 {
     const QString file = m_path();
     const QString folder = QFileInfo(file).path();
-    if (!m_watcher.directories().contains(folder) && QFileInfo(folder).isDir())
-        m_watcher.addPath(folder);
+    const QStringList watched = m_watcher.directories();
+    for (const QString &each : { QFileInfo(folder).path(), folder }) {
+        if (!watched.contains(each) && QFileInfo(each).isDir())
+            m_watcher.addPath(each);
+    }
     if (!m_watcher.files().contains(file) && QFileInfo::exists(file))
         m_watcher.addPath(file);
 }

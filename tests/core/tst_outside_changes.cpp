@@ -2,6 +2,7 @@
 
 #include "models/kanban_file.h"
 #include "models/todo_files.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 
 #include <QDir>
@@ -290,6 +291,25 @@ private Q_SLOTS:
         board.loadBoard();
         QCOMPARE(board.board()->id, boardId);
         QCOMPARE(board.columns().size(), 4);
+    }
+
+    // The data folder moved away and a file put in its place while the program runs: the
+    // program notices at once that its files cannot be written, and says so.
+    void folderTurnedIntoAFileIsTold()
+    {
+        Watched w;
+        FileNotices notices;
+        notices.follow(w.store.todosFile());
+        const QString folder = w.documents.dataPath(QString()).chopped(1);
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("^Error saving todos: cannot create the data folder")));
+        QTRY_COMPARE(
+            notices.text(), QStringLiteral("无法保存待办：数据文件夹的位置被同名文件占用"));
     }
 };
 

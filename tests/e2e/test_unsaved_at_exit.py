@@ -6,9 +6,19 @@ file_notice_failing.png and file_notice_kept_at_exit.png in the artifacts folder
 
 import glob
 import os
+import subprocess
 import sys
 
 from desktop_session import Session, wait_for
+
+
+def shows_file_notice(session, window):
+    """The notice bar's colour at the window's top left corner."""
+    path = os.path.join(session.home, "look.png")
+    session.capture(window, path)
+    colour = subprocess.run(["convert", path, "-format", "%[hex:p{4,4}]", "info:"],
+                            capture_output=True, text=True).stdout.strip()
+    return colour.upper().startswith("FEF3C7")
 
 
 def main():
@@ -25,6 +35,8 @@ def main():
         os.rename(folder, folder + ".away")
         with open(folder, "w", encoding="utf-8"):
             pass
+        # The program notices by itself that its files can no longer be written.
+        wait_for(lambda: shows_file_notice(session, window), "the notice of the failing save")
         session.add_todo(window, "never saved here")
         session.capture_still(window, os.path.join(session.artifacts_folder(),
                                                    "file_notice_failing.png"))
@@ -43,6 +55,7 @@ def main():
                             os.path.basename(os.path.dirname(kept[0]))[:-len(".untold")],
                             "todos.json")
         wait_for(lambda: os.path.exists(told), "the kept file told of at its final place")
+        wait_for(lambda: shows_file_notice(session, window), "the notice of the kept file")
         session.capture_still(window, os.path.join(session.artifacts_folder(),
                                                    "file_notice_kept_at_exit.png"))
         session.xdotool("mousemove", "--window", str(window), "100", "100", "key", "ctrl+q")
