@@ -93,7 +93,7 @@ public:
 private:
     void run();
     void writeOnce(Producer producer);
-    QString targetOf(const QString &path, Outcome &outcome);
+    static QString targetOf(const QString &path, Outcome &outcome);
 
     PathResolver m_path;
     ErrorSink m_onError;

@@ -2,6 +2,7 @@
 
 #include "models/kanban_file.h"
 #include "models/todo_files.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 
 #include <QDir>
@@ -61,12 +62,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("notice");
         QTest::addColumn<Make>("make");
         for (const auto &[kind, make] : notRegularFiles()) {
             QTest::addRow("todos.json, %s", kind)
-                << QStringLiteral("todos.json") << QStringLiteral("Error loading todos: ") << make;
+                << QStringLiteral("todos.json") << QStringLiteral("Error loading todos: ")
+                << QStringLiteral("待办文件无法读取，已另存为 %1") << make;
             QTest::addRow("tags.json, %s", kind)
-                << QStringLiteral("tags.json") << QStringLiteral("Error loading tags: ") << make;
+                << QStringLiteral("tags.json") << QStringLiteral("Error loading tags: ")
+                << QStringLiteral("标签文件无法读取，已另存为 %1") << make;
         }
     }
 
@@ -74,12 +78,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, logged);
+        QFETCH(QString, notice);
         QFETCH(Make, make);
         TempDocuments documents;
         QVERIFY(QDir().mkpath(documents.dataPath(QString())));
         QVERIFY(make(documents.dataPath(file)));
         FakeClock clock;
         TodoProvider store(clock, documents.folder());
+        FileNotices notices;
+        notices.follow(store.todosFile());
+        notices.follow(store.tagsFile());
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression(
                 QStringLiteral("^Unreadable file kept as .*%1.unreadable-").arg(file)));
@@ -91,6 +99,8 @@ private Q_SLOTS:
                                       .entryList({ file + QStringLiteral(".unreadable-*") },
                                           QDir::AllEntries | QDir::System);
         QCOMPARE(aside.size(), 1);
+        // The window says why the list is empty, and where the file went.
+        QCOMPARE(notices.text(), notice.arg(aside.first()));
         Todo todo = makeTodo(QStringLiteral("a"));
         todo.tags = { QStringLiteral("新") };
         store.addTodo(todo);
