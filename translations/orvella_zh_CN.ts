@@ -455,6 +455,14 @@
     </message>
 </context>
 <context>
+    <name>FileNoticeBar</name>
+    <message>
+        <location filename="../src/widgets/FileNoticeBar.qml" line="+48"/>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FocusBannerWidget</name>
     <message>
         <location filename="../src/screens/todo_list/FocusBannerWidget.qml" line="+13"/>
@@ -674,7 +682,12 @@
 <context>
     <name>KanbanCardActions</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanCardActions.qml" line="+21"/>
+        <location filename="../src/screens/kanban/KanbanCardActions.qml" line="+17"/>
+        <source>拖拽移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>复制</source>
         <translation type="unfinished"></translation>
     </message>
@@ -712,14 +725,6 @@
     <message>
         <location line="+12"/>
         <source>更多</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KanbanDragIconTip</name>
-    <message>
-        <location filename="../src/screens/kanban/KanbanDragIconTip.qml" line="+7"/>
-        <source>拖拽移动</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -849,7 +854,7 @@
 <context>
     <name>KanbanTaskDialog</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+55"/>
+        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+50"/>
         <location line="+65"/>
         <source>删除任务</source>
         <translation type="unfinished"></translation>
@@ -1882,6 +1887,74 @@
     <message>
         <location line="+3"/>
         <source>剩余 %1 天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>file_notices</name>
+    <message>
+        <location filename="../src/providers/file_notice_text.cpp" line="+19"/>
+        <source>待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>看板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>磁盘已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹只读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据文件夹的位置被同名文件占用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据文件夹无法创建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件是指向不存在位置的链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>无法保存%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1文件无法读取，文件保持原样</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1文件无法读取，已另存为 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1在别处也被修改，另一版本已另存为 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>上次退出时未能保存的%1已存放在 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
