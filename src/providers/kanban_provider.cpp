@@ -19,11 +19,11 @@ KanbanProvider::KanbanProvider(const Clock &clock, DataFolder dataFolder, QObjec
     , m_clockDay(clock.today())
 {
     m_boardFile.setSaveFromMemory([this] { saveBoard(); });
-    m_boardFile.setDecode([this](const QByteArray &theirs, const QByteArray &base) {
+    m_boardFile.setDecode([this](const QByteArray &theirs, const FileWriter::Version &base) {
         KanbanBoard outside = kanban_file::decodeBoard(theirs);
         std::optional<KanbanBoard> before;
-        if (!base.isEmpty())
-            before = kanban_file::decodeBoard(base);
+        if (!base.bytes.isEmpty())
+            before = kanban_file::decodeBoard(base.bytes);
         return StoredFile::Merge([this, before = std::move(before), outside = std::move(outside)] {
             return takeOutsideBoard(before, outside);
         });

@@ -88,6 +88,11 @@ void StoredFile::adopt(const std::optional<FileContent> &content)
                                      : FileWriter::Version {});
 }
 
+void StoredFile::setKnownTag(quint64 tag)
+{
+    m_writer.setKnownTag(tag);
+}
+
 void StoredFile::keepAsideUnreadable()
 {
     const std::optional<QString> aside = FileWriter::keepAside(path());
@@ -108,9 +113,9 @@ void StoredFile::keepAsideBeforeNextWrite()
     m_writer.keepAsideBeforeNextWrite();
 }
 
-void StoredFile::save(FileWriter::Producer producer)
+void StoredFile::save(FileWriter::Producer producer, quint64 tag)
 {
-    m_writer.save(std::move(producer));
+    m_writer.save(std::move(producer), tag);
 }
 
 void StoredFile::waitForWrites()
@@ -179,7 +184,7 @@ StoredFile::CheckResult StoredFile::examine()
         if (m_writer.isKnownContent(content->bytes, content->identity))
             return result;
         const std::optional<FileWriter::Version> known = m_writer.knownVersion();
-        result.merge = m_decode(content->bytes, known ? known->bytes : QByteArray());
+        result.merge = m_decode(content->bytes, known.value_or(FileWriter::Version {}));
         result.content = std::move(*content);
         result.kind = CheckResult::foreign;
     } catch (const std::exception &error) {

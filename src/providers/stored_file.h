@@ -33,9 +33,9 @@ public:
     // differently, a conflict.
     using Merge = std::function<bool()>;
     // Runs off the UI thread: decodes a version found on disk (theirs) and the version that it
-    // and memory came from (base, empty when there was none) and gives their merge. Throws
+    // and memory came from (base, no bytes when there was none) and gives their merge. Throws
     // when theirs cannot be read.
-    using Decode = std::function<Merge(const QByteArray &theirs, const QByteArray &base)>;
+    using Decode = std::function<Merge(const QByteArray &theirs, const FileWriter::Version &base)>;
 
     StoredFile(DataFile file, DataFolder folder, QObject *parent = nullptr);
     ~StoredFile() override;
@@ -55,6 +55,9 @@ public:
     // The store took what read() gave (nothing: there was no file) as its content: later saves
     // replace that version only.
     void adopt(const std::optional<FileContent> &content);
+    // Memory holds the version on disk as it is, at the store's count of changes `tag` (see
+    // FileWriter::Version).
+    void setKnownTag(quint64 tag);
     // The store could not read the file: it is moved aside now, so that the next save writes a
     // new one, and keptAside() tells where.
     void keepAsideUnreadable();
@@ -65,7 +68,7 @@ public:
     // aside.
     void keepAsideBeforeNextWrite();
 
-    void save(FileWriter::Producer producer);
+    void save(FileWriter::Producer producer, quint64 tag = 0);
     void waitForWrites();
 
     // From now on, a change of the file from outside is noticed and taken in.

@@ -3,7 +3,6 @@
 #include "day_todo_model.h"
 #include "models/format_error.h"
 #include "models/text_trim.h"
-#include "models/three_way_merge.h"
 #include "models/todo_files.h"
 #include "platform/clock.h"
 #include "platform/window_controller.h"
@@ -24,21 +23,11 @@ TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *p
 {
     m_todosFile.setSaveFromMemory([this] { saveTodos(); });
     m_tagsFile.setSaveFromMemory([this] { saveTags(); });
-    // Both versions are decoded off the UI thread; the merge itself runs there.
-    m_todosFile.setDecode([this](const QByteArray &theirs, const QByteArray &base) {
-        auto before = std::async(std::launch::async,
-            [&base] { return base.isEmpty() ? QList<Todo>() : todo_files::decodeTodos(base); });
-        QList<Todo> outside = todo_files::decodeTodos(theirs);
-        return StoredFile::Merge([this, base = before.get(), outside = std::move(outside)] {
-            return takeOutsideTodos(base, outside);
-        });
+    m_todosFile.setDecode([this](const QByteArray &theirs, const FileWriter::Version &base) {
+        return mergeOfOutsideTodos(theirs, base);
     });
-    m_tagsFile.setDecode([this](const QByteArray &theirs, const QByteArray &base) {
-        QStringList before = base.isEmpty() ? QStringList() : todo_files::decodeTags(base);
-        QStringList outside = todo_files::decodeTags(theirs);
-        return StoredFile::Merge([this, before = std::move(before), outside = std::move(outside)] {
-            return takeOutsideTags(before, outside);
-        });
+    m_tagsFile.setDecode([this](const QByteArray &theirs, const FileWriter::Version &base) {
+        return mergeOfOutsideTags(theirs, base);
     });
     m_reminderTimer.setObjectName(QStringLiteral("reminderTimer"));
     m_reminderTimer.setInterval(30'000);
@@ -119,6 +108,7 @@ void TodoProvider::loadTodos()
         }
         loadTags();
         announce(TodosChange | TagsChange);
+        m_todosFile.setKnownTag(m_todosRevision);
     } catch (const std::exception &error) {
         logStoreError("Error loading todos: ", QString::fromStdString(error.what()));
     }
@@ -165,13 +155,15 @@ void TodoProvider::saveTodos()
     if (m_todosReadAhead.valid())
         m_todosReadAhead.wait();
     m_todosReadAhead = {};
-    m_todosFile.save([this, snapshot = m_todos] {
-        // Room for the file as it was last read or written and a little growth.
-        const qsizetype lastSize = m_todosFileSize;
-        QByteArray bytes = todo_files::encodeTodos(snapshot, lastSize + lastSize / 16);
-        m_todosFileSize = bytes.size();
-        return bytes;
-    });
+    m_todosFile.save(
+        [this, snapshot = m_todos] {
+            // Room for the file as it was last read or written and a little growth.
+            const qsizetype lastSize = m_todosFileSize;
+            QByteArray bytes = todo_files::encodeTodos(snapshot, lastSize + lastSize / 16);
+            m_todosFileSize = bytes.size();
+            return bytes;
+        },
+        m_todosRevision);
 }
 
 void TodoProvider::saveTags()
@@ -195,56 +187,6 @@ void TodoProvider::finishWrites(UnsavedRescue &rescue)
 {
     m_todosFile.finish(rescue);
     m_tagsFile.finish(rescue);
-}
-
-namespace {
-
-// The position of the one record that `after` holds in place of another in `before`, when
-// that is all that differs; -1 otherwise.
-qsizetype onlyReplacedPosition(const QList<Todo> &before, const QList<Todo> &after)
-{
-    if (before.size() != after.size())
-        return -1;
-    qsizetype replaced = -1;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (before.at(i) == after.at(i))
-            continue;
-        if (replaced >= 0 || before.at(i).id != after.at(i).id)
-            return -1;
-        replaced = i;
-    }
-    return replaced;
-}
-
-} // namespace
-
-bool TodoProvider::takeOutsideTodos(const QList<Todo> &base, const QList<Todo> &theirs)
-{
-    three_way_merge::Merged<Todo> merged
-        = three_way_merge::merge(base, m_todos, theirs, [](const Todo &todo) { return todo.id; });
-    if (merged.records != m_todos) {
-        const qsizetype replaced = onlyReplacedPosition(m_todos, merged.records);
-        m_todos = std::move(merged.records);
-        m_idPositions = IdPositions(m_todos);
-        announce(TodosChange, replaced);
-    }
-    if (m_todos != theirs)
-        saveTodos();
-    return merged.conflict;
-}
-
-bool TodoProvider::takeOutsideTags(const QStringList &base, const QStringList &theirs)
-{
-    // A tag is its own id: both sides can add or remove one, never change it.
-    three_way_merge::Merged<QString> merged
-        = three_way_merge::merge(base, m_savedTags, theirs, [](const QString &tag) { return tag; });
-    if (merged.records != m_savedTags) {
-        m_savedTags = std::move(merged.records);
-        announce(TagsChange);
-    }
-    if (m_savedTags != theirs)
-        saveTags();
-    return merged.conflict;
 }
 
 void TodoProvider::addTodo(const Todo &todo)

@@ -166,6 +166,10 @@ private:
     void announce(int changes, qsizetype replacedIndex = -1);
     void loadTags();
     void removeCutShortWrites();
+    // Decode a version of the file written from outside and its base, off the UI thread.
+    StoredFile::Merge mergeOfOutsideTodos(
+        const QByteArray &theirs, const FileWriter::Version &base);
+    StoredFile::Merge mergeOfOutsideTags(const QByteArray &theirs, const FileWriter::Version &base);
     // Merge a version of the file written from outside into memory; true on a conflict.
     bool takeOutsideTodos(const QList<Todo> &base, const QList<Todo> &theirs);
     bool takeOutsideTags(const QStringList &base, const QStringList &theirs);
@@ -179,7 +183,8 @@ private:
     const Clock &m_clock;
     QList<Todo> m_todos;
     IdPositions m_idPositions;
-    quint64 m_todosRevision = 0;
+    // Read off the UI thread as well, by the look at a version written from outside.
+    std::atomic<quint64> m_todosRevision = 0;
     // The length of todos.json as last read or written; the writer's thread sets it.
     std::atomic<qsizetype> m_todosFileSize = 0;
     QStringList m_savedTags;

@@ -68,11 +68,12 @@ FileWriter::~FileWriter()
     m_thread.join();
 }
 
-void FileWriter::save(Producer producer)
+void FileWriter::save(Producer producer, quint64 tag)
 {
     {
         std::lock_guard lock(m_mutex);
         m_pending = std::move(producer);
+        m_pendingTag = tag;
     }
     m_wake.notify_all();
 }
@@ -101,6 +102,13 @@ void FileWriter::setKnownVersion(Version version)
     std::lock_guard lock(m_mutex);
     m_known = std::move(version);
     m_keepAside = false;
+}
+
+void FileWriter::setKnownTag(quint64 tag)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_known)
+        m_known->tag = tag;
 }
 
 bool FileWriter::isKnownContent(const QByteArray &bytes, const FileIdentity &identity)
@@ -169,9 +177,10 @@ void FileWriter::run()
             return;
         Producer producer = std::move(m_pending);
         m_pending = nullptr;
+        const quint64 tag = m_pendingTag;
         m_busy = true;
         lock.unlock();
-        writeOnce(std::move(producer));
+        writeOnce(std::move(producer), tag);
         lock.lock();
         m_busy = false;
         m_idle.notify_all();
@@ -203,7 +212,7 @@ QString FileWriter::targetOf(const QString &path, Outcome &outcome)
     return path;
 }
 
-void FileWriter::writeOnce(Producer producer)
+void FileWriter::writeOnce(Producer producer, quint64 tag)
 {
     Outcome outcome;
     QByteArray bytes;
@@ -250,7 +259,7 @@ void FileWriter::writeOnce(Producer producer)
         std::lock_guard lock(m_mutex);
         m_inFlight.clear();
         if (result == atomic_write::Result::replaced) {
-            m_known = Version { bytes, written };
+            m_known = Version { bytes, written, tag };
             m_unsaved.reset();
         } else {
             outcome.kind = Outcome::refused;

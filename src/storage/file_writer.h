@@ -51,6 +51,9 @@ public:
         QByteArray bytes;
         // Nothing: there is no file.
         std::optional<FileIdentity> identity;
+        // What the version is to the store, given with its save: the store's count of changes
+        // when its memory held this content; 0 says nothing.
+        quint64 tag = 0;
     };
 
     FileWriter(PathResolver path, ErrorSink onError, OutcomeSink onOutcome = {});
@@ -60,7 +63,7 @@ public:
     FileWriter(const FileWriter &) = delete;
     FileWriter &operator=(const FileWriter &) = delete;
 
-    void save(Producer producer);
+    void save(Producer producer, quint64 tag = 0);
     // Forgets the snapshot not yet started; a newer one is about to follow.
     void dropPending();
     // Blocks until every save handed over so far is on disk (or has failed).
@@ -71,6 +74,7 @@ public:
     // was to be moved aside before the next write stays where it is once a version is set.
     std::optional<Version> knownVersion() const;
     void setKnownVersion(Version version);
+    void setKnownTag(quint64 tag);
     // Whether `bytes`, found in the file's place as `identity`, is the known version or the
     // one being written, and so no change from outside. The known version then takes that
     // identity: a file touched without a change of content is written over as before.
@@ -92,7 +96,7 @@ public:
 
 private:
     void run();
-    void writeOnce(Producer producer);
+    void writeOnce(Producer producer, quint64 tag);
     static QString targetOf(const QString &path, Outcome &outcome);
 
     PathResolver m_path;
@@ -102,6 +106,7 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     Producer m_pending;
+    quint64 m_pendingTag = 0;
     std::optional<Version> m_known;
     QByteArray m_inFlight;
     std::optional<QByteArray> m_unsaved;
