@@ -3,8 +3,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvella
 
-// The two switches and the version. A switch follows the store, so it moves only once the
-// value has been stored, applied and announced.
+// The two switches, the sync card, the keyboard shortcuts and the version. A switch follows
+// the store, so it moves only once the value has been stored, applied and announced.
 Page {
     id: page
 
@@ -32,6 +32,7 @@ Page {
             spacing: 8
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("常规设置")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -100,6 +101,21 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
+                text: qsTr("同步")
+                color: Theme.textSecondary
+                font.pixelSize: 13
+                font.bold: true
+                Layout.topMargin: 16
+            }
+
+            SyncCard {
+                objectName: "syncCard"
+                Layout.fillWidth: true
+            }
+
+            Label {
+                textFormat: Text.PlainText
                 text: qsTr("键盘快捷键")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -136,6 +152,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("关于")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -154,6 +171,7 @@ Page {
 
                     Label {
                         objectName: "versionLabel"
+                        textFormat: Text.PlainText
                         text: Qt.application.version
                         color: Theme.textSecondary
                     }
