@@ -70,6 +70,11 @@ public:
     void waitForWrites();
 
     void addTodo(const Todo &todo);
+    // Appends every one of `todos` in one change: one announcement and one save, however many
+    // came. Their ids must be new to the store.
+    void addTodos(const QList<Todo> &todos);
+    // Removes every to-do whose id is in `ids` in one change; announces and saves when any went.
+    void removeTodos(const QSet<QString> &ids);
     void updateTodo(const Todo &todo);
     Q_INVOKABLE void deleteTodo(const QString &id);
     // Puts back what a deletion took (see todo_removal.h) that the list lacks again; announces

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ical {
@@ -42,8 +43,14 @@ void appendText(QByteArray &out, const icalcomponent *component)
 {
     const std::unique_ptr<char, TextFree> text(
         icalcomponent_as_ical_string_r(mutableComponent(component)));
-    if (text)
-        out.append(text.get(), qsizetype(std::strlen(text.get())));
+    if (!text)
+        return;
+    const qsizetype length = qsizetype(std::strlen(text.get()));
+    // Grown by half again each time: a whole file is appended a component at a time, and
+    // QByteArray::append alone copies it all again every few components.
+    if (out.capacity() - out.size() < length)
+        out.reserve(std::max(out.size() + length, out.capacity() + out.capacity() / 2));
+    out.append(text.get(), length);
 }
 
 Component parse(QByteArrayView text)

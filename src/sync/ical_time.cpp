@@ -38,6 +38,12 @@ icaltimetype timeValueOf(const icalproperty *property)
     }
 }
 
+QDateTime inZone(const LocalDateTime &moment, const QTimeZone &zone)
+{
+    return QDateTime(
+        moment.date(), QTime::fromMSecsSinceStartOfDay(int(moment.microsOfDay() / 1000)), zone);
+}
+
 } // namespace
 
 icaltimetype dateValue(QDate day)
@@ -49,11 +55,11 @@ icaltimetype dateValue(QDate day)
     return value;
 }
 
-std::optional<icaltimetype> utcValue(const LocalDateTime &moment)
+std::optional<icaltimetype> utcValue(const LocalDateTime &moment, const QTimeZone &zone)
 {
     if (!moment.isValid())
         return std::nullopt;
-    return utcValue(moment.toQDateTime());
+    return utcValue(inZone(moment, zone));
 }
 
 icaltimetype utcValue(const QDateTime &moment)
@@ -62,15 +68,20 @@ icaltimetype utcValue(const QDateTime &moment)
         time_t(moment.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 }
 
-std::optional<LocalDateTime> throughUtc(const LocalDateTime &moment)
+std::optional<LocalDateTime> throughUtc(const LocalDateTime &moment, const QTimeZone &zone)
 {
     if (!moment.isValid())
         return std::nullopt;
-    const qint64 seconds = moment.toQDateTime().toSecsSinceEpoch();
-    return LocalDateTime::fromQDateTime(QDateTime::fromSecsSinceEpoch(seconds));
+    return fromEpoch(inZone(moment, zone).toSecsSinceEpoch(), zone);
 }
 
-std::optional<LocalDateTime> localMoment(const icalproperty *property)
+LocalDateTime fromEpoch(qint64 seconds, const QTimeZone &zone)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds, zone);
+    return LocalDateTime(local.date(), qint64(local.time().msecsSinceStartOfDay()) * 1000);
+}
+
+std::optional<LocalDateTime> localMoment(const icalproperty *property, const QTimeZone &localZone)
 {
     const icaltimetype time = timeValueOf(property);
     if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time))
@@ -86,13 +97,12 @@ std::optional<LocalDateTime> localMoment(const icalproperty *property)
     }
     if (!zone)
         return LocalDateTime(time.year, time.month, time.day, time.hour, time.minute, time.second);
-    const time_t seconds = icaltime_as_timet_with_zone(time, zone);
-    return LocalDateTime::fromQDateTime(QDateTime::fromSecsSinceEpoch(qint64(seconds)));
+    return fromEpoch(qint64(icaltime_as_timet_with_zone(time, zone)), localZone);
 }
 
-std::optional<QDate> localDay(const icalproperty *property)
+std::optional<QDate> localDay(const icalproperty *property, const QTimeZone &zone)
 {
-    if (const std::optional<LocalDateTime> moment = localMoment(property))
+    if (const std::optional<LocalDateTime> moment = localMoment(property, zone))
         return moment->date();
     return std::nullopt;
 }

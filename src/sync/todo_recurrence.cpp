@@ -260,7 +260,8 @@ RepeatFields standardView(const RepeatFields &fields, QDate taskDay)
     return std::get<RepeatFields>(readRule(*rule, taskDay));
 }
 
-std::variant<RepeatFields, Unsupported> read(const icalcomponent *master, QDate taskDay)
+std::variant<RepeatFields, Unsupported> read(
+    const icalcomponent *master, QDate taskDay, const QTimeZone &zone)
 {
     std::optional<Unsupported> unsupported;
     auto refuseAny = [&](icalproperty_kind kind, const char *name) {
@@ -273,7 +274,7 @@ std::variant<RepeatFields, Unsupported> read(const icalcomponent *master, QDate 
     refuseAny(ICAL_EXDATE_PROPERTY, "EXDATE");
     // An extra date is more than Orvella can say; the task date listed again changes nothing.
     ical::forEachProperty(master, ICAL_RDATE_PROPERTY, [&](icalproperty *property) {
-        if (!unsupported && ical_time::localDay(property) != taskDay)
+        if (!unsupported && ical_time::localDay(property, zone) != taskDay)
             unsupported = Unsupported { QStringLiteral("RDATE") };
     });
     QList<icalrecurrencetype> rules;

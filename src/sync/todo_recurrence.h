@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 #include <variant>
@@ -58,8 +59,8 @@ struct Unsupported
 };
 
 // The repeat settings that the RRULE, RDATE, EXDATE and EXRULE of a to-do's main component
-// say, whose DTSTART falls on `taskDay`.
+// say, whose DTSTART falls on `taskDay`; `zone` is the zone of local time.
 [[nodiscard]] std::variant<RepeatFields, Unsupported> read(
-    const icalcomponent *master, QDate taskDay);
+    const icalcomponent *master, QDate taskDay, const QTimeZone &zone);
 
 } // namespace todo_recurrence

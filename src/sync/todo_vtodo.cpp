@@ -27,8 +27,15 @@ QString uidOf(icalcomponent *component)
 
 QList<Components> componentsOf(const icalcomponent *calendar, QList<icalcomponent *> *orphans)
 {
+    return componentsOf(QList<const icalcomponent *> { calendar }, orphans);
+}
+
+QList<Components> componentsOf(
+    const QList<const icalcomponent *> &calendars, QList<icalcomponent *> *orphans)
+{
     QList<icalcomponent *> todos;
-    collectTodos(calendar, todos);
+    for (const icalcomponent *calendar : calendars)
+        collectTodos(calendar, todos);
     QList<Components> grouped;
     QHash<QString, qsizetype> positions;
     QList<icalcomponent *> occurrences;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <variant>
 
@@ -24,6 +25,8 @@ struct WriteContext
 {
     // DTSTAMP of every component written, in UTC.
     QDateTime stamp;
+    // The zone the stored local times are in.
+    QTimeZone zone = QTimeZone::systemTimeZone();
 };
 
 struct ReadContext
@@ -31,6 +34,8 @@ struct ReadContext
     // Stands in for what a to-do of another program lacks: its creation (no CREATED), its day
     // (neither DTSTART nor DUE) and the moment an occurrence was ticked off (no COMPLETED).
     LocalDateTime now;
+    // The zone to read times in.
+    QTimeZone zone = QTimeZone::systemTimeZone();
 };
 
 enum class SkipReason {
@@ -71,6 +76,9 @@ void write(icalcomponent *calendar, const Todo &todo, const WriteContext &contex
 // main components come; `orphans` gets occurrences whose UID has no main component.
 [[nodiscard]] QList<Components> componentsOf(
     const icalcomponent *calendar, QList<icalcomponent *> *orphans = nullptr);
+// The same over several calendars read as one, in their order.
+[[nodiscard]] QList<Components> componentsOf(
+    const QList<const icalcomponent *> &calendars, QList<icalcomponent *> *orphans = nullptr);
 
 // One to-do as a calendar resource of its own, as a calendar server keeps it: a VCALENDAR
 // with the to-do's components. Given the resource as last read, that one is updated, so what

@@ -87,14 +87,14 @@ QStringList readTags(const icalcomponent *main)
 }
 
 std::optional<LocalDateTime> readMoment(
-    const icalcomponent *main, icalproperty_kind kind, const char *exact)
+    const icalcomponent *main, icalproperty_kind kind, const char *exact, const QTimeZone &zone)
 {
     const icalproperty *property = first(main, kind);
     const std::optional<LocalDateTime> standard
-        = property ? ical_time::localMoment(property) : std::nullopt;
+        = property ? ical_time::localMoment(property, zone) : std::nullopt;
     if (const auto value = exactValue(main, exact)) {
         const std::optional<LocalDateTime> moment = json::moment(*value);
-        if (moment && standard && ical_time::throughUtc(*moment) == standard)
+        if (moment && standard && ical_time::throughUtc(*moment, zone) == standard)
             return moment;
     }
     return standard;
@@ -111,14 +111,14 @@ bool isDone(const icalcomponent *component)
     return percent && icalproperty_get_percentcomplete(percent) >= 100;
 }
 
-Completion readCompletion(const icalcomponent *main)
+Completion readCompletion(const icalcomponent *main, const QTimeZone &zone)
 {
     const icalproperty *completed = first(main, ICAL_COMPLETED_PROPERTY);
     const Completion standard { isDone(main),
-        completed ? ical_time::localMoment(completed) : std::nullopt };
+        completed ? ical_time::localMoment(completed, zone) : std::nullopt };
     if (const auto value = exactValue(main, kCompletion)) {
         const std::optional<Completion> exact = json::completion(*value);
-        if (exact && standardView(*exact) == standard)
+        if (exact && standardView(*exact, zone) == standard)
             return *exact;
     }
     return standard;
@@ -126,7 +126,8 @@ Completion readCompletion(const icalcomponent *main)
 
 // The local moment an alarm goes off at, when it can be told without an occurrence's date:
 // an absolute trigger, or one relative to DTSTART or DUE.
-std::optional<LocalDateTime> alarmMoment(const icalcomponent *main, const icalcomponent *alarm)
+std::optional<LocalDateTime> alarmMoment(
+    const icalcomponent *main, const icalcomponent *alarm, const QTimeZone &zone)
 {
     const icalproperty *triggerProperty = first(alarm, ICAL_TRIGGER_PROPERTY);
     if (!triggerProperty)
@@ -135,19 +136,20 @@ std::optional<LocalDateTime> alarmMoment(const icalcomponent *main, const icalco
     if (!icaltime_is_null_time(trigger.time)) {
         const time_t seconds = icaltime_as_timet_with_zone(
             trigger.time, trigger.time.zone ? trigger.time.zone : icaltimezone_get_utc_timezone());
-        return LocalDateTime::fromQDateTime(QDateTime::fromSecsSinceEpoch(qint64(seconds)));
+        return ical_time::fromEpoch(qint64(seconds), zone);
     }
     const icalparameter *related = icalproperty_get_first_parameter(
         const_cast<icalproperty *>(triggerProperty), ICAL_RELATED_PARAMETER);
     const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
     const icalproperty *base = first(main, fromEnd ? ICAL_DUE_PROPERTY : ICAL_DTSTART_PROPERTY);
-    const std::optional<LocalDateTime> start = base ? ical_time::localMoment(base) : std::nullopt;
+    const std::optional<LocalDateTime> start
+        = base ? ical_time::localMoment(base, zone) : std::nullopt;
     if (!start)
         return std::nullopt;
     return start->addSecs(icaldurationtype_as_int(trigger.duration));
 }
 
-std::optional<TimeOfDay> readReminder(const icalcomponent *main)
+std::optional<TimeOfDay> readReminder(const icalcomponent *main, const QTimeZone &zone)
 {
     std::optional<TimeOfDay> standard;
     ical::forEachComponent(main, ICAL_VALARM_COMPONENT, [&](icalcomponent *alarm) {
@@ -157,7 +159,7 @@ std::optional<TimeOfDay> readReminder(const icalcomponent *main)
         const icalproperty_action kind = icalproperty_get_action(action);
         if (kind != ICAL_ACTION_DISPLAY && kind != ICAL_ACTION_AUDIO)
             return;
-        if (const std::optional<LocalDateTime> moment = alarmMoment(main, alarm))
+        if (const std::optional<LocalDateTime> moment = alarmMoment(main, alarm, zone))
             standard = TimeOfDay { moment->hour(), moment->minute() };
     });
     if (const auto value = exactValue(main, kReminder)) {
@@ -185,7 +187,7 @@ qint64 readColor(const icalcomponent *main)
 LocalDateTime readTaskDate(const icalcomponent *main, const ReadContext &context)
 {
     if (const icalproperty *start = first(main, ICAL_DTSTART_PROPERTY)) {
-        if (const std::optional<QDate> day = ical_time::localDay(start)) {
+        if (const std::optional<QDate> day = ical_time::localDay(start, context.zone)) {
             if (const auto value = exactValue(main, kTaskDate)) {
                 const std::optional<LocalDateTime> exact = json::moment(*value);
                 if (exact && exact->date() == *day)
@@ -195,17 +197,17 @@ LocalDateTime readTaskDate(const icalcomponent *main, const ReadContext &context
         }
     }
     if (const icalproperty *due = first(main, ICAL_DUE_PROPERTY)) {
-        if (const std::optional<QDate> day = ical_time::localDay(due))
+        if (const std::optional<QDate> day = ical_time::localDay(due, context.zone))
             return LocalDateTime(*day);
     }
     return context.now.day();
 }
 
-Deadline readDeadline(const icalcomponent *main, QDate taskDay)
+Deadline readDeadline(const icalcomponent *main, QDate taskDay, const QTimeZone &zone)
 {
     Deadline standard;
     if (const icalproperty *due = first(main, ICAL_DUE_PROPERTY)) {
-        if (const std::optional<QDate> day = ical_time::localDay(due))
+        if (const std::optional<QDate> day = ical_time::localDay(due, zone))
             standard = { DeadlineType::specificDate, LocalDateTime(*day) };
     }
     if (const auto value = exactValue(main, kDeadline)) {
@@ -241,12 +243,12 @@ std::optional<QString> tickMoment(const icalcomponent *occurrence, const ReadCon
 {
     const icalproperty *completed = first(occurrence, ICAL_COMPLETED_PROPERTY);
     const std::optional<LocalDateTime> moment
-        = completed ? ical_time::localMoment(completed) : std::nullopt;
+        = completed ? ical_time::localMoment(completed, context.zone) : std::nullopt;
     const std::optional<QString> standard
         = moment ? std::optional<QString>(moment->toIsoString()) : std::nullopt;
     if (const auto value = exactValue(occurrence, kCompletedAt)) {
         const std::optional<QString> exact = value->is_null() ? std::nullopt : json::text(*value);
-        if ((exact || value->is_null()) && momentView(exact) == standard)
+        if ((exact || value->is_null()) && momentView(exact, context.zone) == standard)
             return exact;
     }
     return standard ? standard : std::optional<QString>(context.now.toIsoString());
@@ -266,10 +268,10 @@ Ticks readTicks(const Components &components, const ReadContext &context)
     for (const icalcomponent *occurrence : components.occurrences) {
         const icalproperty *recurrenceId = first(occurrence, ICAL_RECURRENCEID_PROPERTY);
         const std::optional<QDate> day
-            = recurrenceId ? ical_time::localDay(recurrenceId) : std::nullopt;
+            = recurrenceId ? ical_time::localDay(recurrenceId, context.zone) : std::nullopt;
         const icalproperty *start = first(occurrence, ICAL_DTSTART_PROPERTY);
         // An occurrence moved to another day is more than Orvella can say.
-        if (!day || (start && ical_time::localDay(start) != day))
+        if (!day || (start && ical_time::localDay(start, context.zone) != day))
             return { {}, QStringLiteral("RECURRENCE-ID") };
         if (isDone(occurrence))
             occurrences.append({ dateKeyOf(*day), tickMoment(occurrence, context) });
@@ -333,7 +335,7 @@ std::variant<Todo, Skipped> read(const Components &components, const ReadContext
 
     todo.taskDate = readTaskDate(main, context);
     const QDate taskDay = todo.taskDate.date();
-    const auto recurrence = todo_recurrence::read(main, taskDay);
+    const auto recurrence = todo_recurrence::read(main, taskDay, context.zone);
     if (const auto *unsupported = std::get_if<todo_recurrence::Unsupported>(&recurrence))
         return skip(SkipReason::unsupportedRecurrence, unsupported->name);
     RepeatFields repeat = std::get<RepeatFields>(recurrence);
@@ -351,16 +353,17 @@ std::variant<Todo, Skipped> read(const Components &components, const ReadContext
     todo.notes = readText(main, ICAL_DESCRIPTION_PROPERTY, icalproperty_get_description, kNotes);
     todo.tags = readTags(main);
     todo.colorValue = readColor(main);
-    const Deadline deadline = readDeadline(main, taskDay);
+    const Deadline deadline = readDeadline(main, taskDay, context.zone);
     todo.deadlineType = deadline.type;
     todo.deadlineDate = deadline.date;
-    todo.reminderTime = readReminder(main);
-    const Completion completion = readCompletion(main);
+    todo.reminderTime = readReminder(main, context.zone);
+    const Completion completion = readCompletion(main, context.zone);
     todo.isCompleted = completion.isCompleted;
     todo.completedAt = completion.completedAt;
     todo.focusMinutes = readNumber<int>(main, kFocusMinutes, 25);
     todo.totalFocusedSeconds = readNumber<qint64>(main, kFocusedSeconds, 0);
-    todo.createdAt = readMoment(main, ICAL_CREATED_PROPERTY, kCreated).value_or(context.now);
+    todo.createdAt
+        = readMoment(main, ICAL_CREATED_PROPERTY, kCreated, context.zone).value_or(context.now);
     return todo;
 }
 

@@ -96,10 +96,10 @@ void writeTags(icalcomponent *component, const QStringList &tags)
 }
 
 void writeUtc(icalcomponent *component, icalproperty *(*make)(icaltimetype),
-    const std::optional<LocalDateTime> &moment)
+    const std::optional<LocalDateTime> &moment, const QTimeZone &zone)
 {
     if (const std::optional<icaltimetype> utc
-        = moment ? ical_time::utcValue(*moment) : std::nullopt)
+        = moment ? ical_time::utcValue(*moment, zone) : std::nullopt)
         ical::add(component, make(*utc));
 }
 
@@ -137,15 +137,15 @@ void removeReminderAlarms(icalcomponent *main)
 }
 
 // Completion written on the main component: the to-do as a whole.
-void writeCompletion(icalcomponent *main, const Todo &todo)
+void writeCompletion(icalcomponent *main, const Todo &todo, const QTimeZone &zone)
 {
     const Completion completion = Completion::of(todo);
     ical::add(main,
         icalproperty_new_status(
             completion.isCompleted ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
     if (completion.isCompleted)
-        writeUtc(main, icalproperty_new_completed, completion.completedAt);
-    if (standardView(completion) != completion)
+        writeUtc(main, icalproperty_new_completed, completion.completedAt, zone);
+    if (standardView(completion, zone) != completion)
         writeExactValue(main, kCompletion, json::of(completion));
 }
 
@@ -179,8 +179,8 @@ void writeMain(icalcomponent *main, const Todo &todo, const todo_recurrence::Rec
     writeText(main, icalproperty_new_summary, kTitle, todo.title);
     writeText(main, icalproperty_new_description, kNotes, todo.notes);
     writeTags(main, todo.tags);
-    writeUtc(main, icalproperty_new_created, todo.createdAt);
-    if (ical_time::throughUtc(todo.createdAt) != todo.createdAt)
+    writeUtc(main, icalproperty_new_created, todo.createdAt, context.zone);
+    if (ical_time::throughUtc(todo.createdAt, context.zone) != todo.createdAt)
         writeExactValue(main, kCreated, json::of(todo.createdAt));
 
     const QDate taskDay = todo.taskDate.date();
@@ -200,7 +200,7 @@ void writeMain(icalcomponent *main, const Todo &todo, const todo_recurrence::Rec
         writeExactValue(main, kRepeat, json::of(repeat));
 
     writeDeadline(main, todo, recurrence.rule.has_value());
-    writeCompletion(main, todo);
+    writeCompletion(main, todo, context.zone);
     writeColor(main, todo.colorValue);
     if (todo.focusMinutes != 25)
         writeExactValue(main, kFocusMinutes, boost::json::value(todo.focusMinutes));
@@ -251,9 +251,9 @@ void writeOccurrence(
     ical::add(occurrence, icalproperty_new_status(ICAL_STATUS_COMPLETED));
     const std::optional<LocalDateTime> moment
         = tick.moment ? LocalDateTime::parseIso(*tick.moment) : std::nullopt;
-    writeUtc(occurrence, icalproperty_new_completed, moment);
+    writeUtc(occurrence, icalproperty_new_completed, moment, context.zone);
     // Read without a moment, an occurrence gets the moment it is read at.
-    if (!tick.moment || momentView(tick.moment) != tick.moment)
+    if (!tick.moment || momentView(tick.moment, context.zone) != tick.moment)
         writeExactValue(occurrence, kCompletedAt,
             tick.moment ? json::of(*tick.moment) : boost::json::value(nullptr));
 }
@@ -275,7 +275,7 @@ void writeTicks(icalcomponent *calendar, icalcomponent *main, QList<icalcomponen
         icalcomponent_remove_component(calendar, occurrence);
         ical::Component owned(occurrence);
         const std::optional<QDate> day = ical_time::localDay(
-            icalcomponent_get_first_property(occurrence, ICAL_RECURRENCEID_PROPERTY));
+            icalcomponent_get_first_property(occurrence, ICAL_RECURRENCEID_PROPERTY), context.zone);
         const bool seen = std::any_of(held.cbegin(), held.cend(),
             [&](const HeldOccurrence &other) { return day == other.day; });
         if (!day || seen)

@@ -70,11 +70,11 @@ Deadline standardView(const Deadline &deadline, bool repeats, QDate taskDay)
     return {};
 }
 
-Completion standardView(const Completion &completion)
+Completion standardView(const Completion &completion, const QTimeZone &zone)
 {
     if (!completion.isCompleted || !completion.completedAt)
         return { completion.isCompleted, std::nullopt };
-    return { true, ical_time::throughUtc(*completion.completedAt) };
+    return { true, ical_time::throughUtc(*completion.completedAt, zone) };
 }
 
 std::optional<int> reminderMinutes(const std::optional<TimeOfDay> &reminder)
@@ -92,14 +92,14 @@ std::optional<TimeOfDay> standardView(const std::optional<TimeOfDay> &reminder)
     return reminder;
 }
 
-std::optional<QString> momentView(const std::optional<QString> &text)
+std::optional<QString> momentView(const std::optional<QString> &text, const QTimeZone &zone)
 {
     if (!text)
         return std::nullopt;
     const std::optional<LocalDateTime> moment = LocalDateTime::parseIso(*text);
     if (!moment)
         return std::nullopt;
-    if (const std::optional<LocalDateTime> back = ical_time::throughUtc(*moment))
+    if (const std::optional<LocalDateTime> back = ical_time::throughUtc(*moment, zone))
         return back->toIsoString();
     return std::nullopt;
 }

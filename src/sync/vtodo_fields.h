@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -66,7 +67,7 @@ struct Completion
     }
     friend bool operator==(const Completion &, const Completion &) = default;
 };
-[[nodiscard]] Completion standardView(const Completion &completion);
+[[nodiscard]] Completion standardView(const Completion &completion, const QTimeZone &zone);
 
 // A reminder's time of day as an alarm that many minutes after the start of each occurrence's
 // day; none for a time no day has, which Orvella never reminds of either.
@@ -74,7 +75,8 @@ struct Completion
 [[nodiscard]] std::optional<TimeOfDay> standardView(const std::optional<TimeOfDay> &reminder);
 
 // A stored moment as COMPLETED or CREATED gives it back, in its stored text.
-[[nodiscard]] std::optional<QString> momentView(const std::optional<QString> &text);
+[[nodiscard]] std::optional<QString> momentView(
+    const std::optional<QString> &text, const QTimeZone &zone);
 
 // The exact values in JSON, and back; a value of the wrong form reads as nothing.
 namespace json {

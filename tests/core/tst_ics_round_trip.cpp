@@ -9,6 +9,10 @@ namespace {
 
 const QDateTime kStamp = QDateTime(QDate(2025, 3, 7), QTime(12, 0), Qt::UTC);
 const LocalDateTime kNow(2025, 3, 8, 10, 0);
+// A zone with daylight-saving changes, whatever the machine's zone is.
+const QTimeZone kZone("Europe/Berlin");
+const todo_vtodo::WriteContext kWrite { kStamp, kZone };
+const todo_vtodo::ReadContext kRead { kNow, kZone };
 
 Todo formTodo(const QString &id, QDate taskDay)
 {
@@ -39,11 +43,10 @@ void tick(Todo &todo, const QString &key, const QString &moment)
 
 Todo readBack(const Todo &todo)
 {
-    const ical::Component resource
-        = todo_vtodo::resource(todo, todo_vtodo::WriteContext { kStamp });
+    const ical::Component resource = todo_vtodo::resource(todo, kWrite);
     // Through the text, as another program or a later run would read it.
     const ical::Component parsed = ical::parse(ical::text(resource.get()));
-    const auto read = todo_vtodo::readResource(parsed.get(), todo_vtodo::ReadContext { kNow });
+    const auto read = todo_vtodo::readResource(parsed.get(), kRead);
     if (const auto *skipped = std::get_if<todo_vtodo::Skipped>(&read))
         qWarning("skipped: %s", qPrintable(skipped->detail));
     return std::get<Todo>(read);
@@ -271,12 +274,6 @@ class IcsRoundTripTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // Moments in a zone with daylight-saving changes, whatever the machine's zone is.
-        QCOMPARE(QDateTime(QDate(2025, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
-    }
-
     void everyFieldComesBack_data()
     {
         QTest::addColumn<Todo>("todo");
@@ -297,8 +294,8 @@ private Q_SLOTS:
         QList<Todo> todos;
         for (const auto &[name, todo] : roundTripCases())
             todos.append(todo);
-        const QByteArray text = ics_file::encode(todos, todo_vtodo::WriteContext { kStamp });
-        const auto decoded = ics_file::decode(text, todo_vtodo::ReadContext { kNow });
+        const QByteArray text = ics_file::encode(todos, kWrite);
+        const auto decoded = ics_file::decode(text, kRead);
         const auto &back = std::get<ics_file::Decoded>(decoded);
         QVERIFY(back.skipped.isEmpty());
         if (qEnvironmentVariableIsSet("ICS_DUMP"))
