@@ -1,4 +1,5 @@
 #include "app_setup.h"
+#include "command_line.h"
 #include "models/window_state.h"
 #include "platform/asset_folder.h"
 #include "platform/clock.h"
@@ -67,6 +68,9 @@ void onWindowReady(
 
 int main(int argc, char *argv[])
 {
+    // An export or import from the command line runs without a window, or a display.
+    if (const std::optional<int> exitCode = command_line::runCommand(argc, argv))
+        return *exitCode;
     renderOnGuiThread();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));

@@ -124,6 +124,15 @@ Completion readCompletion(const icalcomponent *main, const QTimeZone &zone)
     return standard;
 }
 
+// The completion of a to-do whose main status is the tick of its task date: only its exact
+// value can say it.
+Completion readCompletionCarried(const icalcomponent *main)
+{
+    const auto value = exactValue(main, kCompletion);
+    const std::optional<Completion> exact = value ? json::completion(*value) : std::nullopt;
+    return exact.value_or(Completion {});
+}
+
 // The local moment an alarm goes off at, when it can be told without an occurrence's date:
 // an absolute trigger, or one relative to DTSTART or DUE.
 std::optional<LocalDateTime> alarmMoment(
@@ -262,9 +271,12 @@ struct Ticks
 
 // The days ticked off: completed occurrences, in their order, around the entries of days
 // that are no occurrences, each at the position it had.
-Ticks readTicks(const Components &components, const ReadContext &context)
+Ticks readTicks(
+    const Components &components, TickForm form, QDate taskDay, const ReadContext &context)
 {
     QList<Tick> occurrences;
+    if (form == TickForm::mainStatus && isDone(components.master))
+        occurrences.append({ dateKeyOf(taskDay), tickMoment(components.master, context) });
     for (const icalcomponent *occurrence : components.occurrences) {
         const icalproperty *recurrenceId = first(occurrence, ICAL_RECURRENCEID_PROPERTY);
         const std::optional<QDate> day
@@ -345,7 +357,8 @@ std::variant<Todo, Skipped> read(const Components &components, const ReadContext
             repeat = *exact;
     }
     repeat.applyTo(todo);
-    const Ticks ticks = readTicks(components, context);
+    const TickForm form = tickForm(repeat.rule, first(main, ICAL_RRULE_PROPERTY) != nullptr);
+    const Ticks ticks = readTicks(components, form, taskDay, context);
     if (ticks.unsupported)
         return skip(SkipReason::unsupportedRecurrence, *ticks.unsupported);
     applyTicks(todo, ticks.ticks);
@@ -357,7 +370,8 @@ std::variant<Todo, Skipped> read(const Components &components, const ReadContext
     todo.deadlineType = deadline.type;
     todo.deadlineDate = deadline.date;
     todo.reminderTime = readReminder(main, context.zone);
-    const Completion completion = readCompletion(main, context.zone);
+    const Completion completion = form == TickForm::mainStatus ? readCompletionCarried(main)
+                                                               : readCompletion(main, context.zone);
     todo.isCompleted = completion.isCompleted;
     todo.completedAt = completion.completedAt;
     todo.focusMinutes = readNumber<int>(main, kFocusMinutes, 25);

@@ -200,7 +200,12 @@ void writeMain(icalcomponent *main, const Todo &todo, const todo_recurrence::Rec
         writeExactValue(main, kRepeat, json::of(repeat));
 
     writeDeadline(main, todo, recurrence.rule.has_value());
-    writeCompletion(main, todo, context.zone);
+    // Of a repeating to-do whose rule takes in no day, the main component's status is the
+    // tick of its one day, written with the ticks.
+    if (tickForm(todo, recurrence) != TickForm::mainStatus)
+        writeCompletion(main, todo, context.zone);
+    else if (Completion::of(todo) != Completion {})
+        writeExactValue(main, kCompletion, json::of(Completion::of(todo)));
     writeColor(main, todo.colorValue);
     if (todo.focusMinutes != 25)
         writeExactValue(main, kFocusMinutes, boost::json::value(todo.focusMinutes));
@@ -210,8 +215,8 @@ void writeMain(icalcomponent *main, const Todo &todo, const todo_recurrence::Rec
     writeAlarm(main, todo);
 }
 
-// A day ticked off, as the completed occurrence of that day or, when the day is no
-// occurrence, as an entry on the main component.
+// A day ticked off, as a completed occurrence or, when the day is no occurrence of its own,
+// as an entry on the main component.
 struct Tick
 {
     qsizetype position;
@@ -220,21 +225,38 @@ struct Tick
     std::optional<QDate> occurrence;
 };
 
-QList<Tick> ticksOf(const Todo &todo, bool repeats)
+QList<Tick> ticksOf(const Todo &todo, vtodo_fields::TickForm form)
 {
     QList<Tick> ticks;
     QSet<QDate> occurrences;
+    const QDate taskDay = todo.taskDate.date();
     for (qsizetype i = 0; i < todo.completedDates.size(); ++i) {
         Tick tick { i, todo.completedDates.at(i),
             todo.completedTimestamps.value(todo.completedDates.at(i)), {} };
         const std::optional<QDate> day = todo.completedDates.dayAt(i);
-        if (repeats && day && !occurrences.contains(*day) && isTodoOnDate(todo, *day)) {
+        const bool isOccurrence = form == TickForm::occurrences
+            ? day && isTodoOnDate(todo, *day)
+            : form == TickForm::mainStatus && day == taskDay;
+        if (isOccurrence && !occurrences.contains(*day)) {
             tick.occurrence = day;
             occurrences.insert(*day);
         }
         ticks.append(tick);
     }
     return ticks;
+}
+
+// A completed occurrence's STATUS, COMPLETED and exact moment of ticking.
+void writeTickCompletion(icalcomponent *component, const Tick &tick, const WriteContext &context)
+{
+    ical::add(component, icalproperty_new_status(ICAL_STATUS_COMPLETED));
+    const std::optional<LocalDateTime> moment
+        = tick.moment ? LocalDateTime::parseIso(*tick.moment) : std::nullopt;
+    writeUtc(component, icalproperty_new_completed, moment, context.zone);
+    // Read without a moment, an occurrence gets the moment it is read at.
+    if (!tick.moment || momentView(tick.moment, context.zone) != tick.moment)
+        writeExactValue(component, kCompletedAt,
+            tick.moment ? json::of(*tick.moment) : boost::json::value(nullptr));
 }
 
 void writeOccurrence(
@@ -248,14 +270,7 @@ void writeOccurrence(
     const QString title = ical_text::carried(todo.title);
     if (!title.isEmpty())
         ical::add(occurrence, icalproperty_new_summary(utf8(title).constData()));
-    ical::add(occurrence, icalproperty_new_status(ICAL_STATUS_COMPLETED));
-    const std::optional<LocalDateTime> moment
-        = tick.moment ? LocalDateTime::parseIso(*tick.moment) : std::nullopt;
-    writeUtc(occurrence, icalproperty_new_completed, moment, context.zone);
-    // Read without a moment, an occurrence gets the moment it is read at.
-    if (!tick.moment || momentView(tick.moment, context.zone) != tick.moment)
-        writeExactValue(occurrence, kCompletedAt,
-            tick.moment ? json::of(*tick.moment) : boost::json::value(nullptr));
+    writeTickCompletion(occurrence, tick, context);
 }
 
 // An occurrence already in the calendar, and its day.
@@ -266,7 +281,7 @@ struct HeldOccurrence
 };
 
 void writeTicks(icalcomponent *calendar, icalcomponent *main, QList<icalcomponent *> existing,
-    const Todo &todo, bool repeats, const WriteContext &context)
+    const Todo &todo, TickForm form, const WriteContext &context)
 {
     // The occurrences already there, taken out to go back in the order of ticking. One whose
     // day cannot be read, or a second of the same day, is no occurrence any reader can use.
@@ -292,7 +307,13 @@ void writeTicks(icalcomponent *calendar, icalcomponent *main, QList<icalcomponen
         held.erase(found);
         return component;
     };
-    for (const Tick &tick : ticksOf(todo, repeats)) {
+    bool mainTicked = false;
+    for (const Tick &tick : ticksOf(todo, form)) {
+        if (tick.occurrence && form == TickForm::mainStatus) {
+            writeTickCompletion(main, tick, context);
+            mainTicked = true;
+            continue;
+        }
         if (!tick.occurrence) {
             boost::json::array entry { tick.position, json::of(tick.key),
                 tick.moment ? json::of(*tick.moment) : boost::json::value(nullptr) };
@@ -303,13 +324,15 @@ void writeTicks(icalcomponent *calendar, icalcomponent *main, QList<icalcomponen
         writeOccurrence(occurrence.get(), todo, tick, context);
         icalcomponent_add_component(calendar, occurrence.release());
     }
+    if (form == TickForm::mainStatus && !mainTicked)
+        ical::add(main, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
     // Occurrences no longer ticked off: gone when they held only what this mapping wrote,
     // kept as not completed when another program put something of its own in them.
     for (HeldOccurrence &occurrence : held) {
         icalcomponent *component = occurrence.component.get();
         const bool foreign = icalcomponent_count_properties(component, ICAL_ANY_PROPERTY) > 1
             || icalcomponent_count_components(component, ICAL_ANY_COMPONENT) > 0;
-        if (!foreign || !repeats || !isTodoOnDate(todo, occurrence.day))
+        if (!foreign || form != TickForm::occurrences || !isTodoOnDate(todo, occurrence.day))
             continue;
         ical::add(component, icalproperty_new_dtstamp(ical_time::utcValue(context.stamp)));
         writeDay(component, icalproperty_new_recurrenceid, occurrence.day);
@@ -339,7 +362,7 @@ void write(icalcomponent *calendar, const Todo &todo, const WriteContext &contex
     const todo_recurrence::Recurrence recurrence
         = todo_recurrence::recurrenceOf(RepeatFields::of(todo), todo.taskDate.date());
     writeMain(main, todo, recurrence, context);
-    writeTicks(calendar, main, components.occurrences, todo, recurrence.rule.has_value(), context);
+    writeTicks(calendar, main, components.occurrences, todo, tickForm(todo, recurrence), context);
 }
 
 } // namespace todo_vtodo

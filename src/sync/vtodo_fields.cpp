@@ -55,6 +55,13 @@ std::optional<std::optional<LocalDateTime>> optionalMoment(const boost::json::va
 
 } // namespace
 
+TickForm tickForm(RepeatRule rule, bool hasRecurrenceRule)
+{
+    if (rule == RepeatRule::none)
+        return TickForm::entries;
+    return hasRecurrenceRule ? TickForm::occurrences : TickForm::mainStatus;
+}
+
 std::optional<QDate> dueDay(const Deadline &deadline, bool repeats, QDate taskDay)
 {
     if (deadline.type != DeadlineType::specificDate || !deadline.date || repeats

@@ -40,6 +40,24 @@ inline constexpr char kPrefix[] = "X-ORVELLA-";
 // A colour for a to-do that names none: the form's first choice, blue.
 inline constexpr qint64 kDefaultColor = 0xFF2196F3;
 
+// How iCalendar holds the days a to-do was ticked off on.
+enum class TickForm {
+    // A to-do without a repeat rule: every tick is an entry on the main component.
+    entries,
+    // A to-do with an RRULE: the tick of one of its days is that day's completed occurrence,
+    // any other an entry.
+    occurrences,
+    // A repeating to-do whose rule takes in no day has one day, its task date, which is the
+    // main component's own: the tick of that day is the main component's status.
+    mainStatus,
+};
+[[nodiscard]] TickForm tickForm(RepeatRule rule, bool hasRecurrenceRule);
+[[nodiscard]] inline TickForm tickForm(
+    const Todo &todo, const todo_recurrence::Recurrence &recurrence)
+{
+    return tickForm(todo.repeatRule, recurrence.rule.has_value());
+}
+
 struct Deadline
 {
     DeadlineType type = DeadlineType::permanent;

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QDateTime kStamp = QDateTime(QDate(2025, 3, 7), QTime(12, 0), Qt::UTC);
@@ -141,6 +143,15 @@ QList<std::pair<QByteArray, Todo>> roundTripCases()
         newRow("weekly on no real weekday") << todo;
     }
     {
+        Todo todo = repeating(QStringLiteral("l2"), friday, RepeatRule::monthly);
+        todo.repeatMonthDay = 0;
+        todo.isCompleted = true;
+        todo.completedAt = LocalDateTime(2025, 3, 7, 9, 0, 0, 5);
+        tick(todo, QStringLiteral("2025-03-08"), QStringLiteral("2025-03-08T20:00:00.000"));
+        tick(todo, QStringLiteral("2025-03-07"), QStringLiteral("2025-03-09T20:00:00.000"));
+        newRow("a rule on no day, ticked and completed as a whole") << todo;
+    }
+    {
         Todo todo = repeating(QStringLiteral("m"), friday, RepeatRule::weekly);
         todo.repeatWeekdays = { 7, 9, 7, 1 };
         newRow("weekly with a weekday 9 and one twice") << todo;
@@ -267,7 +278,32 @@ QList<std::pair<QByteArray, Todo>> roundTripCases()
     return cases;
 }
 
+using Edit = std::function<void(icalcomponent *main)>;
+using Expect = std::function<void(const Todo &)>;
+
+void replaceProperty(icalcomponent *main, icalproperty_kind kind, icalproperty *replacement)
+{
+    ical::removeProperties(
+        main, [kind](icalproperty *property) { return icalproperty_isa(property) == kind; });
+    if (replacement)
+        ical::add(main, replacement);
+}
+
+icalcomponent *mainOf(icalcomponent *calendar)
+{
+    return todo_vtodo::componentsOf(calendar).first().master;
+}
+
+Todo readCalendar(const icalcomponent *calendar)
+{
+    const ical::Component parsed = ical::parse(ical::text(calendar));
+    return std::get<Todo>(todo_vtodo::readResource(parsed.get(), kRead));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Expect)
 
 class IcsRoundTripTest : public QObject
 {
@@ -302,6 +338,148 @@ private Q_SLOTS:
             qWarning("%s", text.constData());
         QCOMPARE(todo_files::encodeTodos(back.todos), todo_files::encodeTodos(todos));
         QVERIFY(back.todos == todos);
+    }
+
+    // libical's own checks: every property reads without an error, unknown parameters count
+    // as errors, and every component has what RFC 5545 requires of it and nothing it forbids.
+    void theFileIsStrictICalendar()
+    {
+        QList<Todo> todos;
+        for (const auto &[name, todo] : roundTripCases())
+            todos.append(todo);
+        const QByteArray text = ics_file::encode(todos, kWrite);
+        QList<QByteArray> lines = text.split('\n');
+        QVERIFY(lines.takeLast().isEmpty());
+        for (const QByteArray &line : lines) {
+            QVERIFY2(line.endsWith('\r'), line.constData());
+            QVERIFY2(line.size() - 1 <= 75, line.constData());
+        }
+        const ical_unknown_token_handling before = ical_get_unknown_token_handling_setting();
+        ical_set_unknown_token_handling_setting(ICAL_TREAT_AS_ERROR);
+        const ical::Component calendar = ical::parse(text);
+        ical_set_unknown_token_handling_setting(before);
+        QVERIFY(calendar);
+        QCOMPARE(icalcomponent_count_errors(calendar.get()), 0);
+        QVERIFY(icalrestriction_check(calendar.get()));
+        QCOMPARE(icalcomponent_count_errors(calendar.get()), 0);
+    }
+
+    // Another program that knows nothing of the X-ORVELLA- properties changes the standard one
+    // and leaves them as they were: its change is what comes in.
+    void anotherProgramsChangeWins_data()
+    {
+        QTest::addColumn<Todo>("todo");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<Expect>("expect");
+        const QDate friday(2025, 3, 7);
+        Todo todo = formTodo(QStringLiteral("edited"), friday);
+        todo.title = QStringLiteral("  spaces around ");
+        todo.taskDate = LocalDateTime(2025, 3, 7, 20, 15);
+        todo.repeatRule = RepeatRule::weekly;
+        todo.repeatWeekdays = { 7, 9, 1 };
+        todo.colorValue = 0xFF4CAF50;
+        todo.reminderTime = TimeOfDay { 9, 30 };
+        todo.createdAt = LocalDateTime(2025, 3, 1, 8, 30, 12, 345);
+
+        QTest::newRow("title") << todo << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_SUMMARY_PROPERTY, icalproperty_new_summary("新标题"));
+        }) << Expect([](const Todo &read) { QCOMPARE(read.title, QStringLiteral("新标题")); });
+        Todo plain = todo;
+        plain.repeatRule = RepeatRule::none;
+        QTest::newRow("task date") << plain << Edit([](icalcomponent *main) {
+            icaltimetype day = icaltime_from_day_of_year(69, 2025);
+            day.is_date = 1;
+            replaceProperty(main, ICAL_DTSTART_PROPERTY, icalproperty_new_dtstart(day));
+        }) << Expect([](const Todo &read) { QCOMPARE(read.taskDate, LocalDateTime(2025, 3, 10)); });
+        QTest::newRow("rule") << todo << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_RRULE_PROPERTY,
+                icalproperty_new_rrule(icalrecurrencetype_from_string("FREQ=DAILY")));
+        }) << Expect([](const Todo &read) {
+            QCOMPARE(read.repeatRule, RepeatRule::daily);
+            QCOMPARE(read.repeatWeekdays, QList<int> { 5 });
+        });
+        QTest::newRow("colour") << todo << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_COLOR_PROPERTY, icalproperty_new_color("Red"));
+        }) << Expect([](const Todo &read) { QCOMPARE(read.colorValue, qint64(0xFFFF0000)); });
+        QTest::newRow("colour left out") << todo << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_COLOR_PROPERTY, nullptr);
+        }) << Expect([](const Todo &read) { QCOMPARE(read.colorValue, qint64(0xFF4CAF50)); });
+        QTest::newRow("created") << todo << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_CREATED_PROPERTY,
+                icalproperty_new_created(icaltime_from_string("20250302T000000Z")));
+        }) << Expect([](const Todo &read) {
+            QCOMPARE(read.createdAt, LocalDateTime(2025, 3, 2, 1, 0));
+        });
+        QTest::newRow("reminder") << todo << Edit([](icalcomponent *main) {
+            icalcomponent *alarm = icalcomponent_get_first_component(main, ICAL_VALARM_COMPONENT);
+            replaceProperty(alarm, ICAL_TRIGGER_PROPERTY,
+                icalproperty_new_trigger(icaltriggertype_from_string("PT10H")));
+        }) << Expect([](const Todo &read) {
+            QCOMPARE(read.reminderTime, (TimeOfDay { 10, 0 }));
+        });
+
+        Todo done = formTodo(QStringLiteral("done"), friday);
+        done.isCompleted = true;
+        done.completedAt = LocalDateTime(2025, 3, 7, 14, 3, 22, 518);
+        done.deadlineType = DeadlineType::specificDate;
+        done.deadlineDate = LocalDateTime(2025, 3, 10, 18, 0);
+        QTest::newRow("completion taken back") << done << Edit([](icalcomponent *main) {
+            replaceProperty(
+                main, ICAL_STATUS_PROPERTY, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
+            replaceProperty(main, ICAL_COMPLETED_PROPERTY, nullptr);
+        }) << Expect([](const Todo &read) {
+            QVERIFY(!read.isCompleted);
+            QCOMPARE(read.completedAt, std::nullopt);
+        });
+        QTest::newRow("due date removed") << done << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_DUE_PROPERTY, nullptr);
+        }) << Expect([](const Todo &read) {
+            QCOMPARE(read.deadlineType, DeadlineType::permanent);
+            QCOMPARE(read.deadlineDate, std::nullopt);
+        });
+    }
+
+    void anotherProgramsChangeWins()
+    {
+        QFETCH(Todo, todo);
+        QFETCH(Edit, edit);
+        QFETCH(Expect, expect);
+        const ical::Component calendar = todo_vtodo::resource(todo, kWrite);
+        edit(mainOf(calendar.get()));
+        expect(readCalendar(calendar.get()));
+    }
+
+    // A resource as another program stored it keeps all Orvella does not map when Orvella
+    // writes its to-do back into it.
+    void writingBackKeepsWhatOthersAdded()
+    {
+        const ical::Component base = ical::parse(testData(QStringLiteral("ics/weekly_byday.ics")));
+        icalcomponent *main = mainOf(base.get());
+        ical::add(main, icalproperty_new_priority(1));
+        icalcomponent *mail = icalcomponent_new_valarm();
+        ical::add(mail, icalproperty_new_action(ICAL_ACTION_EMAIL));
+        ical::add(mail, icalproperty_new_trigger(icaltriggertype_from_string("-P1D")));
+        icalcomponent_add_component(main, mail);
+        Todo todo = readCalendar(base.get());
+
+        todo.title = QStringLiteral("每周复盘和计划");
+        todo.reminderTime = TimeOfDay { 20, 0 };
+        todo = todo.toggleCompletionForDate(LocalDateTime(2025, 3, 5), LocalDateTime(2025, 3, 8));
+        todo = todo.toggleCompletionForDate(
+            LocalDateTime(2025, 3, 7), LocalDateTime(2025, 3, 8, 9, 0, 0, 250));
+        const ical::Component written = todo_vtodo::resource(todo, kWrite, base.get());
+
+        const Todo back = readCalendar(written.get());
+        QCOMPARE(todo_files::encodeTodos({ back }), todo_files::encodeTodos({ todo }));
+        const QByteArray text = ical::text(written.get());
+        for (const char *kept : { "PRIORITY:1", "X-APPLE-SORT-ORDER:12", "BEGIN:VTIMEZONE",
+                 "ACTION:EMAIL", "TZID:Asia/Shanghai" })
+            QVERIFY2(text.contains(kept), kept);
+        QCOMPARE(text.count("BEGIN:VALARM"), 2);
+        // The day no longer ticked off held nothing of another program's and is gone; the new
+        // one has its own component.
+        QVERIFY(!text.contains("RECURRENCE-ID;TZID=Asia/Shanghai:20250305"));
+        QVERIFY(text.contains("RECURRENCE-ID;VALUE=DATE:20250307"));
     }
 };
 
