@@ -4,26 +4,36 @@
 #include "platform/asset_folder.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop_notifier.h"
+#include "platform/desktop/keychain_secret_store.h"
 #include "platform/desktop/my_app_state.h"
 #include "platform/desktop/quick_window_controller.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/window_state_manager.h"
+#include "platform/home_folder.h"
+#include "platform/network_http_transport.h"
 #include "platform/notifier.h"
 #include "platform/preferences.h"
+#include "platform/qt_network_watch.h"
 #include "platform/windows_run_key.h"
 #include "platform/xdg_autostart.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
+#include "screens/settings/sync_settings_view.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_state_file.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+
+#include <cstdio>
 
 namespace {
 
@@ -34,6 +44,32 @@ std::unique_ptr<LaunchAtStartup> createLaunchAtStartup()
 #else
     return std::make_unique<XdgAutostart>();
 #endif
+}
+
+// The screens' available geometries, the primary first.
+QList<QRect> availableScreenGeometries()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return {};
+    QList<QRect> screens { primary->availableGeometry() };
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            screens.append(screen->availableGeometry());
+    }
+    return screens;
+}
+
+// The saved state with its rectangle on a screen of this machine: the screens may have
+// changed since, and the stored text may have been written elsewhere.
+std::optional<SavedWindowState> loadWindowStateOnScreens(const Preferences &preferences)
+{
+    std::optional<SavedWindowState> saved = window_state::load(preferences);
+    if (saved && saved->bounds) {
+        saved->bounds
+            = QRectF(window_state::placeOnScreens(*saved->bounds, availableScreenGeometries()));
+    }
+    return saved;
 }
 
 void showWithOptions(QWindow &window, const WindowOptions &options)
@@ -64,6 +100,19 @@ void onWindowReady(
     window.setIcon(icon);
 }
 
+// Said on the terminal and, where there is a desktop, in a window: a program started from a
+// launcher has no terminal to read.
+void reportMissingHomeFolder()
+{
+    const QString message = QCoreApplication::translate("main",
+        "找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。"
+        "Orvella 无法保存数据，已退出。");
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Orvella"), message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,6 +121,8 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = command_line::runCommand(argc, argv))
         return *exitCode;
     renderOnGuiThread();
+    // Before anything asks the platform for a folder under the home folder.
+    const bool hasHomeFolder = home_folder::settle();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
@@ -82,6 +133,11 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLookAndFeel(app);
 
+    if (!hasHomeFolder) {
+        reportMissingHomeFolder();
+        return 2;
+    }
+
     // A second start hands over to the running program before it reads or writes anything.
     SingleInstance singleInstance(DataFolder().path());
     switch (singleInstance.claim()) {
@@ -89,8 +145,6 @@ int main(int argc, char *argv[])
         break;
     case SingleInstance::Claim::handedOver:
         return 0;
-    case SingleInstance::Claim::noAnswer:
-        return 1;
     }
 
     SystemClock clock;
@@ -102,7 +156,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<Notifier> notifier;
     QuickWindowController windowController;
     Preferences preferences;
-    const std::optional<SavedWindowState> savedState = window_state::load(preferences);
+    const std::optional<SavedWindowState> savedState = loadWindowStateOnScreens(preferences);
     const WindowOptions options = window_state::optionsFor(savedState);
     const QString iconPath
         = assetFilePath(QApplication::applicationDirPath(), QStringLiteral("app_icon.ico"));
@@ -114,6 +168,20 @@ int main(int argc, char *argv[])
         { QApplication::applicationName(), QApplication::applicationFilePath() });
 
     KanbanProvider kanbanProvider(clock, DataFolder());
+
+    // Sync with a calendar server: its state lives in this machine's application data, the
+    // password in the system's secret store.
+    NetworkHttpTransport transport;
+    KeychainSecretStore secrets;
+    QtNetworkWatch networkWatch;
+    SyncStateFile syncStateFile(&SyncStateFile::defaultFolder);
+    SyncController syncController({ clock, transport, secrets, syncStateFile, &networkWatch });
+    SyncSettingsView syncSettings(syncController, clock);
+    SyncSettingsView::use(&syncSettings);
+    QObject::connect(
+        &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
+    QObject::connect(
+        &todoProvider, &TodoProvider::todosChanged, &syncController, &SyncController::localChanged);
 
     useStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
@@ -127,6 +195,7 @@ int main(int argc, char *argv[])
     WindowStateManager windowStateManager(*window, preferences);
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
+    syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
     // window state still waiting to settle and finishes the stores' writes first.
@@ -134,6 +203,7 @@ int main(int argc, char *argv[])
         windowStateManager.saveIfPending();
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
+        syncStateFile.waitForWrites();
     });
     notifier = createDesktopNotifier(appState);
     todoProvider.setNotifier(notifier.get());
@@ -144,6 +214,7 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
         todoProvider.waitForWrites();
         kanbanProvider.waitForWrites();
+        syncStateFile.waitForWrites();
     });
     return QApplication::exec();
 }

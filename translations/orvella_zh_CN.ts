@@ -4,18 +4,18 @@
 <context>
     <name>AddColumnDialog</name>
     <message>
-        <location filename="../src/screens/kanban/AddColumnDialog.qml" line="+23"/>
+        <location filename="../src/screens/kanban/AddColumnDialog.qml" line="+24"/>
         <source>添加分组</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <location line="+2"/>
         <source>分组名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -28,18 +28,18 @@
 <context>
     <name>AddTodoPopup</name>
     <message>
-        <location filename="../src/screens/home/AddTodoPopup.qml" line="+81"/>
+        <location filename="../src/screens/home/AddTodoPopup.qml" line="+82"/>
         <source>快速添加待办</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+111"/>
+        <location line="+119"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-95"/>
         <location line="+11"/>
         <source>待办标题</source>
         <translation type="unfinished"></translation>
@@ -50,8 +50,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+18"/>
+        <location line="+16"/>
+        <location line="+19"/>
         <source>备注（可选）</source>
         <translation type="unfinished"></translation>
     </message>
@@ -79,7 +79,7 @@
 <context>
     <name>ArchivedTaskCard</name>
     <message>
-        <location filename="../src/screens/kanban/ArchivedTaskCard.qml" line="+75"/>
+        <location filename="../src/screens/kanban/ArchivedTaskCard.qml" line="+77"/>
         <source>恢复</source>
         <translation type="unfinished"></translation>
     </message>
@@ -120,7 +120,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>下一周</source>
         <translation type="unfinished"></translation>
     </message>
@@ -224,7 +224,7 @@
 <context>
     <name>ChartsHeader</name>
     <message>
-        <location filename="../src/screens/statistics/ChartsHeader.qml" line="+34"/>
+        <location filename="../src/screens/statistics/ChartsHeader.qml" line="+35"/>
         <source>趋势分析</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,7 +252,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>暂无已完成任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -260,7 +260,7 @@
 <context>
     <name>ColumnEditDialog</name>
     <message>
-        <location filename="../src/screens/kanban/ColumnEditDialog.qml" line="+47"/>
+        <location filename="../src/screens/kanban/ColumnEditDialog.qml" line="+48"/>
         <source>编辑分组</source>
         <translation type="unfinished"></translation>
     </message>
@@ -270,7 +270,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+11"/>
         <source>分组名称</source>
         <translation type="unfinished"></translation>
@@ -281,24 +281,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>选择背景颜色</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>预设</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-17"/>
+        <location line="+17"/>
         <source>自定义</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>预览效果</source>
         <translation type="unfinished"></translation>
     </message>
@@ -316,7 +316,7 @@
 <context>
     <name>CompletedTodoEntry</name>
     <message>
-        <location filename="../src/screens/statistics/CompletedTodoEntry.qml" line="+68"/>
+        <location filename="../src/screens/statistics/CompletedTodoEntry.qml" line="+70"/>
         <source>ID: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -339,7 +339,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>快速选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -360,6 +360,14 @@
     </message>
 </context>
 <context>
+    <name>CutNotice</name>
+    <message>
+        <location filename="../src/widgets/CutNotice.qml" line="+10"/>
+        <source>内容过长，只保留了前 %1 个字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickerDialog</name>
     <message>
         <location filename="../src/widgets/DatePickerDialog.qml" line="+48"/>
@@ -367,12 +375,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>下个月</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -398,22 +406,22 @@
 <context>
     <name>DateRangePickerDialog</name>
     <message>
-        <location filename="../src/widgets/DateRangePickerDialog.qml" line="+54"/>
+        <location filename="../src/widgets/DateRangePickerDialog.qml" line="+55"/>
         <source>选择日期范围</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>上个月</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>下个月</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -444,7 +452,7 @@
 <context>
     <name>DateSelector</name>
     <message>
-        <location filename="../src/screens/home/DateSelector.qml" line="+82"/>
+        <location filename="../src/screens/home/DateSelector.qml" line="+84"/>
         <source>今天</source>
         <translation type="unfinished"></translation>
     </message>
@@ -480,7 +488,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+219"/>
         <source>暂停</source>
         <translation type="unfinished"></translation>
     </message>
@@ -495,26 +503,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>重置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+17"/>
-        <location line="+80"/>
+        <location line="+18"/>
+        <location line="+81"/>
         <source>提前结束</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
         <source>设置专注时长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+3"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>分钟</source>
         <translation type="unfinished"></translation>
     </message>
@@ -529,28 +537,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>确定要提前结束吗？此时间将被记录到累计专注时间中。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>继续专注</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-74"/>
         <source>结束并保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>恭喜!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>返回列表</source>
         <translation type="unfinished"></translation>
     </message>
@@ -568,7 +576,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Orvella</source>
         <translation type="unfinished"></translation>
     </message>
@@ -612,7 +620,7 @@
     <name>KanbanAddColumnCard</name>
     <message>
         <location filename="../src/screens/kanban/KanbanAddColumnCard.qml" line="+10"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>添加分组</source>
         <translation type="unfinished"></translation>
     </message>
@@ -646,27 +654,27 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>清空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>已归档任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>暂无归档任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>归档的任务会显示在这里</source>
         <translation type="unfinished"></translation>
     </message>
@@ -674,7 +682,12 @@
 <context>
     <name>KanbanCardActions</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanCardActions.qml" line="+21"/>
+        <location filename="../src/screens/kanban/KanbanCardActions.qml" line="+17"/>
+        <source>拖拽移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>复制</source>
         <translation type="unfinished"></translation>
     </message>
@@ -705,7 +718,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>添加任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -716,17 +729,9 @@
     </message>
 </context>
 <context>
-    <name>KanbanDragIconTip</name>
-    <message>
-        <location filename="../src/screens/kanban/KanbanDragIconTip.qml" line="+7"/>
-        <source>拖拽移动</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>KanbanEmptyBoard</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanEmptyBoard.qml" line="+28"/>
+        <location filename="../src/screens/kanban/KanbanEmptyBoard.qml" line="+29"/>
         <source>暂无分组</source>
         <translation type="unfinished"></translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>标签管理</source>
         <translation type="unfinished"></translation>
     </message>
@@ -769,7 +774,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>暂无标签</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,7 +782,7 @@
 <context>
     <name>KanbanLabelTile</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanLabelTile.qml" line="+55"/>
+        <location filename="../src/screens/kanban/KanbanLabelTile.qml" line="+56"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
@@ -849,29 +854,29 @@
 <context>
     <name>KanbanTaskDialog</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+55"/>
-        <location line="+65"/>
+        <location filename="../src/screens/kanban/KanbanTaskDialog.qml" line="+50"/>
+        <location line="+66"/>
         <source>删除任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-65"/>
         <source>确定要删除这个任务吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+344"/>
+        <location line="+362"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-343"/>
+        <location line="-361"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>编辑任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -886,7 +891,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location line="+11"/>
         <source>标题</source>
         <translation type="unfinished"></translation>
@@ -897,8 +902,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+12"/>
+        <location line="+14"/>
+        <location line="+13"/>
         <source>详细描述</source>
         <translation type="unfinished"></translation>
     </message>
@@ -908,7 +913,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>优先级</source>
         <translation type="unfinished"></translation>
     </message>
@@ -933,23 +938,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>标签</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>暂无标签，请先在标签管理中添加</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>截止时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>无截止时间</source>
         <translation type="unfinished"></translation>
     </message>
@@ -959,24 +964,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>背景颜色</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>预设</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-17"/>
+        <location line="+17"/>
         <source>自定义</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>预览效果</source>
         <translation type="unfinished"></translation>
     </message>
@@ -994,7 +999,7 @@
 <context>
     <name>KanbanTaskGap</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanTaskGap.qml" line="+39"/>
+        <location filename="../src/screens/kanban/KanbanTaskGap.qml" line="+40"/>
         <source>拖拽任务到此处</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1008,7 +1013,7 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <location line="+3"/>
         <source>筛选任务</source>
         <translation type="unfinished"></translation>
@@ -1057,7 +1062,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <location line="+11"/>
         <source>标签名称</source>
         <translation type="unfinished"></translation>
@@ -1068,24 +1073,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>选择颜色</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>预设</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-17"/>
+        <location line="+17"/>
         <source>自定义</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>红色</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1167,7 +1172,7 @@
 <context>
     <name>ReminderSheet</name>
     <message>
-        <location filename="../src/screens/todo_list/ReminderSheet.qml" line="+47"/>
+        <location filename="../src/screens/todo_list/ReminderSheet.qml" line="+48"/>
         <source>设置提醒时间</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1249,7 +1254,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>没有找到相关待办</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1267,7 +1272,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>常规设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1294,7 +1299,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
+        <source>同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>键盘快捷键</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1344,7 +1354,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>关于</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1390,7 +1400,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>新建任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1406,9 +1416,75 @@
     </message>
 </context>
 <context>
+    <name>SyncCard</name>
+    <message>
+        <location filename="../src/screens/settings/SyncCard.qml" line="+13"/>
+        <location line="+9"/>
+        <source>CalDAV 同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>与日历服务器双向同步待办；看板只留在本机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>服务器地址，例如 https://dav.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>服务器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>选择列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>同步的列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>新建列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>同步的列表：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>立即同步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TagCardEntry</name>
     <message>
-        <location filename="../src/screens/statistics/TagCardEntry.qml" line="+93"/>
+        <location filename="../src/screens/statistics/TagCardEntry.qml" line="+95"/>
         <source>ID: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1416,17 +1492,17 @@
 <context>
     <name>TagCardHeader</name>
     <message>
-        <location filename="../src/screens/statistics/TagCardHeader.qml" line="+68"/>
+        <location filename="../src/screens/statistics/TagCardHeader.qml" line="+69"/>
         <source>未分类</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>完成进度:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1444,7 +1520,7 @@
 <context>
     <name>TagChip</name>
     <message>
-        <location filename="../src/widgets/TagChip.qml" line="+36"/>
+        <location filename="../src/widgets/TagChip.qml" line="+37"/>
         <source>删除标签 %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1457,12 +1533,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>按标签分类</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>暂无任务数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,7 +1556,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>分钟</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1539,7 +1615,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+142"/>
         <source>设置提醒</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,7 +1651,7 @@
 <context>
     <name>TodoDeletion</name>
     <message>
-        <location filename="../src/screens/todo_list/todo_deletion.cpp" line="+27"/>
+        <location filename="../src/screens/todo_list/todo_deletion.cpp" line="+28"/>
         <source>已删除「%1」</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1625,13 +1701,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>请输入标题</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>备注</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1651,7 +1727,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>已有标签:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1744,7 +1820,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>选择星期</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1821,12 +1897,12 @@
 <context>
     <name>TodoList</name>
     <message>
-        <location filename="../src/screens/todo_list/TodoList.qml" line="+79"/>
+        <location filename="../src/screens/todo_list/TodoList.qml" line="+80"/>
         <source>今天没有待办事项</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>点击下方按钮添加新任务</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1901,7 +1977,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>已专注: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1909,7 +1985,7 @@
 <context>
     <name>focus_screen</name>
     <message>
-        <location filename="../src/screens/focus/rules/focus_screen.cpp" line="+39"/>
+        <location filename="../src/screens/focus/rules/focus_screen.cpp" line="+40"/>
         <source>%1 分钟</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1970,12 +2046,12 @@
 <context>
     <name>kanban</name>
     <message>
-        <location filename="../src/screens/kanban/rules/kanban_texts.cpp" line="+10"/>
+        <location filename="../src/screens/kanban/rules/kanban_texts.cpp" line="+12"/>
         <source>确定要删除&quot;%1&quot;分组吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>确定要删除&quot;%1&quot;分组吗？该分组下的 %2 个任务也将被删除。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2097,6 +2173,14 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <location filename="../src/main.cpp" line="+106"/>
+        <source>找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。Orvella 无法保存数据，已退出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reminder_line</name>
     <message>
         <location filename="../src/screens/todo_list/rules/reminder_line.cpp" line="+29"/>
@@ -2145,7 +2229,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/statistics/rules/statistics_texts.cpp" line="+35"/>
+        <location filename="../src/screens/statistics/rules/statistics_texts.cpp" line="+36"/>
         <source>%1小时%2分钟</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2181,13 +2265,61 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>#%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sync_status_text</name>
+    <message>
+        <location filename="../src/screens/settings/rules/sync_status_text.cpp" line="+62"/>
+        <source>今天 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>昨天 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1月%2日 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1年%2月%3日 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>正在登录…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>正在同步…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>上次同步：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>登录后选择一个列表，或新建列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>尚未同步</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,4 +18,19 @@ bool moveColumn(QList<KanbanColumn> &columns, qsizetype index, int newOrder);
 void moveTask(QList<KanbanTask> &tasks, qsizetype index, const QString &targetColumnId,
     int newIndex, const LocalDateTime &now);
 
+// The order of a column added after the others: one past the greatest, 0 for the first. When
+// the greatest is already the largest int, the columns are first numbered 0, 1, 2, ... in
+// their order, so that the new one still goes last instead of wrapping round to the front.
+int orderAfterColumns(QList<KanbanColumn> &columns);
+
+// Frees order 0 of the column's tasks that are not archived, for a new task on top: each moves
+// down by one, or, when one of them already has the largest int, they are numbered 1, 2, 3,
+// ... in their order. Archived tasks keep their numbers.
+void makeRoomOnTop(QList<KanbanTask> &tasks, const QString &columnId, const LocalDateTime &now);
+
+// The order of a task put below the column's tasks that are not archived: one past the
+// greatest, and at least 0. When that would pass the largest int, those tasks are first
+// numbered 0, 1, 2, ... in their order.
+int orderBelowTasks(QList<KanbanTask> &tasks, const QString &columnId, const LocalDateTime &now);
+
 } // namespace kanban_moves

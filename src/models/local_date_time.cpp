@@ -85,6 +85,20 @@ void appendDate(QString &out, QDate date)
     appendPadded(out, date.day(), 2);
 }
 
+// The writer gives a year at most six digits, so a moment beyond them could be written but
+// never read again.
+constexpr int kMaxWritableYear = 999'999;
+
+bool isWritableYear(int year)
+{
+    return year >= -kMaxWritableYear && year <= kMaxWritableYear;
+}
+
+bool isTimeOfDay(int hour, int minute, int second)
+{
+    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
 } // namespace
 
 LocalDateTime::LocalDateTime(QDate date, qint64 microsOfDay)
@@ -194,22 +208,32 @@ std::optional<LocalDateTime> LocalDateTime::parseIso(std::string_view text)
             in.take(':');
             if (in.countDigits() >= 2)
                 in.takeDigits(2, offsetMins);
+            if (!isTimeOfDay(offsetHours, offsetMins, 0))
+                return std::nullopt;
             offsetMinutes = offsetSign * (offsetHours * 60 + offsetMins);
         }
         if (!in.atEnd())
             return std::nullopt;
     }
 
-    LocalDateTime wallClock(year, month, day, hour, minute, second, 0, int(fraction));
-    if (!wallClock.isValid())
+    // A field out of its range is a fault in the text, not a moment: rolling it over would
+    // read 2025-02-30 as 2 March and turn a thirteenth month into a year the writer cannot
+    // write in six digits.
+    const QDate date(year, month, day);
+    if (!date.isValid() || !isTimeOfDay(hour, minute, second))
         return std::nullopt;
+    const LocalDateTime wallClock(date,
+        hour * kMicrosPerHour + minute * kMicrosPerMinute + second * kMicrosPerSecond + fraction);
     if (!offsetMinutes)
         return wallClock;
-    // A zoned moment is shown in local time, like every other stored moment.
+    // A zoned moment is shown in local time, like every other stored moment; near the ends
+    // of the writable years, the zone can carry it past them.
     QDateTime utc(wallClock.m_date, QTime(0, 0), QTimeZone::utc());
     utc = utc.addMSecs(wallClock.m_micros / 1000 - qint64(*offsetMinutes) * 60'000);
     LocalDateTime local = fromQDateTime(utc);
     local.m_micros += wallClock.m_micros % 1000;
+    if (!local.isValid() || !isWritableYear(local.m_date.year()))
+        return std::nullopt;
     return local;
 }
 

@@ -26,8 +26,9 @@ public:
     static LocalDateTime midnightOf(QDate date) { return LocalDateTime(date); }
 
     // Reads ISO-8601 text: a date alone, or a date with a time down to any fraction of a
-    // second, optionally with "Z" or an offset (converted to local time). Out-of-range fields
-    // roll over into the next unit the way calendar arithmetic does (2025-02-30 is 2 March).
+    // second, optionally with "Z" or an offset (converted to local time). A field out of its
+    // range (2025-02-30, 24:00) and a year beyond six digits are no date: whatever this
+    // accepts, toIsoString() writes so that it reads back as the same moment.
     static std::optional<LocalDateTime> parseIso(std::string_view text);
     static std::optional<LocalDateTime> parseIso(QStringView text);
 

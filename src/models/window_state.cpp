@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace window_state {
@@ -117,6 +118,28 @@ WindowOptions optionsFor(const std::optional<SavedWindowState> &saved)
         options.centered = false;
     }
     return options;
+}
+
+QRect placeOnScreens(const QRectF &bounds, const QList<QRect> &screens, QSize minimumSize)
+{
+    const QRect saved = bounds.toRect();
+    if (screens.isEmpty())
+        return saved;
+    const auto overlap = [&saved](const QRect &screen) {
+        const QRect common = screen.intersected(saved);
+        return qint64(common.width()) * common.height();
+    };
+    const QRect screen = *std::max_element(screens.cbegin(), screens.cend(),
+        [&](const QRect &a, const QRect &b) { return overlap(a) < overlap(b); });
+    const int width = std::clamp(saved.width(), 1, screen.width());
+    const int height = std::clamp(saved.height(), 1, screen.height());
+    // A smaller size is kept, as the window's minimum size enlarges it anyway; the window is
+    // placed at the size it will have.
+    const int shownWidth = std::max(width, std::min(minimumSize.width(), screen.width()));
+    const int shownHeight = std::max(height, std::min(minimumSize.height(), screen.height()));
+    const int x = std::clamp(saved.x(), screen.left(), screen.left() + screen.width() - shownWidth);
+    const int y = std::clamp(saved.y(), screen.top(), screen.top() + screen.height() - shownHeight);
+    return QRect(x, y, width, height);
 }
 
 } // namespace window_state

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -42,5 +44,12 @@ std::optional<SavedWindowState> load(const Preferences &preferences);
 void save(Preferences &preferences, const QRectF &bounds, bool maximized);
 
 WindowOptions optionsFor(const std::optional<SavedWindowState> &saved);
+
+// The saved rectangle put where the window can be seen and drawn: on the screen it overlaps
+// most, or on the first when it overlaps none, no larger than that screen and wholly on it.
+// `screens` are the screens' available geometries, the primary first. A window beyond every
+// screen would be invisible, and one larger than any screen exhausts the graphics driver.
+QRect placeOnScreens(const QRectF &bounds, const QList<QRect> &screens,
+    QSize minimumSize = WindowOptions().minimumSize);
 
 } // namespace window_state

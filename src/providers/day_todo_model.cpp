@@ -2,6 +2,7 @@
 
 #include "focus_session_state.h"
 #include "models/argb_color.h"
+#include "models/shown_text.h"
 #include "platform/clock.h"
 #include "screens/todo_list/rules/focus_banner.h"
 #include "screens/todo_list/rules/todo_card.h"
@@ -50,16 +51,16 @@ QVariant DayTodoModel::data(const QModelIndex &index, int role) const
         return todo.id;
     case Qt::DisplayRole:
     case TitleRole:
-        return todo.title;
+        return shown_text::bounded(todo.title);
     case NotesRole:
-        return todo.notes;
+        return shown_text::bounded(todo.notes);
     case ColorRole:
         return colorText(todo.color());
     case TagChipsRole: {
         QStringList chips;
         chips.reserve(todo.tags.size());
         for (const QString &tag : todo.tags)
-            chips.append(todo_card::tagChipText(tag));
+            chips.append(todo_card::tagChipText(shown_text::bounded(tag)));
         return chips;
     }
     case ShowsFocusBannerRole: {

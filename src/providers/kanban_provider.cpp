@@ -185,14 +185,7 @@ void KanbanProvider::addColumn(const QString &name)
 {
     if (!m_board)
         return;
-    int order = 0;
-    if (!m_board->columns.isEmpty()) {
-        const auto &columns = m_board->columns;
-        order = std::max_element(columns.cbegin(), columns.cend(),
-                    [](const KanbanColumn &a, const KanbanColumn &b) { return a.order < b.order; })
-                    ->order
-            + 1;
-    }
+    const int order = kanban_moves::orderAfterColumns(m_board->columns);
     m_board->columns.append({ .id = newId(), .name = name, .order = order });
     commitChange();
 }
@@ -234,10 +227,7 @@ void KanbanProvider::addTask(const QString &columnId, const QString &title,
     const LocalDateTime now = m_clock.now();
     QList<KanbanTask> &tasks = m_board->tasks;
     // The new task goes on top; the column's archived tasks keep their numbers.
-    for (KanbanTask &task : tasks) {
-        if (task.columnId == columnId && !task.isArchived)
-            task = copyWith(task, { .order = task.order + 1 }, now);
-    }
+    kanban_moves::makeRoomOnTop(tasks, columnId, now);
     tasks.append({ .id = newId(),
         .columnId = columnId,
         .title = title,
@@ -303,13 +293,10 @@ void KanbanProvider::unarchiveTask(const QString &taskId)
             return;
         targetColumnId = m_board->columns.first().id;
     }
-    int order = 0;
-    for (const KanbanTask &other : std::as_const(m_board->tasks)) {
-        if (other.columnId == targetColumnId && !other.isArchived)
-            order = std::max(order, other.order + 1);
-    }
-    m_board->tasks[index] = copyWith(
-        task, { .columnId = targetColumnId, .order = order, .clearArchive = true }, m_clock.now());
+    const LocalDateTime now = m_clock.now();
+    const int order = kanban_moves::orderBelowTasks(m_board->tasks, targetColumnId, now);
+    m_board->tasks[index] = copyWith(m_board->tasks.at(index),
+        { .columnId = targetColumnId, .order = order, .clearArchive = true }, now);
     commitChange();
 }
 

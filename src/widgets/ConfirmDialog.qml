@@ -33,6 +33,7 @@ Dialog {
                 required property string modelData
 
                 objectName: "dialogLine" + index
+                textFormat: Text.PlainText
                 text: modelData
                 color: Theme.textBody
                 wrapMode: Text.Wrap

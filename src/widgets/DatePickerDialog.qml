@@ -52,6 +52,7 @@ Dialog {
 
             Label {
                 objectName: "monthTitle"
+                textFormat: Text.PlainText
                 text: month.monthTitle
                 color: Theme.textPrimary
                 font.pixelSize: 16
@@ -81,6 +82,7 @@ Dialog {
 
                     width: 40
                     height: 32
+                    textFormat: Text.PlainText
                     text: modelData
                     color: Theme.textSecondary
                     horizontalAlignment: Text.AlignHCenter
@@ -116,6 +118,7 @@ Dialog {
                     }
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: cell.day > 0 ? cell.day : ""
                         color: cell.selected ? "white"
                              : cell.enabled ? Theme.textPrimary : Theme.textHint

@@ -51,6 +51,7 @@ Dialog {
         spacing: 4
 
         Label {
+            textFormat: Text.PlainText
             text: qsTr("选择日期范围")
             color: Theme.textSecondary
             font.pixelSize: 13
@@ -58,6 +59,7 @@ Dialog {
 
         Label {
             objectName: "rangeSpanText"
+            textFormat: Text.PlainText
             text: selection.spanText
             color: Theme.textPrimary
             font.pixelSize: 20
@@ -81,6 +83,7 @@ Dialog {
 
             Label {
                 objectName: "monthTitle"
+                textFormat: Text.PlainText
                 text: month.monthTitle
                 color: Theme.textPrimary
                 font.pixelSize: 16
@@ -110,6 +113,7 @@ Dialog {
 
                     width: 40
                     height: 32
+                    textFormat: Text.PlainText
                     text: modelData
                     color: Theme.textSecondary
                     horizontalAlignment: Text.AlignHCenter
@@ -163,6 +167,7 @@ Dialog {
                     }
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: cell.day > 0 ? cell.day : ""
                         color: cell.isEnd ? Theme.rangeEndText
                              : cell.enabled ? Theme.textPrimary : Theme.textHint

@@ -7,6 +7,7 @@ Text {
     property string name
     property int size: 24
 
+    textFormat: Text.PlainText
     text: IconFont.glyph(name)
     font.family: Theme.iconFontFamily
     font.pixelSize: size

@@ -27,6 +27,7 @@ ToolBar {
 
     Label {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: header.title
         color: Theme.textPrimary
         font.pixelSize: 18

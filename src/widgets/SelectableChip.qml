@@ -38,7 +38,8 @@ AbstractButton {
         }
 
         Text {
-            text: chip.text
+            textFormat: Text.PlainText
+            text: TextBounds.shown(chip.text)
             color: chip.selected ? chip.selectedTextColor : Theme.textBody
             font.pixelSize: 13
             anchors.verticalCenter: parent.verticalCenter

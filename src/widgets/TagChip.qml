@@ -22,7 +22,8 @@ Rectangle {
         spacing: 2
 
         Text {
-            text: chip.tag
+            textFormat: Text.PlainText
+            text: TextBounds.shown(chip.tag)
             color: Theme.textPrimary
             font.pixelSize: 13
             anchors.verticalCenter: parent.verticalCenter
@@ -33,7 +34,7 @@ Rectangle {
             width: 24
             height: 24
             padding: 0
-            Accessible.name: qsTr("删除标签 %1").arg(chip.tag)
+            Accessible.name: qsTr("删除标签 %1").arg(TextBounds.shown(chip.tag))
             anchors.verticalCenter: parent.verticalCenter
             onClicked: chip.removeClicked()
 

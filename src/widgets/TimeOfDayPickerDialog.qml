@@ -40,6 +40,7 @@ Dialog {
         }
 
         Label {
+            textFormat: Text.PlainText
             text: ":"
             color: Theme.textPrimary
             font.pixelSize: 28
@@ -104,6 +105,7 @@ Dialog {
                 required property int index
                 required property int modelData
 
+                textFormat: Text.PlainText
                 text: String(modelData).padStart(2, "0")
                 color: Theme.textPrimary
                 font.pixelSize: 24

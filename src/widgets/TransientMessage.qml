@@ -42,6 +42,7 @@ Popup {
     Label {
         id: label
 
+        textFormat: Text.PlainText
         width: parent.width - (actionButton.visible ? actionButton.width + 8 : 0)
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.messageText

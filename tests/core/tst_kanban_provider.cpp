@@ -118,6 +118,49 @@ QList<std::pair<const char *, StoreOperation>> everyOperation()
     };
 }
 
+// A board of columns "id order" and tasks "column id order", an id ending in "*" archived
+// from its column, as the store finds it in its file.
+void loadBoardOf(Store &s, const QStringList &columns, const QStringList &tasks)
+{
+    KanbanBoard board { .id = QStringLiteral("b"), .createdAt = LocalDateTime(2025, 3, 1) };
+    for (const QString &line : columns) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        board.columns.append({ .id = parts.at(0), .order = parts.at(1).toInt() });
+    }
+    for (const QString &line : tasks) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        QString id = parts.at(1);
+        const bool isArchived = id.endsWith(QLatin1Char('*'));
+        if (isArchived)
+            id.chop(1);
+        board.tasks.append({ .id = id,
+            .columnId = parts.at(0),
+            .order = parts.at(2).toInt(),
+            .createdAt = LocalDateTime(2025, 3, 1),
+            .updatedAt = LocalDateTime(2025, 3, 1),
+            .isArchived = isArchived,
+            .archivedFromColumnId = isArchived ? std::optional(parts.at(0)) : std::nullopt });
+    }
+    s.documents.write(kFile, kanban_file::encodeBoard(board));
+    s.store.loadBoard();
+}
+
+// "id order" of every column and task, sorted; what the store made itself is "new".
+QStringList ordersOf(const KanbanBoard &board, const QStringList &knownIds)
+{
+    QStringList lines;
+    const auto line = [&](const QString &id, int order) {
+        lines.append((knownIds.contains(id) ? id : QStringLiteral("new")) + QLatin1Char(' ')
+            + QString::number(order));
+    };
+    for (const KanbanColumn &column : board.columns)
+        line(column.id, column.order);
+    for (const KanbanTask &task : board.tasks)
+        line(task.id, task.order);
+    lines.sort();
+    return lines;
+}
+
 } // namespace
 
 class TestKanbanProvider : public QObject
@@ -315,6 +358,52 @@ private Q_SLOTS:
         QCOMPARE(added.name, QStringLiteral("新"));
         QCOMPARE(added.order, 6);
         QCOMPARE(added.backgroundColor, std::nullopt);
+    }
+
+    void ordersAtTheLargestIntAreRenumbered_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("tasks");
+        QTest::addColumn<StoreOperation>("operation");
+        QTest::addColumn<QStringList>("orders");
+
+        QTest::newRow("a column after one at the largest int")
+            << QStringList { "A 5", "B 2147483647", "C -3" } << QStringList {}
+            << StoreOperation([](KanbanProvider &s) { s.addColumn(QStringLiteral("新")); })
+            << QStringList { "A 1", "B 2", "C 0", "new 3" };
+        QTest::newRow("a task on top of one at the largest int")
+            << QStringList { "A 0" }
+            << QStringList { "A t1 2147483647", "A t2 7", "A t3* 2147483647", "B t4 9" }
+            << StoreOperation([](KanbanProvider &s) {
+                   s.addTask(QStringLiteral("A"), QStringLiteral("新"), QString(),
+                       TaskPriority::medium, {}, std::nullopt, std::nullopt);
+               })
+            << QStringList { "A 0", "new 0", "t1 2", "t2 1", "t3 2147483647", "t4 9" };
+        QTest::newRow("a restored task below one at the largest int")
+            << QStringList { "A 0" }
+            << QStringList { "A t1 2147483647", "A t2 -4", "A t3* 1", "B t4 2147483647" }
+            << StoreOperation([](KanbanProvider &s) { s.unarchiveTask(QStringLiteral("t3")); })
+            << QStringList { "A 0", "t1 1", "t2 0", "t3 2", "t4 2147483647" };
+    }
+
+    // An order one past the largest int would wrap round to the smallest and put the new
+    // column or task first; the others are numbered again so that it still goes where it
+    // belongs.
+    void ordersAtTheLargestIntAreRenumbered()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, tasks);
+        QFETCH(StoreOperation, operation);
+        QFETCH(QStringList, orders);
+
+        Store s;
+        loadBoardOf(s, columns, tasks);
+        QVERIFY(s.store.board());
+        operation(s.store);
+        const QStringList known { "A", "B", "C", "t1", "t2", "t3", "t4" };
+        QCOMPARE(ordersOf(s.board(), known), orders);
+        s.store.waitForWrites();
+        QCOMPARE(ordersOf(s.boardInFile(), known), orders);
     }
 
     void addTaskGoesOnTopOfTheOpenTasks()

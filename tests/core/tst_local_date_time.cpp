@@ -27,10 +27,17 @@ private Q_SLOTS:
                                          << "2025-03-07T08:05:09.000";
         QTest::newRow("nanoseconds dropped") << "2025-03-07T08:05:09.123456789"
                                              << "2025-03-07T08:05:09.123456";
-        QTest::newRow("day rolls over") << "2025-02-30T00:00:00.000"
-                                        << "2025-03-02T00:00:00.000";
+        QTest::newRow("leap day") << "2024-02-29T23:59:59.999999"
+                                  << "2024-02-29T23:59:59.999999";
+        QTest::newRow("last writable moment") << "+999999-12-31T23:59:59.999999"
+                                              << "+999999-12-31T23:59:59.999999";
+        QTest::newRow("five-digit year gets a sign") << "10000-01-01"
+                                                     << "+010000-01-01T00:00:00.000";
+        QTest::newRow("year before 1") << "-000001-01-01"
+                                       << "-000001-01-01T00:00:00.000";
     }
 
+    // What the reader accepts, the writer writes so that it reads back as the same moment.
     void parsesAndWrites()
     {
         QFETCH(QString, text);
@@ -38,6 +45,7 @@ private Q_SLOTS:
         const auto parsed = LocalDateTime::parseIso(text);
         QVERIFY(parsed);
         QCOMPARE(parsed->toIsoString(), written);
+        QCOMPARE(LocalDateTime::parseIso(written), parsed);
     }
 
     void rejectsNonDates_data()
@@ -49,6 +57,20 @@ private Q_SLOTS:
         QTest::newRow("short year") << "25-03-07";
         QTest::newRow("empty fraction") << "2025-03-07T08:00:00.";
         QTest::newRow("non-ascii digit") << "２０２５-03-07";
+        QTest::newRow("30 February") << "2025-02-30";
+        QTest::newRow("29 February of a common year") << "2025-02-29T00:00:00.000";
+        QTest::newRow("month 13") << "2025-13-01";
+        QTest::newRow("month 0") << "2025-00-10";
+        QTest::newRow("day 0") << "2025-03-00";
+        QTest::newRow("day 32") << "2025-01-32";
+        QTest::newRow("hour 24") << "2025-03-07T24:00:00.000";
+        QTest::newRow("minute 60") << "2025-03-07T08:60:00.000";
+        QTest::newRow("second 60") << "2025-03-07T08:00:60.000";
+        QTest::newRow("every field beyond its range") << "+999999-99-99T99:99:99.999";
+        QTest::newRow("year 0") << "0000-01-01";
+        QTest::newRow("seven-digit year") << "+1000007-06-11T04:40:39.999";
+        QTest::newRow("offset minute 60") << "2025-03-07T08:00:00+01:60";
+        QTest::newRow("zone carries past the last year") << "+999999-12-31T23:59:59-23:59";
     }
 
     void rejectsNonDates()

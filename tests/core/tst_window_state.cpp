@@ -77,6 +77,41 @@ private Q_SLOTS:
             << QSize(300, 200) << false << true << false;
     }
 
+    void placedOnScreens_data()
+    {
+        QTest::addColumn<QRectF>("saved");
+        QTest::addColumn<QRect>("placed");
+
+        // Two screens side by side, the primary first; the primary's task bar takes 40 pixels.
+        QTest::newRow("fits where it was") << QRectF(120, 80, 420, 640) << QRect(120, 80, 420, 640);
+        QTest::newRow("on the second screen")
+            << QRectF(2000, 100, 500, 700) << QRect(2000, 100, 500, 700);
+        QTest::newRow("larger than any screen")
+            << QRectF(0, 0, 32767, 32767) << QRect(0, 0, 1920, 1040);
+        QTest::newRow("ten million wide") << QRectF(0, 0, 1e7, 1e7) << QRect(0, 0, 1920, 1040);
+        QTest::newRow("far off to the top left")
+            << QRectF(-1e7, -1e7, 420, 640) << QRect(0, 0, 420, 640);
+        QTest::newRow("far off to the bottom right")
+            << QRectF(90000, 90000, 420, 640) << QRect(1500, 400, 420, 640);
+        QTest::newRow("partly below the task bar")
+            << QRectF(100, 900, 420, 640) << QRect(100, 400, 420, 640);
+        QTest::newRow("mostly on the second screen")
+            << QRectF(1800, 0, 500, 700) << QRect(1920, 0, 500, 700);
+        QTest::newRow("taller than the second screen")
+            << QRectF(2000, 0, 500, 1200) << QRect(2000, 0, 500, 1024);
+        QTest::newRow("small size kept, placed at the minimum size")
+            << QRectF(1700, 900, 300, 200) << QRect(1520, 440, 300, 200);
+        QTest::newRow("negative size") << QRectF(10, 10, -50, -50) << QRect(10, 10, 1, 1);
+    }
+
+    void placedOnScreens()
+    {
+        QFETCH(QRectF, saved);
+        QFETCH(QRect, placed);
+        const QList<QRect> screens { QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024) };
+        QCOMPARE(window_state::placeOnScreens(saved, screens), placed);
+    }
+
     void startupOptions()
     {
         QFETCH(QString, stored);

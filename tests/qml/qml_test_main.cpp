@@ -7,6 +7,7 @@
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
+#include "sync_test_rig.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -56,6 +57,8 @@ public Q_SLOTS:
         m_harness = std::make_unique<QmlTestHarness>(m_clock, m_notifier, *m_todos, documents);
         m_harness->setKanbanStore(m_kanban.get());
         qmlRegisterSingletonInstance("OrvellaTest", 1, 0, "Harness", m_harness.get());
+        m_syncRig = std::make_unique<SyncTestRig>(m_clock);
+        qmlRegisterSingletonInstance("OrvellaTest", 1, 0, "SyncRig", m_syncRig.get());
         addModuleImportPath(*engine);
     }
 
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<SettingsProvider> m_settings;
     std::unique_ptr<KanbanProvider> m_kanban;
     std::unique_ptr<QmlTestHarness> m_harness;
+    std::unique_ptr<SyncTestRig> m_syncRig;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvella, Setup)

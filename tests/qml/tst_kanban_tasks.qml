@@ -453,6 +453,34 @@ Item {
             compare(stored().tasks.filter(t => t.isArchived).length, 0)
         }
 
+        // A title pasted from a blob, a megabyte without a space: the card lays out its first
+        // part, the dialog opens at once with the first part in its field and says so, and the
+        // stored title stays whole while nothing is saved.
+        function test_megabyteTitleOpensItsDialog() {
+            const board = fixture()
+            const blob = "x".repeat(1 << 20)
+            board.tasks[0].title = blob
+            // The board on screen reads the new file, as it follows every change of the store.
+            verify(Harness.writeDataFile("kanban.json", JSON.stringify(board)))
+            KanbanProvider.loadBoard()
+            waitForRendering(screen)
+            const shown = findChild(cardOf(0, 0), "taskTitle").text
+            compare(shown.length, 2000)
+            compare(shown.slice(-1), "…")
+
+            mouseClick(cardOf(0, 0), 150, 40)
+            const dialog = opened("taskDialog")
+            compare(findChild(dialog, "taskTitleField").text, blob.slice(0, 500))
+            verify(findChild(dialog, "taskTitleCutNotice").visible)
+            mouseClick(findChild(dialog, "closeTaskDialogButton"))
+            waitUntilGone("taskDialog")
+            compare(storedTask("A").title.length, blob.length)
+
+            // Another task's dialog starts without the notice.
+            mouseClick(cardOf(0, 1), 150, 40)
+            verify(!findChild(opened("taskDialog"), "taskTitleCutNotice").visible)
+        }
+
         function test_deleteOneArchivedTask() {
             mouseClick(findChild(screen, "archiveButton"))
             const sheet = opened("archivePanel")

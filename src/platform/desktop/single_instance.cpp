@@ -1,19 +1,25 @@
 #include "single_instance.h"
 
+#include "hand_over.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
-#include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace {
 
-const QByteArray kShowRequest = "show\n";
-const QByteArray kShownReply = "shown\n";
+const QByteArray kShowRequest = "show";
+const QByteArray kShownAnswer = "shown";
 
-// The socket's name is shared by every program of the user, so it is made from the data
-// folder: copies on different data folders do not meet.
+// How long a later start waits for a program that holds the lock to answer before it starts
+// beside it: long enough for a program still building its window to get to its event loop.
+constexpr int kOwnerAnswerMs = 10'000;
+
+// The socket's and the lock's name is shared by every program of the user, so it is made from
+// the data folder: copies on different data folders do not meet.
 QString serverNameFor(const QString &dataFolder)
 {
     const QByteArray folder = QDir(dataFolder).absolutePath().toUtf8();
@@ -22,44 +28,55 @@ QString serverNameFor(const QString &dataFolder)
             QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24));
 }
 
+// The runtime folder is the user's own on this machine, and no sync tool copies it.
+QString lockFilePathFor(const QString &serverName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(serverName + QStringLiteral(".lock"));
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
     : QObject(parent)
-    , m_lock(QDir(dataFolder).filePath(QStringLiteral(".orvella.lock")))
     , m_serverName(serverNameFor(dataFolder))
+    , m_lock(lockFilePathFor(m_serverName))
 {
     // Only a lock whose program is gone is stale; a running program's lock never ages out.
     m_lock.setStaleLockTime(0);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server.nextPendingConnection())
-            answer(socket);
-    });
+    hand_over::answerRequests(
+        m_server, [this](const QByteArray &request) { return answerFor(request); });
 }
 
 SingleInstance::Claim SingleInstance::claim()
 {
     // The running program may be starting or ending, with its lock taken and its socket not
     // yet or no longer listening: keep trying both for a while.
-    const QDeadlineTimer deadline(10'000);
+    const QDeadlineTimer deadline(kOwnerAnswerMs);
     for (;;) {
+        if (askRunningToShow())
+            return Claim::handedOver;
         if (m_lock.tryLock(0)) {
             listen();
             return Claim::running;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
-            // A data folder that cannot hold the lock cannot hold the data either; the stores
-            // report that. Refusing to start would help nobody.
-            qWarning().noquote() << "Cannot lock the data folder:" << m_lock.fileName();
+            // A folder that cannot hold the lock must not keep the user from the data.
+            qWarning().noquote() << "Cannot take the lock" << m_lock.fileName();
+            listen();
             return Claim::running;
         }
-        if (askRunningToShow())
-            return Claim::handedOver;
+        // No running program holds the lock file, whatever it says: it is left over.
+        if (m_lock.removeStaleLockFile())
+            continue;
         if (deadline.hasExpired()) {
-            qWarning().noquote() << "Another copy of the program holds" << m_lock.fileName()
-                                 << "but does not answer";
-            return Claim::noAnswer;
+            qWarning().noquote() << "The program holding" << m_lock.fileName()
+                                 << "does not answer; starting beside it";
+            listen();
+            return Claim::running;
         }
         QThread::msleep(100);
     }
@@ -67,39 +84,23 @@ SingleInstance::Claim SingleInstance::claim()
 
 bool SingleInstance::askRunningToShow() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(kShowRequest);
-    if (!socket.waitForBytesWritten(1000))
-        return false;
-    // The answer says the running program took the request, not merely that it was sent.
-    while (socket.bytesAvailable() < kShownReply.size()) {
-        if (!socket.waitForReadyRead(3000))
-            return false;
+    return hand_over::ask(m_serverName, kShowRequest) == kShownAnswer;
+}
+
+QByteArray SingleInstance::answerFor(const QByteArray &request)
+{
+    if (request == kShowRequest) {
+        Q_EMIT showRequested();
+        return kShownAnswer;
     }
-    return socket.readAll().startsWith(kShownReply);
+    return QByteArrayLiteral("unknown");
 }
 
 void SingleInstance::listen()
 {
-    // Holding the lock, this program owns the name: a socket left by a killed one goes.
+    // This program now owns the name: a socket left by a killed program, or held by one that
+    // no longer answers, goes.
     QLocalServer::removeServer(m_serverName);
     if (!m_server.listen(m_serverName))
         qWarning().noquote() << "Later starts cannot reach this program:" << m_server.errorString();
-}
-
-void SingleInstance::answer(QLocalSocket *socket)
-{
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine())
-            return;
-        if (socket->readLine() == kShowRequest) {
-            Q_EMIT showRequested();
-            socket->write(kShownReply);
-        }
-        socket->disconnectFromServer();
-    });
 }

@@ -49,6 +49,7 @@ ToolBar {
         Label {
             objectName: "calendarTitle"
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: bar.calendar.title
             color: Theme.textPrimary
             font.pixelSize: 16

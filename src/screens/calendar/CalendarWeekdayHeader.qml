@@ -26,6 +26,7 @@ Item {
                 objectName: "weekdayLabel" + index
                 width: parent.width / 7
                 height: parent.height
+                textFormat: Text.PlainText
                 text: labels[index]
                 color: weekend ? Theme.calendarWeekend : Theme.textPrimary
                 font.pixelSize: 13

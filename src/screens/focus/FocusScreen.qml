@@ -63,6 +63,7 @@ Page {
 
             Label {
                 objectName: "todoTitle"
+                textFormat: Text.PlainText
                 text: sessionView.todoTitle
                 color: Theme.textPrimary
                 font.pixelSize: 24
@@ -96,6 +97,7 @@ Page {
                             id: tagText
 
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: tagChip.modelData
                             color: Theme.textSecondary
                             font.pixelSize: 12
@@ -106,6 +108,7 @@ Page {
 
             Label {
                 objectName: "accumulatedLabel"
+                textFormat: Text.PlainText
                 text: sessionView.accumulatedText
                 color: Theme.textSecondary
                 Layout.alignment: Qt.AlignHCenter
@@ -148,6 +151,7 @@ Page {
                     }
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: minutesFrame.text
                         color: Theme.textPrimary
                         font.pixelSize: 18
@@ -212,6 +216,7 @@ Page {
 
                     Label {
                         objectName: "remainingLabel"
+                        textFormat: Text.PlainText
                         text: sessionView.remainingText
                         color: Theme.textPrimary
                         font.pixelSize: 48
@@ -222,6 +227,7 @@ Page {
                     Label {
                         objectName: "elapsedLabel"
                         visible: sessionView.isActive
+                        textFormat: Text.PlainText
                         text: sessionView.elapsedText
                         color: Theme.textSecondary
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -246,6 +252,7 @@ Page {
                     onClicked: sessionView.pressMainButton()
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: mainButton.text
                         color: "white"
                         font: mainButton.font
@@ -293,6 +300,7 @@ Page {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTr("提前结束")
                         color: Theme.danger
                         font.pixelSize: 14
@@ -336,6 +344,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("分钟")
                 color: Theme.textSecondary
             }
@@ -381,6 +390,7 @@ Page {
 
             Label {
                 objectName: "endEarlyElapsedLine"
+                textFormat: Text.PlainText
                 text: sessionView.earlyEndElapsedLine(endEarlyDialog.seconds)
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
@@ -388,6 +398,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("确定要提前结束吗？此时间将被记录到累计专注时间中。")
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
@@ -448,6 +459,7 @@ Page {
 
             Label {
                 objectName: "finishedTitle"
+                textFormat: Text.PlainText
                 text: qsTr("恭喜!")
                 color: Theme.textPrimary
                 font.pixelSize: 20
@@ -459,6 +471,7 @@ Page {
 
         contentItem: Label {
             objectName: "finishedText"
+            textFormat: Text.PlainText
             text: sessionView.finishedText
             color: Theme.textBody
             wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/shown_text.h"
 #include "models/todo.h"
 #include "providers/focus_session_state.h"
 
@@ -53,8 +54,8 @@ public:
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &id);
 
-    QString todoTitle() const { return m_todo.title; }
-    QStringList tags() const { return m_todo.tags; }
+    QString todoTitle() const { return shown_text::bounded(m_todo.title); }
+    QStringList tags() const { return shown_text::bounded(m_todo.tags); }
     QColor todoColor() const;
     QString finishedText() const;
 

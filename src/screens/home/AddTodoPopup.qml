@@ -78,6 +78,7 @@ Popup {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("快速添加待办")
                 color: Theme.textPrimary
                 font.pixelSize: 18
@@ -115,7 +116,7 @@ Popup {
                     text: qsTr("待办标题")
                 }
 
-                TextField {
+                LimitedTextField {
                     id: titleField
 
                     objectName: "addTodoTitleField"
@@ -125,6 +126,13 @@ Popup {
                     Layout.rightMargin: 16
                     Accessible.name: qsTr("待办标题")
                     onAccepted: popup.save()
+                }
+
+                CutNotice {
+                    field: titleField
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
                 }
 
                 FieldLabel {
@@ -144,6 +152,7 @@ Popup {
                         id: notesField
 
                         objectName: "addTodoNotesField"
+                        textFormat: TextEdit.PlainText
                         placeholderText: qsTr("输入备注信息")
                         wrapMode: TextEdit.Wrap
                         Accessible.name: qsTr("备注（可选）")
@@ -228,6 +237,7 @@ Popup {
     }
 
     component FieldLabel: Label {
+        textFormat: Text.PlainText
         color: Theme.textBody
         font.pixelSize: 13
         font.weight: Font.Medium

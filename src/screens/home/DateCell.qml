@@ -64,6 +64,7 @@ Item {
 
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: cell.weekdayText
                 color: cell.weekdayColor
                 font.pixelSize: 12
@@ -71,6 +72,7 @@ Item {
 
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: cell.dayNumberText
                 color: cell.numberColor
                 font.pixelSize: 18

@@ -57,6 +57,7 @@ Rectangle {
                 objectName: "monthHeader"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: days.headerText
                 color: Theme.primary
                 font.pixelSize: 16
@@ -79,6 +80,7 @@ Rectangle {
                     id: pillText
 
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: qsTr("今天")
                     color: Theme.primary
                     font.pixelSize: 12

@@ -86,6 +86,7 @@ Page {
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: qsTr("Orvella")
                 color: Theme.textPrimary
                 font.pixelSize: 18
@@ -197,6 +198,7 @@ Page {
 
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: addButton.text
                         color: "white"
                         font: addButton.font

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Orvella
 
 // Asks for a new column's name. "添加" and Enter add the trimmed name; a blank name does
@@ -24,16 +25,26 @@ Dialog {
     Material.background: Theme.surface
     onOpened: nameField.forceActiveFocus()
 
-    TextField {
-        id: nameField
-
-        objectName: "newColumnNameField"
+    ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right
-        placeholderText: qsTr("分组名称")
-        selectByMouse: true
-        Accessible.name: qsTr("分组名称")
-        onAccepted: dialog.add()
+        spacing: 4
+
+        LimitedTextField {
+            id: nameField
+
+            objectName: "newColumnNameField"
+            placeholderText: qsTr("分组名称")
+            selectByMouse: true
+            Accessible.name: qsTr("分组名称")
+            Layout.fillWidth: true
+            onAccepted: dialog.add()
+        }
+
+        CutNotice {
+            field: nameField
+            Layout.fillWidth: true
+        }
     }
 
     footer: DialogButtonBox {

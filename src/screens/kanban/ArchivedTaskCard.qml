@@ -48,6 +48,7 @@ Rectangle {
 
                 Label {
                     objectName: "archivedTitle"
+                    textFormat: Text.PlainText
                     text: card.title
                     color: Theme.textOnSurface
                     font.pixelSize: 15
@@ -58,6 +59,7 @@ Rectangle {
 
                 Label {
                     visible: card.description.length > 0
+                    textFormat: Text.PlainText
                     text: card.description
                     color: Theme.textOnSurfaceVariant
                     font.pixelSize: 13

@@ -44,6 +44,7 @@ ColumnLayout {
             Label {
                 objectName: "hexText"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: view.chooser.hexText
                 color: view.chooser.currentTakesDarkText ? Theme.kanbanHexDarkText
                                                          : Theme.kanbanOnDark

@@ -25,6 +25,7 @@ ColumnLayout {
 
         Label {
             objectName: "sliderText"
+            textFormat: Text.PlainText
             text: channel.text
             font.pixelSize: 13
             Layout.fillWidth: true
@@ -33,6 +34,7 @@ ColumnLayout {
         Label {
             objectName: "sliderValue"
             visible: channel.valueText.length > 0
+            textFormat: Text.PlainText
             text: channel.valueText
             font.pixelSize: 13
         }

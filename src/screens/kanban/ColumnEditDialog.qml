@@ -44,6 +44,7 @@ Dialog {
         spacing: 0
 
         Label {
+            textFormat: Text.PlainText
             text: qsTr("编辑分组")
             color: Theme.textPrimary
             font.pixelSize: 18
@@ -78,12 +79,13 @@ Dialog {
             spacing: 12
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("分组名称")
                 color: Theme.textSecondary
                 font.pixelSize: 13
             }
 
-            TextField {
+            LimitedTextField {
                 id: nameField
 
                 objectName: "columnNameField"
@@ -94,10 +96,16 @@ Dialog {
                 onAccepted: dialog.save()
             }
 
+            CutNotice {
+                field: nameField
+                Layout.fillWidth: true
+            }
+
             RowLayout {
                 Layout.fillWidth: true
 
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("选择背景颜色")
                     color: Theme.textSecondary
                     font.pixelSize: 13
@@ -123,6 +131,7 @@ Dialog {
 
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: editor.chooser.customMode ? qsTr("预设") : qsTr("自定义")
                             color: Theme.primary
                         }
@@ -146,6 +155,7 @@ Dialog {
                 Label {
                     objectName: "previewText"
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: qsTr("预览效果")
                     color: editor.chooser.currentTakesDarkText ? Theme.nearBlack
                                                                : Theme.kanbanOnDark

@@ -27,6 +27,7 @@ ItemDelegate {
         }
 
         Label {
+            textFormat: Text.PlainText
             text: qsTr("添加分组")
             color: Theme.primary
             font.weight: Font.Medium

@@ -78,6 +78,7 @@ KanbanSheet {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("已归档任务")
                 color: Theme.textPrimary
                 font.pixelSize: 18
@@ -95,6 +96,7 @@ KanbanSheet {
 
                     objectName: "archiveCount"
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: archive.count
                     color: Theme.primary
                     font.pixelSize: 12
@@ -128,6 +130,7 @@ KanbanSheet {
 
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: clearButton.text
                         color: Theme.error
                         font.weight: Font.Medium
@@ -178,6 +181,7 @@ KanbanSheet {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("暂无归档任务")
                 color: Theme.textSecondary
                 font.pixelSize: 16
@@ -185,6 +189,7 @@ KanbanSheet {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("归档的任务会显示在这里")
                 color: Theme.textHint
                 font.pixelSize: 13

@@ -60,6 +60,7 @@ Rectangle {
         Text {
             objectName: "taskTitle"
             width: parent.width
+            textFormat: Text.PlainText
             text: card.title
             color: card.titleColor
             font.family: Theme.fontFamily
@@ -74,6 +75,7 @@ Rectangle {
             objectName: "taskDescription"
             width: parent.width
             visible: card.description.length > 0
+            textFormat: Text.PlainText
             text: card.description
             color: card.colorIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.7) : Theme.textOnSurfaceVariant
             font.family: Theme.fontFamily

@@ -57,6 +57,7 @@ Item {
 
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: preview.name
                     color: preview.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurface
                     font.pixelSize: 15

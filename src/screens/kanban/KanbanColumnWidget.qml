@@ -98,6 +98,7 @@ Rectangle {
 
             Text {
                 objectName: "columnName"
+                textFormat: Text.PlainText
                 text: column.name
                 color: column.textColor
                 font.pixelSize: 15
@@ -118,6 +119,7 @@ Rectangle {
 
                     objectName: "taskCountBadge"
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: column.taskCount
                     color: column.textColor
                     font.pixelSize: 12

@@ -30,6 +30,7 @@ Rectangle {
         Text {
             objectName: "dueText"
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: chip.card.dueText
             color: chip.card.dueColor
             font.family: Theme.fontFamily

@@ -25,6 +25,7 @@ ColumnLayout {
 
     Label {
         objectName: "emptyBoardText"
+        textFormat: Text.PlainText
         text: qsTr("暂无分组")
         color: block.kanban.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
         font.pixelSize: 16
@@ -53,6 +54,7 @@ ColumnLayout {
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: addButton.text
                 color: Theme.kanbanOnDark
                 font.weight: Font.Medium

@@ -31,6 +31,7 @@ Rectangle {
             id: label
 
             objectName: "chipText"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textOnSurfaceVariant
             font.pixelSize: 12

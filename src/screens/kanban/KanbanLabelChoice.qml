@@ -41,6 +41,7 @@ AbstractButton {
         Label {
             objectName: "labelChoiceText"
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: chip.text
             color: !chip.modelData.selected ? Theme.textOnSurface
                  : chip.modelData.whiteText ? Theme.kanbanOnDark : Theme.nearBlack

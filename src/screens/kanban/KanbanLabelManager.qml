@@ -59,6 +59,7 @@ KanbanSheet {
             Layout.rightMargin: 12
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("标签管理")
                 color: Theme.textPrimary
                 font.pixelSize: 18
@@ -87,6 +88,7 @@ KanbanSheet {
 
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: addButton.text
                         color: Theme.primary
                         font.weight: Font.Medium
@@ -130,6 +132,7 @@ KanbanSheet {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("暂无标签")
                 color: Theme.textSecondary
                 font.pixelSize: 15

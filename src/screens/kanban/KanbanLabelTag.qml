@@ -20,6 +20,7 @@ Rectangle {
 
         objectName: "labelText"
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: tag.chip.name
         color: tag.chip.whiteText ? Theme.kanbanOnDark : Theme.nearBlack
         font.pixelSize: 11

@@ -41,6 +41,7 @@ Rectangle {
 
         Label {
             objectName: "labelName"
+            textFormat: Text.PlainText
             text: tile.name
             color: Theme.textOnSurface
             font.pixelSize: 15

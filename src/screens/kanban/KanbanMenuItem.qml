@@ -23,6 +23,7 @@ MenuItem {
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: item.text
             color: Theme.textPrimary
         }

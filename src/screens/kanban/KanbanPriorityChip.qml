@@ -38,6 +38,7 @@ Rectangle {
         objectName: "priorityText"
         x: priorityIcon.x + priorityIcon.implicitWidth + 2
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: chip.nameOf(chip.priority)
         color: chip.textColor
         font.pixelSize: 12

@@ -38,6 +38,7 @@ AbstractButton {
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: chip.text
             color: chip.selected ? Theme.kanbanOnDark : Theme.textBody
             font.pixelSize: 13

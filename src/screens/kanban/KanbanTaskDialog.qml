@@ -98,6 +98,7 @@ Dialog {
 
         Label {
             objectName: "taskDialogTitle"
+            textFormat: Text.PlainText
             text: editor.isEditing ? qsTr("编辑任务") : qsTr("添加任务")
             color: Theme.textPrimary
             font.pixelSize: 18
@@ -147,12 +148,13 @@ Dialog {
             spacing: 8
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("标题")
                 color: Theme.textSecondary
                 font.pixelSize: 13
             }
 
-            TextField {
+            LimitedTextField {
                 id: titleField
 
                 objectName: "taskTitleField"
@@ -162,7 +164,14 @@ Dialog {
                 Layout.fillWidth: true
             }
 
+            CutNotice {
+                objectName: "taskTitleCutNotice"
+                field: titleField
+                Layout.fillWidth: true
+            }
+
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("详细描述")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -172,6 +181,7 @@ Dialog {
                 id: descriptionField
 
                 objectName: "taskDescriptionField"
+                textFormat: TextEdit.PlainText
                 placeholderText: qsTr("输入任务详细描述（可选）")
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
@@ -187,6 +197,7 @@ Dialog {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("优先级")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -227,6 +238,7 @@ Dialog {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("标签")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -253,12 +265,14 @@ Dialog {
             Label {
                 objectName: "noLabelsText"
                 visible: labelChoices.chips.length === 0
+                textFormat: Text.PlainText
                 text: qsTr("暂无标签，请先在标签管理中添加")
                 color: Theme.textHint
                 font.pixelSize: 13
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("截止时间")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -304,6 +318,7 @@ Dialog {
                             Label {
                                 objectName: "dueDateText"
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: editor.hasDueDate ? editor.dueDateText : qsTr("无截止时间")
                                 color: editor.hasDueDate ? Theme.textOnSurface : Theme.outline
                             }
@@ -331,6 +346,7 @@ Dialog {
                 Layout.topMargin: 4
 
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("背景颜色")
                     color: Theme.textSecondary
                     font.pixelSize: 13
@@ -356,6 +372,7 @@ Dialog {
 
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: editor.chooser.customMode ? qsTr("预设") : qsTr("自定义")
                             color: Theme.primary
                         }
@@ -379,6 +396,7 @@ Dialog {
 
                 Label {
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: qsTr("预览效果")
                     color: editor.chooser.currentTakesDarkText ? Theme.nearBlack
                                                                : Theme.kanbanOnDark

@@ -36,6 +36,7 @@ Rectangle {
                 objectName: "dropHint"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: gap.large
+                textFormat: Text.PlainText
                 text: qsTr("拖拽任务到此处")
                 color: Theme.primary
                 font.pixelSize: 13

@@ -80,6 +80,7 @@ ToolBar {
 
         Label {
             objectName: "kanbanTitle"
+            textFormat: Text.PlainText
             text: qsTr("看板")
             color: Theme.textPrimary
             font.pixelSize: 18

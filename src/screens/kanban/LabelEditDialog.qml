@@ -56,12 +56,13 @@ Dialog {
             spacing: 12
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("标签名称")
                 color: Theme.textSecondary
                 font.pixelSize: 13
             }
 
-            TextField {
+            LimitedTextField {
                 id: nameField
 
                 objectName: "labelNameField"
@@ -72,11 +73,17 @@ Dialog {
                 onAccepted: dialog.save()
             }
 
+            CutNotice {
+                field: nameField
+                Layout.fillWidth: true
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
 
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("选择颜色")
                     color: Theme.textSecondary
                     font.pixelSize: 13
@@ -102,6 +109,7 @@ Dialog {
 
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: editor.chooser.customMode ? qsTr("预设") : qsTr("自定义")
                             color: Theme.primary
                         }
@@ -139,6 +147,7 @@ Dialog {
                     Label {
                         objectName: "labelHexText"
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: editor.chooser.hexText
                         color: editor.chooser.currentTakesDarkText ? Theme.kanbanHexDarkText
                                                                    : Theme.kanbanOnDark

@@ -1,6 +1,7 @@
 #include "kanban_column_model.h"
 
 #include "kanban_task_model.h"
+#include "models/shown_text.h"
 #include "providers/kanban_provider.h"
 #include "rules/board_rows.h"
 #include "rules/kanban_colors.h"
@@ -53,7 +54,7 @@ QVariant KanbanColumnModel::data(const QModelIndex &index, int role) const
         return column.id;
     case Qt::DisplayRole:
     case NameRole:
-        return column.name;
+        return shown_text::bounded(column.name);
     case HasColorRole:
         return column.backgroundColor.has_value();
     case ColumnColorRole:

@@ -1,5 +1,6 @@
 #include "kanban_label_model.h"
 
+#include "models/shown_text.h"
 #include "providers/kanban_provider.h"
 #include "rules/kanban_texts.h"
 
@@ -68,7 +69,7 @@ void KanbanLabelModel::sync()
         return;
     QList<Row> rows;
     for (const TaskLabel &label : m_store->labels())
-        rows.append({ label.id, label.name, label.colorValue });
+        rows.append({ label.id, shown_text::bounded(label.name), label.colorValue });
     const qsizetype countBefore = m_rows.size();
     m_rows.sync(*this, std::move(rows));
     if (m_rows.size() != countBefore)

@@ -1,5 +1,6 @@
 #include "kanban_task_model.h"
 
+#include "models/shown_text.h"
 #include "rules/card_filter.h"
 #include "rules/kanban_colors.h"
 #include "rules/row_sync.h"
@@ -30,9 +31,9 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
         return task.id;
     case Qt::DisplayRole:
     case TitleRole:
-        return task.title;
+        return shown_text::bounded(task.title);
     case DescriptionRole:
-        return task.description;
+        return shown_text::bounded(task.description);
     case PriorityRole:
         return int(task.priority);
     case LabelIdsRole:

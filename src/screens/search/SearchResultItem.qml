@@ -33,6 +33,7 @@ FocusScope {
         visible: item.startsDay
         topPadding: 8
         bottomPadding: 6
+        textFormat: Text.PlainText
         text: item.dayHeading
         color: Theme.textSecondary
         font.pixelSize: 13
@@ -87,6 +88,7 @@ FocusScope {
 
                     Label {
                         objectName: "resultTitle"
+                        textFormat: Text.PlainText
                         text: item.title
                         color: Theme.textPrimary
                         font.pixelSize: 15
@@ -118,6 +120,7 @@ FocusScope {
 
                             Label {
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: item.ruleNames[item.repeatRule]
                                 color: Theme.primary
                                 font.pixelSize: 11
@@ -128,6 +131,7 @@ FocusScope {
 
                 Label {
                     visible: item.notes.length > 0
+                    textFormat: Text.PlainText
                     text: item.notes
                     color: Theme.textSecondary
                     font.pixelSize: 13
@@ -139,6 +143,7 @@ FocusScope {
 
                 Label {
                     visible: item.tagsText.length > 0
+                    textFormat: Text.PlainText
                     text: item.tagsText
                     color: item.color
                     font.pixelSize: 12

@@ -117,6 +117,7 @@ Page {
 
         Label {
             objectName: "searchEmptyText"
+            textFormat: Text.PlainText
             text: found.hasQuery ? qsTr("没有找到相关待办") : qsTr("按标题、备注或标签搜索所有待办")
             color: Theme.textSecondary
             font.pixelSize: 15

@@ -1,5 +1,6 @@
 #include "search_results_model.h"
 
+#include "models/shown_text.h"
 #include "providers/todo_provider.h"
 
 #include <QColor>
@@ -66,14 +67,14 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
     case IdRole:
         return todo.id;
     case TitleRole:
-        return todo.title;
+        return shown_text::bounded(todo.title);
     case NotesRole:
-        return todo.notes;
+        return shown_text::bounded(todo.notes);
     case TagsTextRole: {
         QStringList chips;
         for (const QString &tag : todo.tags)
             chips.append(QLatin1Char('#') + tag);
-        return chips.join(QStringLiteral("  "));
+        return shown_text::bounded(chips.join(QStringLiteral("  ")));
     }
     case ColorRole:
         return QColor::fromRgba(todo.color());

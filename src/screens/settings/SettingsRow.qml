@@ -25,6 +25,7 @@ RowLayout {
         Layout.fillWidth: true
 
         Label {
+            textFormat: Text.PlainText
             text: row.title
             color: Theme.textPrimary
             font.pixelSize: 15
@@ -34,6 +35,7 @@ RowLayout {
 
         Label {
             visible: row.subtitle.length > 0
+            textFormat: Text.PlainText
             text: row.subtitle
             color: Theme.textSecondary
             font.pixelSize: 12

@@ -4,8 +4,9 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orvella
 
-// The two switches, the keyboard shortcuts, the data file actions and the version. A switch
-// follows the store, so it moves only once the value has been stored, applied and announced.
+// The two switches, the sync card, the keyboard shortcuts, the data file actions and the
+// version. A switch follows the store, so it moves only once the value has been stored,
+// applied and announced.
 Page {
     id: page
 
@@ -34,6 +35,7 @@ Page {
             spacing: 8
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("常规设置")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -102,6 +104,21 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
+                text: qsTr("同步")
+                color: Theme.textSecondary
+                font.pixelSize: 13
+                font.bold: true
+                Layout.topMargin: 16
+            }
+
+            SyncCard {
+                objectName: "syncCard"
+                Layout.fillWidth: true
+            }
+
+            Label {
+                textFormat: Text.PlainText
                 text: qsTr("键盘快捷键")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -138,6 +155,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("数据")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -187,6 +205,7 @@ Page {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("关于")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -205,6 +224,7 @@ Page {
 
                     Label {
                         objectName: "versionLabel"
+                        textFormat: Text.PlainText
                         text: Qt.application.version
                         color: Theme.textSecondary
                     }

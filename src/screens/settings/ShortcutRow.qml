@@ -21,6 +21,7 @@ Item {
         anchors.right: keyCap.left
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: row.action
         color: Theme.textPrimary
         font.pixelSize: 14
@@ -43,6 +44,7 @@ Item {
             id: keyText
 
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: row.keys
             color: Theme.textBody
             font.pixelSize: 13

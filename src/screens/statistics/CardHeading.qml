@@ -21,6 +21,7 @@ Row {
 
     Text {
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: heading.text
         color: Theme.textPrimary
         font.pixelSize: 16

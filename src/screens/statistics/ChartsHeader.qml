@@ -31,6 +31,7 @@ Column {
 
     Text {
         x: Theme.spacing
+        textFormat: Text.PlainText
         text: qsTr("趋势分析")
         color: Theme.textPrimary
         font.pixelSize: 16
@@ -98,6 +99,7 @@ Column {
 
                 objectName: "completedCountBadge"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: completedModel.countText
                 color: Theme.statsGreen
                 font.pixelSize: 12

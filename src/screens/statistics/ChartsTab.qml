@@ -45,6 +45,7 @@ ListView {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -8
                 visible: footer.isEmpty
+                textFormat: Text.PlainText
                 text: qsTr("暂无已完成任务")
                 color: Theme.textHint
                 font.pixelSize: 14

@@ -56,6 +56,7 @@ CardSlice {
 
                     Text {
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: entry.title
                         elide: Text.ElideRight
                         color: Theme.textPrimary
@@ -65,6 +66,7 @@ CardSlice {
 
                     Text {
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: qsTr("ID: %1").arg(entry.todoId)
                         elide: Text.ElideRight
                         color: Theme.textHint
@@ -126,6 +128,7 @@ CardSlice {
                             id: tagText
 
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: tagChip.modelData
                             color: Theme.primary
                             font.pixelSize: 11

@@ -22,6 +22,7 @@ Column {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
+        textFormat: Text.PlainText
         text: stat.value
         color: Theme.textPrimary
         font.pixelSize: 14
@@ -30,6 +31,7 @@ Column {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
+        textFormat: Text.PlainText
         text: stat.label
         color: Theme.textSecondary
         font.pixelSize: 11

@@ -70,6 +70,7 @@ Flow {
             Text {
                 objectName: "customChipText"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: customChip.text
                 color: customChip.selected ? Theme.primary : Theme.textBody
                 font.pixelSize: 13

@@ -29,6 +29,7 @@ Rectangle {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: badge.text
             color: Theme.statsBlue
             font.pixelSize: 12

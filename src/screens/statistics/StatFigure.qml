@@ -32,6 +32,7 @@ Column {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
+        textFormat: Text.PlainText
         text: figure.value
         color: Theme.textPrimary
         font.pixelSize: 18
@@ -40,6 +41,7 @@ Column {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
+        textFormat: Text.PlainText
         text: figure.label
         color: Theme.textSecondary
         font.pixelSize: 12

@@ -45,6 +45,7 @@ Rectangle {
             Text {
                 objectName: "rangeTitle"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: card.rangeTitle
                 color: Theme.textPrimary
                 font.pixelSize: 15

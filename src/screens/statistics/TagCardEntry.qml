@@ -69,6 +69,7 @@ Item {
                     anchors.right: badge.visible ? badge.left : parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: entry.title
                     elide: Text.ElideRight
                     color: entry.struck ? Theme.statsGrey : Theme.textPrimary
@@ -90,6 +91,7 @@ Item {
             Text {
                 x: 12
                 width: parent.width - x
+                textFormat: Text.PlainText
                 text: qsTr("ID: %1").arg(entry.todoId)
                 elide: Text.ElideRight
                 color: Theme.textHint
@@ -110,6 +112,7 @@ Item {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: entry.focusText
                     color: Theme.statsOrange
                     font.pixelSize: 12
@@ -133,6 +136,7 @@ Item {
                     objectName: "entryCompletion"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: entry.completionText.length > 0
+                    textFormat: Text.PlainText
                     text: entry.completionText
                     color: Theme.statsGreen
                     font.pixelSize: 12

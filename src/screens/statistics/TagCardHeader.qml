@@ -65,6 +65,7 @@ Column {
                 id: label
 
                 width: parent.width
+                textFormat: Text.PlainText
                 text: header.isTag ? header.tag : qsTr("未分类")
                 elide: Text.ElideRight
                 color: Theme.textPrimary
@@ -75,6 +76,7 @@ Column {
             Text {
                 objectName: "tagSummary"
                 width: parent.width
+                textFormat: Text.PlainText
                 text: header.summaryText
                 elide: Text.ElideRight
                 color: Theme.textSecondary
@@ -108,6 +110,7 @@ Column {
                 id: progressLabel
 
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: qsTr("完成进度:")
                 color: Theme.textBody
                 font.pixelSize: 12
@@ -135,6 +138,7 @@ Column {
 
                 objectName: "progressText"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: header.progressText
                 color: Theme.textBody
                 font.pixelSize: 12

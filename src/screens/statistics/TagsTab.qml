@@ -29,6 +29,7 @@ Item {
 
                 x: Theme.spacing
                 y: Theme.spacing
+                textFormat: Text.PlainText
                 text: qsTr("按标签分类")
                 color: Theme.textPrimary
                 font.pixelSize: 16
@@ -54,6 +55,7 @@ Item {
         y: 120
         visible: cards.isEmpty
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: qsTr("暂无任务数据")
         color: Theme.textHint
         font.pixelSize: 14

@@ -33,6 +33,7 @@ Rectangle {
 
         Column {
             Text {
+                textFormat: Text.PlainText
                 text: chip.value
                 color: Theme.textPrimary
                 font.pixelSize: 12
@@ -40,6 +41,7 @@ Rectangle {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: chip.label
                 color: Theme.textSecondary
                 font.pixelSize: 10

@@ -1,5 +1,6 @@
 #include "completed_todo_model.h"
 
+#include "models/shown_text.h"
 #include "providers/todo_provider.h"
 #include "screens/statistics/rules/statistics.h"
 #include "screens/statistics/rules/statistics_texts.h"
@@ -67,7 +68,7 @@ QVariant CompletedTodoModel::data(const QModelIndex &index, int role) const
         return todo.id;
     case Qt::DisplayRole:
     case TitleRole:
-        return todo.title;
+        return shown_text::bounded(todo.title);
     case ColorRole:
         return statistics::colorText(todo.color());
     case RepeatsRole:

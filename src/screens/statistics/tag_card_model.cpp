@@ -1,5 +1,6 @@
 #include "tag_card_model.h"
 
+#include "models/shown_text.h"
 #include "providers/todo_provider.h"
 #include "screens/statistics/rules/statistics_texts.h"
 
@@ -174,7 +175,7 @@ QVariant TagCardModel::data(const QModelIndex &index, int role) const
     case KindRole:
         return int(row.kind);
     case TagRole:
-        return row.tag;
+        return shown_text::bounded(row.tag);
     case ExpandedRole:
         return row.expanded;
     case LastInCardRole:
@@ -195,7 +196,7 @@ QVariant TagCardModel::data(const QModelIndex &index, int role) const
         return todo.id;
     case Qt::DisplayRole:
     case TitleRole:
-        return todo.title;
+        return shown_text::bounded(todo.title);
     case ColorRole:
         return statistics::colorText(todo.color());
     case DoneRole:

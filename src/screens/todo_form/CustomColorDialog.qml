@@ -48,6 +48,7 @@ Dialog {
 
         Label {
             objectName: "hexLabel"
+            textFormat: Text.PlainText
             text: mixer.hexText
             font.family: "monospace"
             font.bold: true
@@ -81,6 +82,7 @@ Dialog {
         }
 
         Label {
+            textFormat: Text.PlainText
             text: qsTr("快速选择")
             color: Theme.textSecondary
             font.pixelSize: 12
@@ -148,6 +150,7 @@ Dialog {
 
             Text {
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: row.letter
                 color: "white"
                 font.bold: true
@@ -166,6 +169,7 @@ Dialog {
         }
 
         Label {
+            textFormat: Text.PlainText
             text: row.amount
             color: Theme.textPrimary
             horizontalAlignment: Text.AlignRight

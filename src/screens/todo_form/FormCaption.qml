@@ -4,6 +4,7 @@ import Orvella
 
 // The heading of one section of a form.
 Label {
+    textFormat: Text.PlainText
     color: Theme.textPrimary
     font.pixelSize: 14
     font.weight: Font.Medium

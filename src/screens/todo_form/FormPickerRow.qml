@@ -32,6 +32,7 @@ ItemDelegate {
             Layout.fillWidth: true
 
             Label {
+                textFormat: Text.PlainText
                 text: row.caption
                 color: Theme.textSecondary
                 font.pixelSize: 12
@@ -40,6 +41,7 @@ ItemDelegate {
 
             Label {
                 objectName: row.objectName + "Value"
+                textFormat: Text.PlainText
                 text: row.value
                 color: Theme.textPrimary
                 font.pixelSize: 15

@@ -106,13 +106,18 @@ Page {
                 text: qsTr("标题")
             }
 
-            TextField {
+            LimitedTextField {
                 id: titleField
 
                 objectName: "titleField"
                 text: form.initialTitle
                 selectByMouse: true
                 Accessible.name: qsTr("标题")
+                Layout.fillWidth: true
+            }
+
+            CutNotice {
+                field: titleField
                 Layout.fillWidth: true
             }
 
@@ -135,6 +140,7 @@ Page {
                     id: notesField
 
                     objectName: "notesField"
+                    textFormat: TextEdit.PlainText
                     text: form.initialNotes
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
@@ -171,7 +177,7 @@ Page {
             RowLayout {
                 Layout.fillWidth: true
 
-                TextField {
+                LimitedTextField {
                     id: tagInput
 
                     objectName: "tagInput"
@@ -191,8 +197,14 @@ Page {
                 }
             }
 
+            CutNotice {
+                field: tagInput
+                Layout.fillWidth: true
+            }
+
             Label {
                 objectName: "suggestedTagsCaption"
+                textFormat: Text.PlainText
                 text: qsTr("已有标签:")
                 visible: form.suggestions.shown
                 color: Theme.textSecondary
@@ -320,6 +332,7 @@ Page {
 
             Label {
                 visible: form.showsWeekdays
+                textFormat: Text.PlainText
                 text: qsTr("选择星期")
                 color: Theme.textSecondary
             }

@@ -47,6 +47,7 @@ Rectangle {
 
         Label {
             objectName: "focusBannerState"
+            textFormat: Text.PlainText
             text: banner.stateText
             color: "white"
             font.pixelSize: 14
@@ -75,6 +76,7 @@ Rectangle {
 
                 Label {
                     objectName: "focusBannerRemaining"
+                    textFormat: Text.PlainText
                     text: view.remainingText
                     color: "white"
                     font.family: "monospace"
@@ -86,6 +88,7 @@ Rectangle {
 
         Label {
             objectName: "focusBannerElapsed"
+            textFormat: Text.PlainText
             text: view.elapsedText
             color: Qt.rgba(1, 1, 1, 0.9)
             font.pixelSize: 12

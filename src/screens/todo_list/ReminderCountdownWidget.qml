@@ -44,6 +44,7 @@ RowLayout {
 
     Label {
         objectName: "reminderLineText"
+        textFormat: Text.PlainText
         text: view.text
         color: line.tint
         font.pixelSize: 12

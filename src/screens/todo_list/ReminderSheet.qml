@@ -44,6 +44,7 @@ Drawer {
             spacing: 0
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("设置提醒时间")
                 color: Theme.textPrimary
                 font.pixelSize: 16
@@ -116,6 +117,7 @@ Drawer {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: choice.text
                 color: Theme.textPrimary
                 font.pixelSize: 15

@@ -202,6 +202,7 @@ Item {
 
                     Label {
                         objectName: "todoTitle"
+                        textFormat: Text.PlainText
                         text: card.title
                         color: card.done ? Theme.textHint : Theme.textPrimary
                         font.pixelSize: 15
@@ -214,6 +215,7 @@ Item {
                     Label {
                         objectName: "todoNotes"
                         visible: card.notes.length > 0
+                        textFormat: Text.PlainText
                         text: card.notes
                         color: Theme.textSecondary
                         font.pixelSize: 13
@@ -233,6 +235,7 @@ Item {
 
                         Label {
                             objectName: "deadlineCountdown"
+                            textFormat: Text.PlainText
                             text: card.countdownText
                             color: card.countdownColor
                             font.pixelSize: 12
@@ -295,6 +298,7 @@ Item {
                     delegate: Label {
                         required property string modelData
 
+                        textFormat: Text.PlainText
                         text: modelData
                         color: card.color
                         font.pixelSize: 11

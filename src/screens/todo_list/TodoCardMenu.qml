@@ -62,6 +62,7 @@ Menu {
         }
 
         Label {
+            textFormat: Text.PlainText
             text: menuRow.text
             color: menuRow.textColor
             Layout.fillWidth: true

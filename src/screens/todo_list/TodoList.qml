@@ -76,6 +76,7 @@ Item {
 
         Label {
             objectName: "emptyTitle"
+            textFormat: Text.PlainText
             text: qsTr("今天没有待办事项")
             color: Theme.textSecondary
             font.pixelSize: 17
@@ -85,6 +86,7 @@ Item {
 
         Label {
             objectName: "emptyHint"
+            textFormat: Text.PlainText
             text: qsTr("点击下方按钮添加新任务")
             color: Theme.textHint
             font.pixelSize: 13

@@ -1,5 +1,6 @@
 #include "todo_deletion.h"
 
+#include "models/shown_text.h"
 #include "providers/todo_provider.h"
 
 TodoDeletion::TodoDeletion(QObject *parent)
@@ -24,7 +25,7 @@ void TodoDeletion::deleteTodo(const QString &todoId)
     m_store->deleteTodo(todoId);
     if (removal.isEmpty())
         return;
-    m_message = tr("已删除「%1」").arg(removal.entries.first().todo.title);
+    m_message = tr("已删除「%1」").arg(shown_text::bounded(removal.entries.first().todo.title));
     m_removal = std::move(removal);
     Q_EMIT pendingChanged();
 }

@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QByteArray encoded = encode(state);
     const SavedWindowState again = decodeWritten(decode, encoded);
-    if (!again.bounds || encode(again) != encoded)
-        failRoundTrip("the second encoding differs:", encoded, again.bounds ? encode(again) : "");
+    if (again.bounds != state.bounds || again.maximized != state.maximized)
+        failRoundTrip("the encoded state reads back as another state:", encoded);
+    if (encode(again) != encoded)
+        failRoundTrip("the second encoding differs:", encoded, encode(again));
     return 0;
 }

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 
 // What every reader promises for any input: it fails with FormatError, or it gives a value
-// whose stored form reads back to the very same stored form. Anything else (another
-// exception, a crash, a changed second encoding) ends the run with a report.
+// whose stored form reads back to the very same value and the very same stored form. Anything
+// else (another exception, a crash, a value changed by a write and a read, a changed second
+// encoding) ends the run with a report.
 
 [[noreturn]] inline void failRoundTrip(
     const char *problem, const QByteArray &first, const QByteArray &second = {})
@@ -32,13 +35,18 @@ template <typename Decode> auto decodeWritten(Decode decode, const QByteArray &w
 template <typename Decode, typename Encode>
 void checkRoundTrip(const uint8_t *data, size_t size, Decode decode, Encode encode)
 {
-    QByteArray encoded;
+    using Value = std::invoke_result_t<Decode, const QByteArray &>;
+    std::optional<Value> value;
     try {
-        encoded = encode(decode(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))));
+        value = decode(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     } catch (const FormatError &) {
         return;
     }
-    const QByteArray again = encode(decodeWritten(decode, encoded));
-    if (again != encoded)
-        failRoundTrip("the second encoding differs:", encoded, again);
+    const QByteArray encoded = encode(*value);
+    const Value again = decodeWritten(decode, encoded);
+    if (!(again == *value))
+        failRoundTrip("the encoded value reads back as another value:", encoded);
+    const QByteArray encodedAgain = encode(again);
+    if (encodedAgain != encoded)
+        failRoundTrip("the second encoding differs:", encoded, encodedAgain);
 }

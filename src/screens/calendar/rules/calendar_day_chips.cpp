@@ -2,6 +2,7 @@
 
 #include "calendar_texts.h"
 #include "models/argb_color.h"
+#include "models/shown_text.h"
 
 #include <QSet>
 
@@ -57,7 +58,7 @@ void CalendarDayChips::show(QDate day, const QList<Todo> &todos, const QList<qsi
         const Todo &todo = todos.at(position);
         const bool done = todo.isCompletedForDate(shownDay);
         chips.append({ .todoId = todo.id,
-            .title = todo.title,
+            .title = shown_text::bounded(todo.title),
             .color = todo.color(),
             .done = done,
             .reminderText

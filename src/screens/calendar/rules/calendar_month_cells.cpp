@@ -2,6 +2,7 @@
 
 #include "calendar_texts.h"
 #include "models/argb_color.h"
+#include "models/shown_text.h"
 
 CalendarMonthCells::CalendarMonthCells(QObject *parent)
     : QAbstractListModel(parent)
@@ -89,7 +90,7 @@ void CalendarMonthCells::show(QDate currentMonth, QDate today, const QList<Todo>
         for (int slot = 0; slot < cell.chipCount; ++slot) {
             const Todo &todo = todos.at(shown.at(slot));
             const bool done = todo.isCompletedForDate(day);
-            cell.chips[slot] = { todo.title, todo.color(), done };
+            cell.chips[slot] = { shown_text::bounded(todo.title), todo.color(), done };
         }
         if (shown.size() > kChipSlots)
             cell.moreText = calendar::moreText(int(shown.size()) - kChipSlots);

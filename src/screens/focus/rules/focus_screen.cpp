@@ -1,6 +1,7 @@
 #include "focus_screen.h"
 
 #include "models/focus_time_texts.h"
+#include "models/shown_text.h"
 #include "models/whole_number.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ QString earlyEndSavedMessage(int elapsedSeconds)
 QString finishedText(const QString &todoTitle)
 {
     return translated(QT_TRANSLATE_NOOP("focus_screen", "你已经完成了对 \"%1\" 的一次专注。"))
-        .arg(todoTitle);
+        .arg(shown_text::bounded(todoTitle));
 }
 
 } // namespace focus_screen

@@ -2,6 +2,7 @@
 
 #include "board_rows.h"
 #include "kanban_colors.h"
+#include "models/shown_text.h"
 
 namespace task_rows {
 namespace {
@@ -43,7 +44,7 @@ QList<LabelChip> labelChips(
         if (found == labels.cend())
             continue;
         chips.append({ .labelId = id,
-            .name = found->name,
+            .name = shown_text::bounded(found->name),
             .color = colorText(found->colorValue),
             .whiteText = kanban_colors::isTintDark(found->colorValue, alpha, surface) });
     }
@@ -73,12 +74,12 @@ QList<ArchivedRow> archivedRows(const KanbanBoard &board, QDate today, ColorValu
     const LabelsById labels = labelsById(board.labels);
     QHash<QString, QString> columnNames;
     for (const KanbanColumn &column : board.columns)
-        columnNames.insert(column.id, column.name);
+        columnNames.insert(column.id, shown_text::bounded(column.name));
     QList<ArchivedRow> rows;
     for (const KanbanTask &task : board.archivedTasks()) {
         ArchivedRow row { .key = task.id,
-            .title = task.title,
-            .description = task.description,
+            .title = shown_text::bounded(task.title),
+            .description = shown_text::bounded(task.description),
             .priority = task.priority };
         const QString from = task.archivedFromColumnId.value_or(task.columnId);
         if (const auto name = columnNames.constFind(from); name != columnNames.cend())

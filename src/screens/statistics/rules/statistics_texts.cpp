@@ -1,5 +1,6 @@
 #include "statistics_texts.h"
 
+#include "models/shown_text.h"
 #include "statistics_date_texts.h"
 #include "statistics_dates.h"
 
@@ -106,7 +107,8 @@ QStringList tagChipTexts(const QStringList &tags)
     QStringList chips;
     chips.reserve(tags.size());
     for (const QString &tag : tags)
-        chips.append(translated(QT_TRANSLATE_NOOP("statistics", "#%1")).arg(tag));
+        chips.append(
+            translated(QT_TRANSLATE_NOOP("statistics", "#%1")).arg(shown_text::bounded(tag)));
     return chips;
 }
 

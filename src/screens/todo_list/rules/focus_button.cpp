@@ -1,6 +1,7 @@
 #include "focus_button.h"
 
 #include "models/focus_time_texts.h"
+#include "models/shown_text.h"
 
 #include <QCoreApplication>
 
@@ -28,8 +29,8 @@ SwitchDialogLines switchDialogLines(
         }
     }
     return {
-        .currentTask
-        = QCoreApplication::translate("focus_button", "当前正在专注: \"%1\"").arg(focusingTitle),
+        .currentTask = QCoreApplication::translate("focus_button", "当前正在专注: \"%1\"")
+                           .arg(shown_text::bounded(focusingTitle)),
         .elapsed = QCoreApplication::translate("focus_button", "已专注: %1")
                        .arg(focus_time::formatTime(session.elapsedSeconds)),
     };
