@@ -1,4 +1,5 @@
 #include "app_setup.h"
+#include "command_line.h"
 #include "models/window_state.h"
 #include "platform/asset_folder.h"
 #include "platform/clock.h"
@@ -23,6 +24,7 @@
 #include "qml_stores.h"
 #include "screens/settings/sync_settings_view.h"
 #include "storage/unsaved_rescue.h"
+#include "sync/ics_command_runner.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_state_file.h"
 
@@ -106,9 +108,7 @@ void onWindowReady(
 // launcher has no terminal to read.
 void reportMissingHomeFolder()
 {
-    const QString message = QCoreApplication::translate("main",
-        "找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。"
-        "Orvella 无法保存数据，已退出。");
+    const QString message = home_folder::missingText();
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
@@ -119,9 +119,12 @@ void reportMissingHomeFolder()
 
 int main(int argc, char *argv[])
 {
-    renderOnGuiThread();
     // Before anything asks the platform for a folder under the home folder.
     const bool hasHomeFolder = home_folder::settle();
+    // An export or import from the command line runs without a window, or a display.
+    if (const std::optional<int> exitCode = command_line::runCommand(argc, argv, hasHomeFolder))
+        return *exitCode;
+    renderOnGuiThread();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
@@ -226,6 +229,19 @@ int main(int argc, char *argv[])
     todoProvider.setNotifier(notifier.get());
     QObject::connect(
         &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
+    // The exports and imports of later starts' command lines, done on this program's list.
+    IcsCommandRunner icsCommands(todoProvider);
+    singleInstance.setCommandHandler(
+        [&icsCommands](const QByteArray &request, const hand_over::Reply &reply) {
+            const std::optional<ics_command::Request> command = ics_command::fromLine(request);
+            if (!command) {
+                reply(QByteArrayLiteral("unknown"));
+                return;
+            }
+            icsCommands.run(*command, [reply](const ics_command::Result &result) {
+                reply(ics_command::toAnswer(result));
+            });
+        });
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, finishWrites);

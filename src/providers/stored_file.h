@@ -41,6 +41,7 @@ public:
     ~StoredFile() override;
 
     DataFile file() const { return m_file; }
+    const DataFolder &folder() const { return m_folder; }
     // The file's path; makes the data folder when it is missing.
     QString path() const;
 

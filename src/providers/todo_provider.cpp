@@ -106,10 +106,12 @@ void TodoProvider::loadTodos()
         } else {
             m_todosFile.adopt(std::nullopt);
         }
+        m_loadFailed = false;
         loadTags();
         announce(TodosChange | TagsChange);
         m_todosFile.setKnownTag(m_todosRevision);
     } catch (const std::exception &error) {
+        m_loadFailed = true;
         logStoreError("Error loading todos: ", QString::fromStdString(error.what()));
     }
 }
