@@ -40,6 +40,34 @@ Item {
             waitForRendering(screen)
         }
 
+        // The page opened on the first click of a double-click; the second lands on the view
+        // switch under the resting pointer and is ignored. A double-click wholly on the switch
+        // still counts both clicks.
+        function test_secondClickOfTheOpeningDoubleClickIsIgnored() {
+            const first = findChild(screen, "viewSwitchButton")
+            const spot = first.mapToItem(root, first.width / 2, first.height / 2)
+            screen.destroy()
+            wait(0)
+            mouseClick(root, spot.x, spot.y)
+            screen = createTemporaryObject(screenComponent, root)
+            calendar = findChild(screen, "calendarPage")
+            waitForRendering(screen)
+            const switcher = findChild(screen, "viewSwitchButton")
+            const onSwitch = switcher.mapFromItem(root, spot.x, spot.y)
+            verify(switcher.contains(onSwitch), "the switch lies under the pointer")
+            mousePress(switcher, onSwitch.x, onSwitch.y)
+            mouseDoubleClick(switcher, onSwitch.x, onSwitch.y)
+            mouseRelease(switcher, onSwitch.x, onSwitch.y)
+            verify(!calendar.weekView)
+
+            mouseClick(switcher, onSwitch.x, onSwitch.y)
+            verify(calendar.weekView)
+            mousePress(switcher, onSwitch.x, onSwitch.y)
+            mouseDoubleClick(switcher, onSwitch.x, onSwitch.y)
+            mouseRelease(switcher, onSwitch.x, onSwitch.y)
+            verify(!calendar.weekView, "the double-click's second click switches back")
+        }
+
         function spy(target, signalName) {
             return createTemporaryObject(signalSpy, root, { target: target, signalName: signalName })
         }
