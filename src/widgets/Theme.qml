@@ -114,7 +114,7 @@ QtObject {
     readonly property var kanbanDueStates: ["#EF4444", "#F59E0B", "#10B981"]
     // The board's scroll bar, in the header text's colours: on-surface on a light board, white
     // on a dark one, so thumb and track stand out from any board colour.
-    readonly property color kanbanScrollThumb: Qt.alpha(textOnSurface, 0.5)
+    readonly property color kanbanScrollThumb: Qt.alpha(textOnSurface, 0.6)
     readonly property color kanbanScrollTrack: Qt.alpha(textOnSurface, 0.1)
     readonly property color kanbanScrollThumbOnDark: Qt.alpha(kanbanOnDark, 0.7)
     readonly property color kanbanScrollTrackOnDark: Qt.alpha(kanbanOnDark, 0.16)

@@ -13,7 +13,7 @@ Popup {
     property alias text: label.text
     property string actionText
     // Room left below the message, which a page raises to keep it clear of its main button.
-    property real bottomMargin: 24
+    property real clearance: 24
 
     signal actionTriggered
 
@@ -31,7 +31,7 @@ Popup {
     objectName: "transientMessage"
     parent: Overlay.overlay
     x: (parent.width - width) / 2
-    y: parent.height - height - bottomMargin
+    y: parent.height - height - clearance
     z: 1000
     // Measured on one line apart from the label, whose wrapped size follows this width.
     width: Math.min(parent.width - 32,

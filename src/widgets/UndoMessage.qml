@@ -9,7 +9,7 @@ Item {
 
     // The page has a deletion to take back.
     property bool canUndo
-    property alias bottomMargin: message.bottomMargin
+    property alias clearance: message.clearance
 
     signal undoRequested
 

@@ -159,11 +159,12 @@ private Q_SLOTS:
         QCOMPARE(strip.rowCount(), 366);
         QCOMPARE(selectedRow(), 0);
 
+        // The view scrolls once for the two changes made before it drew again.
         store.setSelectedDate(QDate(2027, 1, 1));
         QCOMPARE(strip.rowCount(), 366);
         QCOMPARE(selectedRow(), 365);
-        QTRY_COMPARE(scrolls.count(), 4);
-        QCOMPARE(scrolls[3][0].toDouble(), 366 * 66 - 400.0);
+        QTRY_COMPARE(scrolls.count(), 3);
+        QCOMPARE(scrolls[2][0].toDouble(), 366 * 66 - 400.0);
 
         store.setSelectedDate(QDate(2025, 3, 10));
         QCOMPARE(strip.rowCount(), 365);

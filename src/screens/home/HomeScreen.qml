@@ -253,7 +253,7 @@ Page {
 
         canUndo: deletion.canUndo
         // Above the page's main button, so a late click on "撤销" cannot open the quick add.
-        bottomMargin: page.footer.height + 12
+        clearance: page.footer.height + 12
         onUndoRequested: deletion.undo()
     }
 
