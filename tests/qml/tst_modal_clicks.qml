@@ -104,7 +104,7 @@ Item {
         // The swatch closes the dialog as it is tapped; its release must not then land on the
         // card under it.
         function test_boardColourSwatchesStayOnTheDialog_data() {
-            return [1, 2, 5].map(i => ({ tag: "swatch " + i, swatch: i }))
+            return [1, 4, 8].map(i => ({ tag: "swatch " + i, swatch: i }))
         }
 
         function test_boardColourSwatchesStayOnTheDialog(data) {
@@ -117,13 +117,14 @@ Item {
 
         function test_columnEditorSwatchesStayOnTheDialog() {
             openBoard()
-            mouseClick(findChild(screen, "columnMenuButton"))
-            const menu = findChild(screen, "columnMenu")
+            const column = findChild(screen, "column0")
+            mouseClick(findChild(column, "columnMenuButton"))
+            const menu = findChild(column, "columnMenu")
             tryCompare(menu, "opened", true)
             mouseClick(findChild(menu, "editColumnItem"))
             const editor = findChild(screen, "columnEditDialog")
             tryCompare(editor, "opened", true)
-            for (const name of ["swatch3", "swatch6", "colorModeButton"])
+            for (const name of ["swatch3", "swatch6", "columnNameField"])
                 clickOnTop(findChild(editor.contentItem, name))
             verify(editor.opened)
         }
@@ -146,8 +147,14 @@ Item {
         function test_sheetsKeepTheirClicks(data) {
             openBoard()
             const sheet = openFromTopBar(data.button, data.sheet)
+            // Lowered to half the window, as a drag would, so that cards lie under its top.
+            sheet.sheetHeight = root.height / 2
+            waitForRendering(screen)
             const grabBar = findChild(sheet, "grabBar")
             clickOnTop(grabBar)
+            const header = findChild(sheet, "sheetResizeZone")
+            mouseClick(header, header.width / 2, header.height - 8)
+            verifyNoCardTapped()
             // The blank middle of the panel.
             const middle = sheet.contentItem.mapToItem(root, 60, sheet.height / 2)
             mouseClick(root, middle.x, middle.y)
