@@ -51,23 +51,25 @@ Popup {
     // A mouse area, not a drag handler: a handler's press is passive and goes on to the
     // board's cards beneath the panel, whose tap then opens a dialog on release.
     MouseArea {
+        id: resizeZone
+
         objectName: "sheetResizeZone"
         width: parent.width
         height: sheet.grabHeight + sheet.headerHeight
-        cursorShape: pressed ? Qt.ClosedHandCursor : Qt.ArrowCursor
+        cursorShape: resizeZone.pressed ? Qt.ClosedHandCursor : Qt.ArrowCursor
         onPressed: (mouse) => {
             sheet.dragStartHeight = sheet.height
-            sheet.dragStartY = mapToItem(null, mouse.x, mouse.y).y
+            sheet.dragStartY = resizeZone.mapToItem(null, mouse.x, mouse.y).y
         }
         onPositionChanged: (mouse) => {
-            sheet.sheetHeight = sheet.kanban.sheetHeight(
-                        sheet.dragStartHeight, mapToItem(null, mouse.x, mouse.y).y - sheet.dragStartY,
-                        sheet.parent.height, sheet.minFraction, sheet.maxFraction)
+            const dy = resizeZone.mapToItem(null, mouse.x, mouse.y).y - sheet.dragStartY
+            sheet.sheetHeight = sheet.kanban.sheetHeight(sheet.dragStartHeight, dy, sheet.parent.height,
+                                                         sheet.minFraction, sheet.maxFraction)
         }
         onReleased: (mouse) => {
-            if (sheet.kanban.sheetClosesOnRelease(
-                        sheet.dragStartHeight, mapToItem(null, mouse.x, mouse.y).y - sheet.dragStartY,
-                        sheet.parent.height, sheet.minFraction))
+            const dy = resizeZone.mapToItem(null, mouse.x, mouse.y).y - sheet.dragStartY
+            if (sheet.kanban.sheetClosesOnRelease(sheet.dragStartHeight, dy, sheet.parent.height,
+                                                  sheet.minFraction))
                 sheet.close()
         }
     }
