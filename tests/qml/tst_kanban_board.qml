@@ -206,9 +206,12 @@ Item {
                 verify(findChild(screen, "taskDragCopy").visible)
             } else {
                 at = press(findChild(column(0), "columnDragHandle"), 12, 16)
-                const target = findChild(screen, "columnGap3").mapToItem(root, 6, 100)
-                at = moveInSteps(at, target.x, at.y)
-                tryCompare(dragState(), "columnGap", 3)
+                // One gap at a time: a lit gap widens and moves the gaps after it.
+                for (const k of [2, 3]) {
+                    const target = findChild(screen, "columnGap" + k).mapToItem(root, 6, 100)
+                    at = moveInSteps(at, target.x, at.y)
+                    tryCompare(dragState(), "columnGap", k)
+                }
                 verify(findChild(screen, "columnDragPreview").item !== null)
             }
 
@@ -216,7 +219,8 @@ Item {
             verify(!dragState().active)
             compare(slotOf(0, 0).height, 4 + findChild(slotOf(0, 0), "taskCard").height,
                     "the card's row is open again")
-            verify(!findChild(screen, "taskDragCopy").visible)
+            if (data.card)
+                verify(!findChild(screen, "taskDragCopy").visible)
             compare(findChild(column(0), "columnDragHandle").opacity, 1)
             verify(findChild(screen, "columnDragPreview").item === null)
             at = moveInSteps(at, at.x + 10, at.y)

@@ -43,6 +43,16 @@ QtObject {
     readonly property bool taskGapLit: taskGap >= 0
                                        && kanban.taskDropMoves(taskId, gapColumnId, taskGap)
 
+    // A gap that lights up widens and moves what lies after it, also under a pointer that
+    // stands still: once the board is laid out anew, the drag looks again at what it is over.
+    property Timer relook: Timer {
+        interval: 50
+        onTriggered: if (state.active) state.nudge()
+    }
+
+    onColumnGapChanged: relook.restart()
+    onTaskGapChanged: relook.restart()
+
     property Timer finisher: Timer {
         interval: 0
         onTriggered: state.finish()

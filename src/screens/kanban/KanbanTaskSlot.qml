@@ -126,7 +126,8 @@ Item {
                 target: null
                 cursorShape: Qt.ClosedHandCursor
                 onActiveChanged: active ? slot.beginDrag() : slot.endDrag()
-                onCentroidChanged: if (active) slot.followPointer()
+                // After Esc the handler stays active until the release, with no copy to move.
+                onCentroidChanged: if (active && slot.dragCopy) slot.followPointer()
             }
         }
     }
