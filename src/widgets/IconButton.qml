@@ -36,7 +36,7 @@ T.AbstractButton {
     onPressedChanged: if (pressed) button.tipDismissed = true
     onReleased: button.releasedAt = Date.now()
     onDoubleClicked: {
-        if (Date.now() - button.releasedAt <= Qt.styleHints.mouseDoubleClickInterval)
+        if (Date.now() - button.releasedAt <= Application.styleHints.mouseDoubleClickInterval)
             button.clicked()
     }
     onHoveredChanged: if (!hovered) button.tipDismissed = false

@@ -18,6 +18,19 @@ Item {
         }
     }
 
+    // Where the home page's calendar button was: its click opens the calendar on top.
+    Component {
+        id: openerComponent
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                enabled = false
+                test.screen = test.createTemporaryObject(screenComponent, root)
+            }
+        }
+    }
+
     Component {
         id: signalSpy
 
@@ -25,6 +38,8 @@ Item {
     }
 
     TestCase {
+        id: test
+
         name: "CalendarScreen"
         when: windowShown
 
@@ -48,24 +63,20 @@ Item {
             const spot = first.mapToItem(root, first.width / 2, first.height / 2)
             screen.destroy()
             wait(0)
-            mouseClick(root, spot.x, spot.y)
-            screen = createTemporaryObject(screenComponent, root)
+            createTemporaryObject(openerComponent, root)
+            mouseDoubleClickSequence(root, spot.x, spot.y)
             calendar = findChild(screen, "calendarPage")
-            waitForRendering(screen)
             const switcher = findChild(screen, "viewSwitchButton")
-            const onSwitch = switcher.mapFromItem(root, spot.x, spot.y)
-            verify(switcher.contains(onSwitch), "the switch lies under the pointer")
-            mousePress(switcher, onSwitch.x, onSwitch.y)
-            mouseDoubleClick(switcher, onSwitch.x, onSwitch.y)
-            mouseRelease(switcher, onSwitch.x, onSwitch.y)
+            verify(switcher.contains(switcher.mapFromItem(root, spot.x, spot.y)),
+                   "the switch lies under the pointer")
             verify(!calendar.weekView)
 
-            mouseClick(switcher, onSwitch.x, onSwitch.y)
+            mouseClick(switcher)
             verify(calendar.weekView)
-            mousePress(switcher, onSwitch.x, onSwitch.y)
-            mouseDoubleClick(switcher, onSwitch.x, onSwitch.y)
-            mouseRelease(switcher, onSwitch.x, onSwitch.y)
-            verify(!calendar.weekView, "the double-click's second click switches back")
+            const switched = spy(switcher, "clicked")
+            mouseDoubleClickSequence(switcher)
+            compare(switched.count, 2, "both clicks of a double-click on the switch count")
+            verify(calendar.weekView)
         }
 
         function spy(target, signalName) {
