@@ -45,8 +45,6 @@ Popup {
         color: Theme.messageBackground
 
         HoverHandler {
-            id: hover
-
             onHoveredChanged: hovered ? hideTimer.stop() : hideTimer.restart()
         }
     }

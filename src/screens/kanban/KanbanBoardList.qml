@@ -11,7 +11,7 @@ ListView {
     required property KanbanDragState dragState
     required property Item dragLayer
     // Whether the board's background colour is dark, which the scroll bar stands out from.
-    property bool onDark
+    property bool darkBoard
 
     signal addColumnClicked
     signal addTaskClicked(string columnId)
@@ -45,13 +45,13 @@ ListView {
             objectName: "boardScrollThumb"
             implicitHeight: 6
             radius: height / 2
-            color: board.onDark ? Theme.kanbanScrollThumbOnDark : Theme.kanbanScrollThumb
+            color: board.darkBoard ? Theme.kanbanScrollThumbOnDark : Theme.kanbanScrollThumb
         }
 
         background: Rectangle {
             objectName: "boardScrollTrack"
             implicitHeight: 10
-            color: board.onDark ? Theme.kanbanScrollTrackOnDark : Theme.kanbanScrollTrack
+            color: board.darkBoard ? Theme.kanbanScrollTrackOnDark : Theme.kanbanScrollTrack
         }
     }
 

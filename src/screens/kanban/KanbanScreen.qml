@@ -258,7 +258,7 @@ Page {
         anchors.fill: parent
         visible: columnModel.count > 0
         model: columnModel
-        onDark: kanbanPage.backgroundIsDark
+        darkBoard: kanbanPage.backgroundIsDark
         dragState: boardDrag
         dragLayer: previewLayer
         delegate: KanbanBoardSlot {}
