@@ -16,11 +16,13 @@
 #include "platform/qt_network_watch.h"
 #include "platform/windows_run_key.h"
 #include "platform/xdg_autostart.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
 #include "screens/settings/sync_settings_view.h"
+#include "storage/unsaved_rescue.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_state_file.h"
 
@@ -31,6 +33,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -165,6 +168,16 @@ int main(int argc, char *argv[])
 
     KanbanProvider kanbanProvider(clock, DataFolder());
 
+    // Failing saves, files kept aside and what the last exit could not save show above every
+    // page; what an exit cannot save lands in the per-user data location.
+    FileNotices fileNotices;
+    fileNotices.follow(todoProvider.todosFile());
+    fileNotices.follow(todoProvider.tagsFile());
+    fileNotices.follow(kanbanProvider.boardFile());
+    UnsavedRescue rescue(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/unsaved-changes"));
+    fileNotices.tellKeptAtExit(rescue.takeUntold());
+
     // Sync with a calendar server: its state lives in this machine's application data, the
     // password in the system's secret store.
     NetworkHttpTransport transport;
@@ -180,6 +193,7 @@ int main(int argc, char *argv[])
         &todoProvider, &TodoProvider::todosChanged, &syncController, &SyncController::localChanged);
 
     useStores(todoProvider, settingsProvider, kanbanProvider);
+    useFileNotices(fileNotices);
     QQmlApplicationEngine engine;
     addModuleImportPath(engine);
     const std::unique_ptr<QQuickWindow> window = createMainWindow(engine);
@@ -191,15 +205,22 @@ int main(int argc, char *argv[])
     WindowStateManager windowStateManager(*window, preferences);
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
+    // A sync tool or the user may replace the files while the program runs.
+    todoProvider.watchFiles();
+    kanbanProvider.watchFile();
     syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
-    // window state still waiting to settle and finishes the stores' writes first.
+    // window state still waiting to settle and finishes the stores' writes first; a save that
+    // still fails then is tried once more and otherwise kept elsewhere.
+    const auto finishWrites = [&] {
+        todoProvider.finishWrites(rescue);
+        kanbanProvider.finishWrites(rescue);
+        syncStateFile.waitForWrites();
+    };
     MyAppState appState(*window, iconPath, [&] {
         windowStateManager.saveIfPending();
-        todoProvider.waitForWrites();
-        kanbanProvider.waitForWrites();
-        syncStateFile.waitForWrites();
+        finishWrites();
     });
     notifier = createDesktopNotifier(appState);
     todoProvider.setNotifier(notifier.get());
@@ -207,10 +228,6 @@ int main(int argc, char *argv[])
         &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
-        todoProvider.waitForWrites();
-        kanbanProvider.waitForWrites();
-        syncStateFile.waitForWrites();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, finishWrites);
     return QApplication::exec();
 }

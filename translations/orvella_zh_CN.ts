@@ -463,6 +463,14 @@
     </message>
 </context>
 <context>
+    <name>FileNoticeBar</name>
+    <message>
+        <location filename="../src/widgets/FileNoticeBar.qml" line="+48"/>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
     <name>FocusBannerWidget</name>
     <message>
         <location filename="../src/screens/todo_list/FocusBannerWidget.qml" line="+13"/>
@@ -1471,7 +1479,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>同步的列表：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1962,6 +1970,74 @@
     </message>
 </context>
 <context>
+    <name>file_notices</name>
+    <message>
+        <location filename="../src/providers/file_notice_text.cpp" line="+19"/>
+        <source>待办</source>
+        <translation>待办</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>标签</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>看板</source>
+        <translation>看板</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>磁盘已满</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹只读</source>
+        <translation>文件夹只读</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据文件夹的位置被同名文件占用</source>
+        <translation>数据文件夹的位置被同名文件占用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据文件夹无法创建</source>
+        <translation>数据文件夹无法创建</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件是指向不存在位置的链接</source>
+        <translation>文件是指向不存在位置的链接</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>无法保存%1：%2</source>
+        <translation>无法保存%1：%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1文件无法读取，文件保持原样</source>
+        <translation>%1文件无法读取，文件保持原样</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1文件无法读取，已另存为 %2</source>
+        <translation>%1文件无法读取，已另存为 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1在别处也被修改，另一版本已另存为 %2</source>
+        <translation>%1在别处也被修改，另一版本已另存为 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>上次退出时未能保存的%1已存放在 %2</source>
+        <translation>上次退出时未能保存的%1已存放在 %2</translation>
+    </message>
+</context>
+<context>
     <name>focus_banner</name>
     <message>
         <location filename="../src/screens/todo_list/rules/focus_banner.cpp" line="+19"/>
@@ -2175,7 +2251,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/main.cpp" line="+106"/>
+        <location filename="../src/main.cpp" line="+109"/>
         <source>找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。Orvella 无法保存数据，已退出。</source>
         <translation type="unfinished"></translation>
     </message>

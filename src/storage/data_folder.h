@@ -15,6 +15,8 @@ public:
 
     QString path() const;
     QString filePath(const QString &fileName) const;
+    // Where a file of the folder lies, without making the folder.
+    QString locationOf(const QString &fileName) const;
 
 private:
     std::function<QString()> m_documentsRoot;

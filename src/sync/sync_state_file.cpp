@@ -1,10 +1,9 @@
 #include "sync_state_file.h"
 
 #include "providers/store_log.h"
-#include "storage/read_whole_file.h"
+#include "storage/regular_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 SyncStateFile::SyncStateFile(std::function<QString()> folder)
@@ -30,11 +29,11 @@ QString SyncStateFile::defaultFolder()
 SyncState SyncStateFile::load()
 {
     m_writer.waitForIdle();
-    const QString file = path();
-    if (!QFile::exists(file))
-        return {};
     try {
-        return sync_state::fromJson(readWholeFile(file));
+        const std::optional<FileContent> content = readRegularFile(path());
+        if (!content)
+            return {};
+        return sync_state::fromJson(content->bytes);
     } catch (const std::exception &error) {
         logStoreError("Error loading sync state: ", QString::fromUtf8(error.what()));
         m_writer.keepAsideBeforeNextWrite();
