@@ -250,6 +250,33 @@ Item {
             release(at)
         }
 
+        // A dialog that opens over a hovered button without a press on it, as a key opens one,
+        // also puts the button's tip away; the tip comes back once the dialog has gone.
+        function test_tooltipGoesUnderADialogOpenedWithoutAPress_data() {
+            return [
+                { tag: "archive panel", button: "archiveButton", open: "showArchivePanel",
+                  popup: "archivePanel" },
+                { tag: "label manager", button: "labelsButton", open: "showLabelManager",
+                  popup: "labelManager" },
+                { tag: "background colours", button: "archiveButton",
+                  open: "showBackgroundColorPicker", popup: "boardColorDialog" }
+            ]
+        }
+
+        function test_tooltipGoesUnderADialogOpenedWithoutAPress(data) {
+            const button = findChild(screen, data.button)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(() => button.showsTip)
+            screen[data.open]()
+            const popup = findChild(screen, data.popup)
+            tryCompare(popup, "opened", true)
+            tryVerify(() => !button.showsTip, 1000, "the tip hangs over the dialog")
+            popup.close()
+            tryVerify(() => findChild(screen, data.popup) === null || !popup.visible)
+            mouseMove(button, button.width / 2 + 1, button.height / 2)
+            tryVerify(() => button.showsTip, 1000, "the tip is back once the dialog has gone")
+        }
+
         function test_lastColumnGapStaysHovered() {
             const board = findChild(screen, "boardView")
             board.positionViewAtEnd()
