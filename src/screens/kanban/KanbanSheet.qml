@@ -57,6 +57,8 @@ Popup {
         width: parent.width
         height: sheet.grabHeight + sheet.headerHeight
         cursorShape: resizeZone.pressed ? Qt.ClosedHandCursor : Qt.ArrowCursor
+        Accessible.role: Accessible.Grip
+        Accessible.name: qsTr("拖动以调整面板高度")
         onPressed: (mouse) => {
             sheet.dragStartHeight = sheet.height
             sheet.dragStartY = resizeZone.mapToItem(null, mouse.x, mouse.y).y
