@@ -625,6 +625,14 @@
     </message>
 </context>
 <context>
+    <name>IcsTransfer</name>
+    <message>
+        <location filename="../src/screens/settings/ics_transfer.cpp" line="+51"/>
+        <source>orvella-待办-%1.ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KanbanAddColumnCard</name>
     <message>
         <location filename="../src/screens/kanban/KanbanAddColumnCard.qml" line="+10"/>
