@@ -18,7 +18,11 @@ T.AbstractButton {
     // A press puts the tip away until the pointer leaves: what the press opens covers the
     // button, so the tip would hang above a dialog or its dimming.
     property bool tipDismissed
+    // The pointer's moves when the button was made: a button made under a resting pointer (a
+    // page opened by a click) is hovered at once, but shows its tip only once the pointer moves.
+    property int pointerMovesWhenMade
     readonly property bool showsTip: hovered && tipAllowed && !tipDismissed && tip.length > 0
+                                     && PointerMoves.count > pointerMovesWhenMade
     // When the button last took a click's release: the second click of a double-click counts
     // only when the first was on this button too, so a page opened by the first click does not
     // take the second on whatever button lies where the pointer is.
@@ -40,6 +44,7 @@ T.AbstractButton {
             button.clicked()
     }
     onHoveredChanged: if (!hovered) button.tipDismissed = false
+    Component.onCompleted: button.pointerMovesWhenMade = PointerMoves.count
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The calendar page of the real program under Xvfb, driven by real pointer input: opened from
-the home title bar, paged by one wheel notch each way and by a quick swipe, not paged by a drag
-that came to rest before the release, and closed by a tap on a day. Leaves calendar_month.png
+the home title bar without a tip for the button that opens under the resting pointer, paged
+by one wheel notch each way and by a quick swipe, not paged by a drag that came to rest
+before the release, and closed by a tap on a day. Leaves calendar_month.png
 and calendar_week.png beside the test run for people to look at."""
 
 import datetime
@@ -57,6 +58,9 @@ class Window:
 
     def click(self, x, y):
         self.session.xdotool("mousemove", "--window", self.id, str(x), str(y), "click", "1")
+
+    def move(self, x, y):
+        self.session.xdotool("mousemove", "--window", self.id, str(x), str(y))
 
     def wheel(self, button):
         self.session.xdotool("mousemove", "--window", self.id, "200", str(BODY_Y), "click",
@@ -123,6 +127,17 @@ def main():
         home_title = settled_title("home")
         window.click(*CALENDAR_BUTTON)
         this_month = settled_title("this-month", unlike=home_title)
+
+        # The pointer rests where the calendar button was, now over the view switch, which the
+        # pointer never moved onto: no tip; a move over the switch then shows it.
+        resting, moved = (os.path.join(shots, name + ".png") for name in ("resting", "moved"))
+        time.sleep(1.5)
+        window.shot(resting)
+        window.move(VIEW_SWITCH[0] + 2, VIEW_SWITCH[1] + 2)
+        time.sleep(1.5)
+        window.shot(moved)
+        assert session.differing_pixels(resting, moved) > 200, \
+            "the view switch showed its tip under a resting pointer, or none after a move"
         window.picture("calendar_month.png")
 
         window.wheel(5)  # one notch down: the next month
