@@ -1,4 +1,5 @@
 #include "app_setup.h"
+#include "command_line.h"
 #include "models/window_state.h"
 #include "platform/asset_folder.h"
 #include "platform/clock.h"
@@ -116,6 +117,9 @@ void reportMissingHomeFolder()
 
 int main(int argc, char *argv[])
 {
+    // An export or import from the command line runs without a window, or a display.
+    if (const std::optional<int> exitCode = command_line::runCommand(argc, argv))
+        return *exitCode;
     renderOnGuiThread();
     // Before anything asks the platform for a folder under the home folder.
     const bool hasHomeFolder = home_folder::settle();

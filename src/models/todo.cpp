@@ -33,14 +33,19 @@ bool isTodoOnDate(const Todo &todo, QDate date)
     const QDate taskDay = todo.taskDate.date();
     if (taskDay == date)
         return true;
-    if (todo.repeatRule == RepeatRule::none || date <= taskDay)
+    if (date <= taskDay)
         return false;
+    return repeatRuleMatches(todo, date);
+}
+
+bool repeatRuleMatches(const Todo &todo, QDate date)
+{
     switch (todo.repeatRule) {
     case RepeatRule::daily:
         return true;
     case RepeatRule::weekly:
         if (todo.repeatWeekdays.isEmpty())
-            return date.dayOfWeek() == taskDay.dayOfWeek();
+            return date.dayOfWeek() == todo.taskDate.date().dayOfWeek();
         return todo.repeatWeekdays.contains(date.dayOfWeek());
     case RepeatRule::monthly:
         return todo.repeatMonthDay == date.day();

@@ -72,6 +72,9 @@ struct Todo
 
 // Does the to-do show on the day of `date`?
 bool isTodoOnDate(const Todo &todo, QDate date);
+// Does the repeat rule take in the day of `date`, leaving the task date aside? Only the days
+// after the task date count for isTodoOnDate; a rule of none takes in no day.
+bool repeatRuleMatches(const Todo &todo, QDate date);
 
 // Named-value changes for Todo::copyWith: an unset member keeps the copied record's value.
 // Every member is a Qt container, a string or a plain value, so a list of to-dos may move

@@ -111,9 +111,11 @@ void TodoProvider::loadTodos()
             m_idPositions = std::move(read->idPositions);
             m_todosFileSize = read->fileSize;
         }
+        m_loadFailed = false;
         loadTags();
         announce(TodosChange | TagsChange);
     } catch (const std::exception &error) {
+        m_loadFailed = true;
         logStoreError("Error loading todos: ", QString::fromStdString(error.what()));
     }
 }

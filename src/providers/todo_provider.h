@@ -56,6 +56,7 @@ public:
     LocalDateTime selectedDate() const { return m_selectedDate; }
     QDate selectedDay() const { return m_selectedDate.date(); }
     const Clock &clock() const { return m_clock; }
+    const DataFolder &dataFolder() const { return m_dataFolder; }
     // The selected day's to-dos as a list model for the views.
     DayTodoModel *dayTodos() const { return m_dayTodos; }
 
@@ -64,12 +65,19 @@ public:
     void startReadingTodos();
     // Reads both files after pending writes have finished; announces on success.
     void loadTodos();
+    // The last loadTodos() could not read todos.json.
+    bool loadFailed() const { return m_loadFailed; }
     // Hands a snapshot of the list to the file writer and returns at once.
     void saveTodos();
     // Blocks until every write handed over so far is on disk.
     void waitForWrites();
 
     void addTodo(const Todo &todo);
+    // Appends every one of `todos` in one change: one announcement and one save, however many
+    // came. Their ids must be new to the store.
+    void addTodos(const QList<Todo> &todos);
+    // Removes every to-do whose id is in `ids` in one change; announces and saves when any went.
+    void removeTodos(const QSet<QString> &ids);
     void updateTodo(const Todo &todo);
     Q_INVOKABLE void deleteTodo(const QString &id);
     // Puts back what a deletion took (see todo_removal.h) that the list lacks again; announces
@@ -173,6 +181,7 @@ private:
     QList<Todo> m_todos;
     IdPositions m_idPositions;
     quint64 m_todosRevision = 0;
+    bool m_loadFailed = false;
     // The length of todos.json as last read or written; the writer's thread sets it.
     std::atomic<qsizetype> m_todosFileSize = 0;
     QStringList m_savedTags;

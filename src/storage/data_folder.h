@@ -14,6 +14,8 @@ public:
     explicit DataFolder(std::function<QString()> documentsRoot = {});
 
     QString path() const;
+    // The documents folder the data folder lies in, as it is now.
+    QString documentsPath() const { return m_documentsRoot(); }
     QString filePath(const QString &fileName) const;
 
 private:

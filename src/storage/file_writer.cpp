@@ -1,5 +1,7 @@
 #include "file_writer.h"
 
+#include "background_thread.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -7,30 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-
-#if defined(Q_OS_LINUX)
-#include <pthread.h>
-#include <sched.h>
-#elif defined(Q_OS_WIN)
-#include <windows.h>
-#endif
-
-namespace {
-
-// A save is handed over in the middle of the UI thread's answer to a change. Woken then, the
-// writer must not take the core from the UI thread, as it otherwise may on a busy machine for
-// a scheduler slice: a batch thread keeps its fair share of time but does not preempt on waking.
-void yieldToInteractiveThreads()
-{
-#if defined(Q_OS_LINUX)
-    const sched_param parameters {};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
-#elif defined(Q_OS_WIN)
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
-#endif
-}
-
-} // namespace
 
 FileWriter::FileWriter(PathResolver path, ErrorSink onError)
     : m_path(std::move(path))

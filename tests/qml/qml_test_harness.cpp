@@ -227,3 +227,16 @@ void QmlTestHarness::clearTags()
     file.close();
     m_todos.loadTodos();
 }
+
+QUrl QmlTestHarness::documentsFileUrl(const QString &name) const
+{
+    return QUrl::fromLocalFile(m_dataFolder + QLatin1Char('/') + name);
+}
+
+QString QmlTestHarness::readFile(const QUrl &url) const
+{
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}

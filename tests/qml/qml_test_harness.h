@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 class KanbanProvider;
@@ -59,6 +60,10 @@ public:
     Q_INVOKABLE void clearTags();
     // Adds the to-dos of a JSON array in their stored form through the store, one by one.
     Q_INVOKABLE void addTodos(const QString &json);
+    // A file in the temporary documents folder, beside the data folder, as a URL.
+    Q_INVOKABLE QUrl documentsFileUrl(const QString &name) const;
+    // The bytes of a file named by a URL, as text; empty when it cannot be read.
+    Q_INVOKABLE QString readFile(const QUrl &url) const;
 
 Q_SIGNALS:
     void notified();

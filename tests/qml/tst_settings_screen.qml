@@ -63,7 +63,7 @@ Item {
                 const shown = findChild(screen, "shortcutRow" + row)
                 rows.push(shown.keys + " " + shown.action)
             }
-            compare(rows, ["Ctrl+N 快速添加待办", "Ctrl+F 搜索待办，看板上筛选任务", "Ctrl+Z 撤销刚才的删除",
+            compare(rows, ["Ctrl+N 快速添加待办", "Ctrl+F 搜索待办，看板上筛选任务", "Ctrl+Z 撤销刚才的删除或导入",
                            "← / → 首页前一天 / 后一天", "Home 首页回到今天", "Esc 关闭弹窗，或返回上一页",
                            "Tab 在控件之间移动", "空格 / Enter 按下当前控件"])
             waitForRendering(screen)

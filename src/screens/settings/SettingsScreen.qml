@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orvella
 
-// The two switches, the sync card, the keyboard shortcuts and the version. A switch follows
-// the store, so it moves only once the value has been stored, applied and announced.
+// The two switches, the sync card, the keyboard shortcuts, the data file actions and the
+// version. A switch follows the store, so it moves only once the value has been stored,
+// applied and announced.
 Page {
     id: page
 
@@ -20,6 +22,7 @@ Page {
     }
 
     Flickable {
+        objectName: "settingsContent"
         anchors.fill: parent
         contentHeight: content.implicitHeight + 32
 
@@ -131,7 +134,7 @@ Page {
                     model: [
                         { "keys": "Ctrl+N", "action": qsTr("快速添加待办") },
                         { "keys": "Ctrl+F", "action": qsTr("搜索待办，看板上筛选任务") },
-                        { "keys": "Ctrl+Z", "action": qsTr("撤销刚才的删除") },
+                        { "keys": "Ctrl+Z", "action": qsTr("撤销刚才的删除或导入") },
                         { "keys": "← / →", "action": qsTr("首页前一天 / 后一天") },
                         { "keys": "Home", "action": qsTr("首页回到今天") },
                         { "keys": "Esc", "action": qsTr("关闭弹窗，或返回上一页") },
@@ -147,6 +150,56 @@ Page {
                         keys: modelData.keys
                         action: modelData.action
                         Layout.fillWidth: true
+                    }
+                }
+            }
+
+            Label {
+                textFormat: Text.PlainText
+                text: qsTr("数据")
+                color: Theme.textSecondary
+                font.pixelSize: 13
+                font.bold: true
+                Layout.topMargin: 16
+            }
+
+            SettingsCard {
+                objectName: "dataCard"
+                Layout.fillWidth: true
+
+                SettingsActionRow {
+                    objectName: "exportRow"
+                    iconName: "calendar-export"
+                    title: qsTr("导出为 iCalendar 文件…")
+                    subtitle: qsTr("把所有待办写进一个 .ics 文件，其他日历和待办应用都能读")
+                    enabled: !transfer.busy
+                    working: transfer.showsProgress && transfer.exporting
+                    Layout.fillWidth: true
+                    onClicked: {
+                        exportDialog.currentFolder = transfer.documentsFolder()
+                        exportDialog.selectedFile = transfer.suggestedExportFile()
+                        exportDialog.open()
+                    }
+                }
+
+                Rectangle {
+                    color: Theme.border
+                    height: 1
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 52
+                }
+
+                SettingsActionRow {
+                    objectName: "importRow"
+                    iconName: "calendar-import"
+                    title: qsTr("从 iCalendar 文件导入…")
+                    subtitle: qsTr("加入 .ics 文件里的待办，已有的待办保持不变")
+                    enabled: !transfer.busy
+                    working: transfer.showsProgress && !transfer.exporting
+                    Layout.fillWidth: true
+                    onClicked: {
+                        importDialog.currentFolder = transfer.documentsFolder()
+                        importDialog.open()
                     }
                 }
             }
@@ -178,5 +231,46 @@ Page {
                 }
             }
         }
+    }
+
+    IcsTransfer {
+        id: transfer
+
+        objectName: "icsTransfer"
+        store: TodoProvider
+        onFinished: (message, undoable) => {
+            if (undoable)
+                undoMessage.offer(message)
+            else
+                undoMessage.say(message)
+        }
+    }
+
+    FileDialog {
+        id: exportDialog
+
+        objectName: "exportDialog"
+        title: qsTr("导出为 iCalendar 文件")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("iCalendar 文件 (*.ics)")]
+        defaultSuffix: "ics"
+        onAccepted: transfer.exportTo(selectedFile)
+    }
+
+    FileDialog {
+        id: importDialog
+
+        objectName: "importDialog"
+        title: qsTr("从 iCalendar 文件导入")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("iCalendar 文件 (*.ics)"), qsTr("所有文件 (*)")]
+        onAccepted: transfer.importFrom(selectedFile)
+    }
+
+    UndoMessage {
+        id: undoMessage
+
+        onUndoRequested: transfer.undoImport()
+        onExpired: transfer.forgetImport()
     }
 }

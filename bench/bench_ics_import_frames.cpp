@@ -1,0 +1,141 @@
+#include "figures.h"
+#include "todo_file_fixture.h"
+#include "todo_fixtures.h"
+
+#include "app_setup.h"
+#include "app_window.h"
+#include "models/todo_files.h"
+#include "providers/todo_provider.h"
+#include "screens/settings/ics_transfer.h"
+#include "storage/data_folder.h"
+#include "sync/ics_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kTodoCount = 10'000;
+
+struct ImportFixture
+{
+    static ImportFixture &instance()
+    {
+        if (!shared)
+            shared = std::make_unique<ImportFixture>();
+        return *shared;
+    }
+    // The window must go before the application object does.
+    static void release() { shared.reset(); }
+    static inline std::unique_ptr<ImportFixture> shared;
+
+    ImportFixture()
+    {
+        QDir().mkpath(documents.filePath(QStringLiteral("Mivora")));
+        QFile stored(documents.filePath(QStringLiteral("Mivora/todos.json")));
+        stored.open(QIODevice::WriteOnly);
+        stored.write(todo_files::encodeTodos(bench::makeRealisticTodos(kTodoCount, clock.today())));
+        stored.close();
+        todos->loadTodos();
+        // Another 10,000, with ids of their own, to come in.
+        QFile file(icsPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(ics_file::encode(bench::makeRealisticTodos(kTodoCount, clock.today(), 7),
+            { QDateTime(clock.today(), QTime(12, 0), Qt::UTC) }));
+    }
+
+    QTemporaryDir documents;
+    bench::StandingClock clock;
+    std::unique_ptr<TodoProvider> todos = std::make_unique<TodoProvider>(
+        clock, DataFolder([path = documents.path()] { return path; }));
+    QString icsPath = documents.filePath(QStringLiteral("import.ics"));
+    bench::AppWindow app { *todos, clock, documents.path() };
+};
+
+// The longest stretch the UI thread spends away from its event loop, frames drawn included,
+// from choosing the file to the frame after the to-dos came in: a window that is redrawn
+// all the while, as while its progress indicator turns.
+void BM_IcsImportLongestFrame(benchmark::State &state)
+{
+    ImportFixture &fixture = ImportFixture::instance();
+    QQuickWindow *window = fixture.app.window();
+    if (!window) {
+        state.SkipWithError("the window did not load");
+        return;
+    }
+    IcsTransfer transfer;
+    transfer.setStore(fixture.todos.get());
+    double longest = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        bool finished = false;
+        const auto done
+            = QObject::connect(&transfer, &IcsTransfer::finished, &loop, [&] { finished = true; });
+        const auto redraw = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+            if (finished)
+                loop.quit();
+            window->requestUpdate();
+        });
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 slowest = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            slowest = std::max(slowest, now - last);
+            last = now;
+        });
+        clock.start();
+        probe.start(0);
+        window->requestUpdate();
+        transfer.importFrom(QUrl::fromLocalFile(fixture.icsPath));
+        QTimer::singleShot(60'000, &loop, [&loop] { loop.exit(1); });
+        const bool timedOut = loop.exec() != 0;
+        slowest = std::max(slowest, clock.nsecsElapsed() - last);
+        QObject::disconnect(done);
+        QObject::disconnect(redraw);
+        if (timedOut || fixture.todos->todos().size() != 2 * kTodoCount) {
+            state.SkipWithError("the import did not come in");
+            return;
+        }
+        state.SetIterationTime(double(slowest) / 1e9);
+        longest = std::max(longest, double(slowest) / 1e6);
+        state.PauseTiming();
+        transfer.undoImport();
+        fixture.todos->waitForWrites();
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = longest;
+}
+
+BENCHMARK(BM_IcsImportLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // As bench_home_toggle: the basic loop draws on this thread, where the import's result is
+    // taken in, so a long stretch of work there delays a frame.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    setUpLookAndFeel(app);
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
+        bench::printFigure(
+            "ics_import_ui_frame_ms_10k", t.at("BM_IcsImportLongestFrame") * 1e3, "ms");
+    });
+    ImportFixture::release();
+    return result;
+}
