@@ -24,6 +24,7 @@
 #include "screens/settings/sync_settings_view.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_state_file.h"
+#include "sync/todo_sync_round.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -180,8 +181,6 @@ int main(int argc, char *argv[])
     SyncSettingsView::use(&syncSettings);
     QObject::connect(
         &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
-    QObject::connect(
-        &todoProvider, &TodoProvider::todosChanged, &syncController, &SyncController::localChanged);
 
     useStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
@@ -195,6 +194,11 @@ int main(int argc, char *argv[])
     WindowStateManager windowStateManager(*window, preferences);
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
+    // Made once the to-dos are read, so that reading them is not taken for a change here.
+    TodoSyncRound syncRound(todoProvider, clock);
+    syncController.setRound(&syncRound);
+    QObject::connect(&syncRound, &TodoSyncRound::localChanged, &syncController,
+        &SyncController::localChanged);
     syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a

@@ -32,6 +32,10 @@ SyncState sample()
     SyncItem unsent;
     unsent.localChangedAt = LocalDateTime(2025, 3, 7, 12, 0);
     state.items.insert(QStringLiteral("id-2"), unsent);
+    state.leftOut.insert(QStringLiteral("/alice/tasks/every-second-day.ics"),
+        { QStringLiteral("\"e7\""), QStringLiteral("every-second-day"), true });
+    state.leftOut.insert(QStringLiteral("/alice/tasks/meeting.ics"),
+        { QStringLiteral("\"e8\""), QStringLiteral("meeting"), false });
     return state;
 }
 
