@@ -56,13 +56,13 @@ sync_plan::Input input(const QList<Todo> &todos, const QList<RemoteResource> &ch
     in.listPath = kList;
     in.unattributedChangeAt = kNow;
     in.read = { kNow };
-    in.write = { QDateTime(QDate(2025, 3, 7), QTime(4, 0), QTimeZone::UTC) };
+    in.write = { QDateTime(QDate(2025, 3, 7), QTime(4, 0), Qt::UTC) };
     return in;
 }
 
 QByteArray resourceText(const Todo &todo)
 {
-    return remote_todo::encode(todo, {}, { QDateTime(QDate(2025, 3, 7), QTime(4, 0), QTimeZone::UTC) });
+    return remote_todo::encode(todo, {}, { QDateTime(QDate(2025, 3, 7), QTime(4, 0), Qt::UTC) });
 }
 
 } // namespace

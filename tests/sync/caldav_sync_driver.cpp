@@ -5,6 +5,7 @@
 // shortens how long a silent server is waited for.
 //
 // usage: caldav_sync_driver DOCUMENTS STATE_FOLDER LIST_URL
+#include "platform/clock.h"
 #include "platform/network_http_transport.h"
 #include "providers/todo_provider.h"
 #include "sync/caldav_client.h"

@@ -21,12 +21,25 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def meaningful(record):
+    """The record without the repeat fields its rule does not use, which iCalendar does not
+    carry and a reader fills in from the day."""
+    record = dict(record)
+    if record["repeatRule"] != 3:
+        record.pop("repeatMonthDay")
+    if record["repeatRule"] != 4:
+        record.pop("repeatYearMonth")
+        record.pop("repeatYearDay")
+    return record
+
+
 def same_records(device_a, device_b):
     """Every record reads the same on both Orvella devices, field by field."""
     a, b = device_a.todos(), device_b.todos()
     check(set(a) == set(b), f"the devices hold different to-dos: {set(a) ^ set(b)}")
     for todo_id, record in a.items():
-        check(record == b[todo_id], f"the devices differ:\n{record}\n{b[todo_id]}")
+        check(meaningful(record) == meaningful(b[todo_id]),
+              f"the devices differ:\n{record}\n{b[todo_id]}")
 
 
 def first_sync(server, driver, phone):
