@@ -197,8 +197,8 @@ int main(int argc, char *argv[])
     // Made once the to-dos are read, so that reading them is not taken for a change here.
     TodoSyncRound syncRound(todoProvider, clock);
     syncController.setRound(&syncRound);
-    QObject::connect(&syncRound, &TodoSyncRound::localChanged, &syncController,
-        &SyncController::localChanged);
+    QObject::connect(
+        &syncRound, &TodoSyncRound::localChanged, &syncController, &SyncController::localChanged);
     syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a

@@ -44,8 +44,7 @@ void TodoProvider::applySynced(const QList<Todo> &changed, const QSet<QString> &
         tags.append(todo.tags);
     }
     if (!removed.isEmpty()
-        && m_todos.removeIf([&removed](const Todo &todo) { return removed.contains(todo.id); })
-            > 0)
+        && m_todos.removeIf([&removed](const Todo &todo) { return removed.contains(todo.id); }) > 0)
         m_idPositions = IdPositions(m_todos);
     if (!tags.isEmpty())
         addTags(tags);

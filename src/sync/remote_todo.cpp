@@ -27,8 +27,8 @@ Decoded decode(const QByteArray &text, const todo_vtodo::ReadContext &context)
 {
     const ical::Component calendar = ical::parse(text);
     if (!calendar)
-        return { todo_vtodo::Skipped { todo_vtodo::SkipReason::unreadable, {}, {},
-                     QStringLiteral("not iCalendar") },
+        return { todo_vtodo::Skipped {
+                     todo_vtodo::SkipReason::unreadable, {}, {}, QStringLiteral("not iCalendar") },
             std::nullopt };
     return { todo_vtodo::readResource(calendar.get(), context),
         changedAtOf(calendar.get(), context.zone) };
@@ -49,8 +49,8 @@ QByteArray encode(
         ical::removeProperties(components.master, [](icalproperty *property) {
             return icalproperty_isa(property) == ICAL_LASTMODIFIED_PROPERTY;
         });
-        ical::add(components.master,
-            icalproperty_new_lastmodified(ical_time::utcValue(context.stamp)));
+        ical::add(
+            components.master, icalproperty_new_lastmodified(ical_time::utcValue(context.stamp)));
     }
     return ical::text(calendar.get());
 }

@@ -37,7 +37,7 @@ Outcome decide(const QString &id, const std::optional<Todo> &local,
     const std::optional<Todo> merged = local == remoteTodo
         ? local
         : todo_merge::merge(base, { local, next.localChangedAt.value_or(localChangedAt) },
-              { remoteTodo, remote.changedAt });
+            { remoteTodo, remote.changedAt });
     next.base = remoteTodo;
 
     Outcome outcome;

@@ -256,11 +256,12 @@ void TodoSyncRound::pushOne(std::shared_ptr<Run> run, sync_plan::Push push, int 
             if (!put.value.isEmpty())
                 return pushed(run, push, put.value, push.text);
             // The server did not say which version it keeps: it may have changed the text.
-            run->client->get(push.href, [this, run, push](const CalDavResult<RemoteResource> &read) {
-                if (!read.ok())
-                    return pushFinished(run, read.error);
-                pushed(run, push, read.value.etag, read.value.text);
-            });
+            run->client->get(
+                push.href, [this, run, push](const CalDavResult<RemoteResource> &read) {
+                    if (!read.ok())
+                        return pushFinished(run, read.error);
+                    pushed(run, push, read.value.etag, read.value.text);
+                });
         });
 }
 
@@ -285,50 +286,53 @@ void TodoSyncRound::refetchAndRetry(
         return pushFinished(run,
             { CalDavError::Kind::preconditionFailed, 412,
                 QStringLiteral("the server's copy kept changing") });
-    run->client->get(push.href, [this, run, push, attempt](const CalDavResult<RemoteResource> &read) {
-        if (!stillCurrent(*run))
-            return pushFinished(run, {});
-        sync_plan::Remote remote;
-        if (read.ok()) {
-            remote_todo::Decoded decoded = remote_todo::decode(read.value.text, readContext());
-            Todo *todo = std::get_if<Todo>(&decoded.content);
-            if (!todo) {
-                // What the server holds there now is nothing Orvella can show: it is left as is.
-                const auto *skipped = std::get_if<todo_vtodo::Skipped>(&decoded.content);
-                run->state->leftOut.insert(read.value.href,
-                    { read.value.etag, skipped ? skipped->uid : QString(), skipped != nullptr });
-                run->state->items.remove(push.id);
+    run->client->get(
+        push.href, [this, run, push, attempt](const CalDavResult<RemoteResource> &read) {
+            if (!stillCurrent(*run))
                 return pushFinished(run, {});
+            sync_plan::Remote remote;
+            if (read.ok()) {
+                remote_todo::Decoded decoded = remote_todo::decode(read.value.text, readContext());
+                Todo *todo = std::get_if<Todo>(&decoded.content);
+                if (!todo) {
+                    // What the server holds there now is nothing Orvella can show: it is left as
+                    // is.
+                    const auto *skipped = std::get_if<todo_vtodo::Skipped>(&decoded.content);
+                    run->state->leftOut.insert(read.value.href,
+                        { read.value.etag, skipped ? skipped->uid : QString(),
+                            skipped != nullptr });
+                    run->state->items.remove(push.id);
+                    return pushFinished(run, {});
+                }
+                todo->id = push.id;
+                remote = { sync_plan::Remote::Kind::fetched, read.value, *todo,
+                    decoded.changedAt.value_or(m_clock.now()) };
+            } else if (read.error.kind == CalDavError::Kind::notFound) {
+                remote.kind = sync_plan::Remote::Kind::removed;
+            } else {
+                return pushFinished(run, read.error);
             }
-            todo->id = push.id;
-            remote = { sync_plan::Remote::Kind::fetched, read.value, *todo,
-                decoded.changedAt.value_or(m_clock.now()) };
-        } else if (read.error.kind == CalDavError::Kind::notFound) {
-            remote.kind = sync_plan::Remote::Kind::removed;
-        } else {
-            return pushFinished(run, read.error);
-        }
-        SyncState &state = *run->state;
-        const auto held = state.items.constFind(push.id);
-        const std::optional<SyncItem> item
-            = held == state.items.cend() ? std::nullopt : std::optional<SyncItem>(*held);
-        const QString listPath = push.href.left(push.href.lastIndexOf(QLatin1Char('/')) + 1);
-        sync_plan::Outcome outcome = sync_plan::decide(push.id, localOf(push.id), item, remote,
-            unattributedChangeAt(state), sync_plan::hrefFor(listPath, push.id));
-        if (outcome.store) {
-            if (*outcome.store)
-                applyToStore({ **outcome.store }, {});
+            SyncState &state = *run->state;
+            const auto held = state.items.constFind(push.id);
+            const std::optional<SyncItem> item
+                = held == state.items.cend() ? std::nullopt : std::optional<SyncItem>(*held);
+            const QString listPath = push.href.left(push.href.lastIndexOf(QLatin1Char('/')) + 1);
+            sync_plan::Outcome outcome = sync_plan::decide(push.id, localOf(push.id), item, remote,
+                unattributedChangeAt(state), sync_plan::hrefFor(listPath, push.id));
+            if (outcome.store) {
+                if (*outcome.store)
+                    applyToStore({ **outcome.store }, {});
+                else
+                    applyToStore({}, { push.id });
+            }
+            if (outcome.item)
+                state.items.insert(push.id, *outcome.item);
             else
-                applyToStore({}, { push.id });
-        }
-        if (outcome.item)
-            state.items.insert(push.id, *outcome.item);
-        else
-            state.items.remove(push.id);
-        if (!outcome.push)
-            return pushFinished(run, {});
-        sync_plan::encode(*outcome.push, outcome.item ? outcome.item->serverText : QByteArray(),
-            writeContext());
-        pushOne(run, *outcome.push, attempt + 1);
-    });
+                state.items.remove(push.id);
+            if (!outcome.push)
+                return pushFinished(run, {});
+            sync_plan::encode(*outcome.push, outcome.item ? outcome.item->serverText : QByteArray(),
+                writeContext());
+            pushOne(run, *outcome.push, attempt + 1);
+        });
 }

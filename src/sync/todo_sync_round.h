@@ -38,7 +38,8 @@ public:
     };
 
     TodoSyncRound(TodoProvider &store, const Clock &clock, QObject *parent = nullptr);
-    TodoSyncRound(TodoProvider &store, const Clock &clock, Limits limits, QObject *parent = nullptr);
+    TodoSyncRound(
+        TodoProvider &store, const Clock &clock, Limits limits, QObject *parent = nullptr);
     ~TodoSyncRound() override;
 
     void run(CalDavClient &client, const QUrl &list, SyncState &state, Done done) override;

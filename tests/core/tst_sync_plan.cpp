@@ -88,44 +88,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ifMatch");
 
         const std::optional<Todo> none;
-        QTest::newRow("new here: created, never over another") << std::optional(base())
-            << std::optional<SyncItem>() << Remote {} << std::optional(base()) << Write::create
-            << QString();
-        QTest::newRow("new on the server: taken") << none << std::optional<SyncItem>()
-            << fetched(base()) << std::optional(base()) << Write::none << QString();
+        QTest::newRow("new here: created, never over another")
+            << std::optional(base()) << std::optional<SyncItem>() << Remote {}
+            << std::optional(base()) << Write::create << QString();
+        QTest::newRow("new on the server: taken")
+            << none << std::optional<SyncItem>() << fetched(base()) << std::optional(base())
+            << Write::none << QString();
         QTest::newRow("edited here: sent over the known version")
             << std::optional(retitled("改")) << std::optional(synced()) << Remote {}
             << std::optional(retitled("改")) << Write::update << QStringLiteral("\"e1\"");
-        QTest::newRow("edited there: taken") << std::optional(base()) << std::optional(synced())
-            << fetched(retitled("那边")) << std::optional(retitled("那边")) << Write::none
-            << QString();
-        QTest::newRow("both the same: nothing sent") << std::optional(retitled("同"))
-            << std::optional(synced()) << fetched(retitled("同")) << std::optional(retitled("同"))
-            << Write::none << QString();
-        QTest::newRow("both edited: merged, sent over the server's new version")
-            << std::optional(retitled("这边")) << std::optional(synced())
-            << fetched([] {
-                   Todo todo = base();
-                   todo.notes = QStringLiteral("那边的备注");
-                   return todo;
-               }())
-            << std::optional([] {
-                   Todo todo = retitled("这边");
-                   todo.notes = QStringLiteral("那边的备注");
-                   return todo;
-               }())
-            << Write::update << QStringLiteral("\"e2\"");
-        QTest::newRow("deleted here: deleted over the known version") << none
-            << std::optional(synced()) << Remote {} << none << Write::remove
+        QTest::newRow("edited there: taken")
+            << std::optional(base()) << std::optional(synced()) << fetched(retitled("那边"))
+            << std::optional(retitled("那边")) << Write::none << QString();
+        QTest::newRow("both the same: nothing sent")
+            << std::optional(retitled("同")) << std::optional(synced()) << fetched(retitled("同"))
+            << std::optional(retitled("同")) << Write::none << QString();
+        QTest::newRow("both edited: merged, sent over the server's new version") << std::optional(
+            retitled("这边")) << std::optional(synced()) << fetched([] {
+            Todo todo = base();
+            todo.notes = QStringLiteral("那边的备注");
+            return todo;
+        }()) << std::optional([] {
+            Todo todo = retitled("这边");
+            todo.notes = QStringLiteral("那边的备注");
+            return todo;
+        }()) << Write::update << QStringLiteral("\"e2\"");
+        QTest::newRow("deleted here: deleted over the known version")
+            << none << std::optional(synced()) << Remote {} << none << Write::remove
             << QStringLiteral("\"e1\"");
-        QTest::newRow("deleted there, unchanged here: goes") << std::optional(base())
-            << std::optional(synced()) << removed() << none << Write::none << QString();
+        QTest::newRow("deleted there, unchanged here: goes")
+            << std::optional(base()) << std::optional(synced()) << removed() << none << Write::none
+            << QString();
         QTest::newRow("deleted there, edited here: kept and made again")
             << std::optional(retitled("改")) << std::optional(synced()) << removed()
             << std::optional(retitled("改")) << Write::create << QString();
-        QTest::newRow("deleted here, edited there: kept") << none << std::optional(synced())
-            << fetched(retitled("那边")) << std::optional(retitled("那边")) << Write::none
-            << QString();
+        QTest::newRow("deleted here, edited there: kept")
+            << none << std::optional(synced()) << fetched(retitled("那边"))
+            << std::optional(retitled("那边")) << Write::none << QString();
     }
 
     void decidesEachTodo()
@@ -137,12 +136,12 @@ private Q_SLOTS:
         QFETCH(Write, write);
         QFETCH(QString, ifMatch);
 
-        const sync_plan::Outcome outcome = sync_plan::decide(QStringLiteral("id-1"), local, item,
-            remote, kNow, kList + QStringLiteral("id-1.ics"));
+        const sync_plan::Outcome outcome = sync_plan::decide(
+            QStringLiteral("id-1"), local, item, remote, kNow, kList + QStringLiteral("id-1.ics"));
         QCOMPARE(outcome.store.value_or(local), kept);
         Write sent = Write::none;
         if (outcome.push)
-            sent = !outcome.push->todo ? Write::remove
+            sent = !outcome.push->todo  ? Write::remove
                 : outcome.push->ifMatch ? Write::update
                                         : Write::create;
         QCOMPARE(sent, write);
@@ -169,8 +168,8 @@ private Q_SLOTS:
         // The state never learnt the href: the server's resource of the same UID is taken as it.
         const Todo todo = base();
         const QString href = kList + QStringLiteral("id-1.ics");
-        const sync_plan::Plan plan
-            = sync_plan::make(input({ todo }, { { href, QStringLiteral("\"e9\""), resourceText(todo) } }));
+        const sync_plan::Plan plan = sync_plan::make(
+            input({ todo }, { { href, QStringLiteral("\"e9\""), resourceText(todo) } }));
         const sync_plan::Outcome outcome = plan.outcomes.value(todo.id);
         QVERIFY(!outcome.push);
         QVERIFY(!outcome.store);
@@ -191,8 +190,8 @@ private Q_SLOTS:
         QTest::newRow("not iCalendar") << QByteArray("<html>oops</html>") << true;
         QTest::newRow("an event") << QByteArray(
             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:ev\r\n"
-            "DTSTAMP:20250307T080000Z\r\nDTSTART:20250307T080000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-                                  << false;
+            "DTSTAMP:20250307T080000Z\r\nDTSTART:20250307T080000Z\r\nEND:VEVENT\r\nEND:"
+            "VCALENDAR\r\n") << false;
     }
 
     void whatCannotBeShownIsLeftOutAndNeverWritten()
@@ -227,7 +226,8 @@ private Q_SLOTS:
             sync_plan::Input in = input({ changedHere ? retitled("改") : base() },
                 { { synced().href, QStringLiteral("\"e2\""), everySecondDay } });
             in.items.insert(QStringLiteral("id-1"), synced());
-            const sync_plan::Outcome outcome = sync_plan::make(in).outcomes.value(QStringLiteral("id-1"));
+            const sync_plan::Outcome outcome
+                = sync_plan::make(in).outcomes.value(QStringLiteral("id-1"));
             QCOMPARE(outcome.store.has_value(), !changedHere);
             QVERIFY(!outcome.push);
             QVERIFY(!outcome.item);

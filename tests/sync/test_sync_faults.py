@@ -29,8 +29,12 @@ def through(url, server, password=None):
                                  password=password or server.password)
 
 
+def list_through(proxy_url, server, phone):
+    return phone.list_url.replace(server.url, proxy_url)
+
+
 def stopped_in_the_middle(server, driver, phone, proxy_url, faults):
-    desk = Device(driver, through(proxy_url, server), phone.list_url)
+    desk = Device(driver, through(proxy_url, server), list_through(proxy_url, server, phone))
     todos = [make_todo(f"第{n}个") for n in range(40)]
     desk.write_todos(todos)
 
@@ -74,7 +78,8 @@ def server_errors(desk, faults):
 
 
 def wrong_password(server, driver, phone, proxy_url):
-    stranger = Device(driver, through(proxy_url, server, password="wrong"), phone.list_url)
+    stranger = Device(driver, through(proxy_url, server, password="wrong"),
+                      list_through(proxy_url, server, phone))
     stranger.write_todos([make_todo("别动")])
     result = stranger.sync(expect="error")
     check(result["error"] == UNAUTHORIZED, f"401: {result}")
