@@ -2312,6 +2312,13 @@
         <source>上次同步：%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="-3"/>
+        <source>上次同步：%1（%n 个待办无法在此显示，仍保留在服务器上）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+2"/>
         <source>登录后选择一个列表，或新建列表</source>
