@@ -33,23 +33,9 @@ def meaningful(record):
     return record
 
 
-# Radicale keeps an X- property's value only up to its first bare comma, and the exact values
-# of the iCalendar mapping (X-ORVELLA-DEADLINE, -REPEAT, -COMPLETED-ON…) are JSON with bare
-# commas: through Radicale a second device reads these fields from the standard properties
-# alone (a deadline's time of day is lost). Until the mapping escapes them, they are compared
-# only where the standard properties carry them.
-LOSSY_ON = {"radicale": ["deadlineDate", "repeatWeekdays", "completedTimestamps", "completedAt",
-                         "totalFocusedSeconds", "focusMinutes", "reminderTime", "colorValue",
-                         "tags", "taskDate", "createdAt", "completedDates",
-                         "deadlineType"]}
-LOSSY = []
-
-
 def same_records(device_a, device_b):
     """Every record reads the same on both Orvella devices, field by field."""
     a, b = device_a.todos(), device_b.todos()
-    a = {i: {k: v for k, v in r.items() if k not in LOSSY} for i, r in a.items()}
-    b = {i: {k: v for k, v in r.items() if k not in LOSSY} for i, r in b.items()}
     check(set(a) == set(b), f"the devices hold different to-dos: {set(a) ^ set(b)}")
     for todo_id, record in a.items():
         check(meaningful(record) == meaningful(b[todo_id]),
@@ -236,7 +222,6 @@ def left_out_stays_untouched(desk, phone):
 
 def main():
     name, driver = sys.argv[1], sys.argv[2]
-    LOSSY.extend(LOSSY_ON.get(name, []))
     with caldav_servers.SERVERS[name]() as server:
         try:
             phone = OtherDevice(server)
