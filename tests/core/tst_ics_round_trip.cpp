@@ -488,6 +488,12 @@ private Q_SLOTS:
         }) << Expect([](const Todo &read) {
             QCOMPARE(read.createdAt, LocalDateTime(2025, 3, 2, 1, 0));
         });
+        QTest::newRow("created left out") << todo << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_CREATED_PROPERTY, nullptr);
+        }) << Expect([](const Todo &read) {
+            // The DTSTAMP, 12:00 UTC, rather than the moment of reading.
+            QCOMPARE(read.createdAt, LocalDateTime(2025, 3, 7, 13, 0));
+        });
         QTest::newRow("reminder") << todo << Edit([](icalcomponent *main) {
             icalcomponent *alarm = icalcomponent_get_first_component(main, ICAL_VALARM_COMPONENT);
             replaceProperty(alarm, ICAL_TRIGGER_PROPERTY,
