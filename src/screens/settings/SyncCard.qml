@@ -93,6 +93,8 @@ SettingsCard {
             Layout.fillWidth: true
 
             ComboBox {
+                id: listBox
+
                 objectName: "syncListBox"
                 model: SyncSettingsView.listNames
                 currentIndex: SyncSettingsView.chosenList
@@ -101,6 +103,21 @@ SettingsCard {
                 Accessible.name: qsTr("同步的列表")
                 Layout.fillWidth: true
                 onActivated: index => SyncSettingsView.chooseList(index)
+
+                // The names come from the server: shown as typed, never read as markup.
+                delegate: MenuItem {
+                    required property int index
+                    required property string modelData
+
+                    width: ListView.view.width
+                    highlighted: listBox.highlightedIndex === index
+                    contentItem: Label {
+                        textFormat: Text.PlainText
+                        text: modelData
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
             }
 
             Button {
