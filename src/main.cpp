@@ -150,8 +150,11 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     TodoProvider todoProvider(clock, DataFolder());
-    // The to-do file is decoded on a second core while the window's pages compile.
+    // The to-do file and the sync state are decoded on other cores while the window's pages
+    // compile.
     todoProvider.startReadingTodos();
+    SyncStateFile syncStateFile(&SyncStateFile::defaultFolder);
+    syncStateFile.startLoading();
 
     // Made once the tray exists, whose icon shows them on Windows.
     std::unique_ptr<Notifier> notifier;
@@ -170,24 +173,25 @@ int main(int argc, char *argv[])
 
     KanbanProvider kanbanProvider(clock, DataFolder());
 
-    // Sync with a calendar server: its state lives in this machine's application data, the
-    // password in the system's secret store.
-    NetworkHttpTransport transport;
-    KeychainSecretStore secrets;
-    QtNetworkWatch networkWatch;
-    SyncStateFile syncStateFile(&SyncStateFile::defaultFolder);
-    SyncController syncController({ clock, transport, secrets, syncStateFile, &networkWatch });
-    SyncSettingsView syncSettings(syncController, clock);
-    SyncSettingsView::use(&syncSettings);
-    QObject::connect(
-        &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
-
     useStores(todoProvider, settingsProvider, kanbanProvider);
     QQmlApplicationEngine engine;
     addModuleImportPath(engine);
     const std::unique_ptr<QQuickWindow> window = createMainWindow(engine);
     if (!window)
         return 1;
+
+    // Sync with a calendar server: its state lives in this machine's application data, the
+    // password in the system's secret store. Made once the window is, which read the state
+    // meanwhile; only the settings page, loaded when first opened, shows it.
+    NetworkHttpTransport transport;
+    KeychainSecretStore secrets;
+    QtNetworkWatch networkWatch;
+    SyncController syncController({ clock, transport, secrets, syncStateFile, &networkWatch });
+    SyncSettingsView syncSettings(syncController, clock);
+    SyncSettingsView::use(&syncSettings);
+    QObject::connect(
+        &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
+
     windowController.setWindow(window.get());
     showWithOptions(*window, options);
     onWindowReady(*window, savedState, iconPath);
