@@ -17,6 +17,7 @@ AppWindow::AppWindow(TodoProvider &todos, const Clock &clock, const QString &doc
     , m_kanban(clock, DataFolder([documents] { return documents; }))
 {
     useStores(todos, m_settings, m_kanban);
+    useFileNotices(m_fileNotices);
     addModuleImportPath(m_engine);
     // Made as main makes it: through a component, not QQmlApplicationEngine::load, which
     // would also put a file selector on every URL the pages resolve.

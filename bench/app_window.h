@@ -2,6 +2,7 @@
 
 #include "platform/launch_at_startup.h"
 #include "platform/preferences.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 
@@ -45,6 +46,7 @@ private:
     Preferences m_preferences;
     SettingsProvider m_settings;
     KanbanProvider m_kanban;
+    FileNotices m_fileNotices;
     QQmlApplicationEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 };

@@ -1,12 +1,19 @@
 #include "figures.h"
 #include "todo_file_fixture.h"
 
+#include "models/todo_files.h"
+#include "providers/day_todo_model.h"
 #include "providers/todo_provider.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <boost/json.hpp>
 
@@ -74,12 +81,59 @@ void BM_SaveWholeFile(benchmark::State &state)
     }
 }
 
+// A sync tool replaces todos.json with a version in which one to-do of the home list has a
+// new title: from the rename, which raises the file event, to the store's announcement and the
+// home list's row updated.
+void BM_ExternalMerge(benchmark::State &state)
+{
+    const QString path = fixture().documents.path() + QStringLiteral("/Mivora/todos.json");
+    QFile::remove(path);
+    QFile original(path);
+    original.open(QIODevice::WriteOnly);
+    original.write(fixture().bytes);
+    original.close();
+    TodoProvider store(fixture().clock, fixture().folder());
+    store.loadTodos();
+    store.watchFiles();
+    const qsizetype changed = store.filteredIndexes().first();
+    const QString incoming = path + QStringLiteral(".sync");
+    int round = 0;
+    for (auto _ : state) {
+        QList<Todo> outside = store.todos();
+        outside[changed].title = QStringLiteral("从别处改过 %1").arg(++round);
+        QFile file(incoming);
+        file.open(QIODevice::WriteOnly);
+        file.write(todo_files::encodeTodos(outside));
+        file.close();
+
+        QEventLoop loop;
+        bool updated = false;
+        const auto connection
+            = QObject::connect(store.dayTodos(), &DayTodoModel::dataChanged, &loop, [&] {
+                  updated = true;
+                  loop.quit();
+              });
+        QTimer::singleShot(5'000, &loop, &QEventLoop::quit);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(path).constData());
+        loop.exec();
+        state.SetIterationTime(double(elapsed.nsecsElapsed()) / 1e9);
+        QObject::disconnect(connection);
+        if (!updated || store.todos().at(changed).title != outside.at(changed).title) {
+            state.SkipWithError("the outside change did not reach the home list");
+            break;
+        }
+    }
+}
+
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 // Every toggle waits, untimed, for its save; a fixed count keeps the run short.
 BENCHMARK(BM_ToggleOnUiThread)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK(BM_FilteredTodos)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ExternalMerge)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace
 
@@ -92,5 +146,6 @@ int main(int argc, char **argv)
         bench::printFigure("change_ui_ms_10k", t.at("BM_ToggleOnUiThread") * 1e3, "ms");
         bench::printFigure("filtered_todos_10k_us", t.at("BM_FilteredTodos") * 1e6, "us");
         bench::printFigure("save_10k_ms", t.at("BM_SaveWholeFile") * 1e3, "ms");
+        bench::printFigure("external_merge_ms_10k", t.at("BM_ExternalMerge") * 1e3, "ms");
     });
 }

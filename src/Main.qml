@@ -71,11 +71,22 @@ ApplicationWindow {
         onActivated: window.leavePage()
     }
 
+    FileNoticeBar {
+        id: fileNotices
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+    }
+
     StackView {
         id: stack
 
         objectName: "pageStack"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: fileNotices.bottom
+        anchors.bottom: parent.bottom
         initialItem: HomeScreen {
             id: home
 

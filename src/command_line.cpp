@@ -1,20 +1,29 @@
 #include "command_line.h"
 
 #include "platform/clock.h"
+#include "platform/desktop/single_instance.h"
+#include "platform/home_folder.h"
 #include "providers/todo_provider.h"
 #include "storage/data_folder.h"
 #include "sync/ics_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstring>
 
 namespace command_line {
 
 namespace {
+
+// As long as a later start waits for a running program that holds the lock to answer.
+constexpr int kOwnerAnswerMs = 10'000;
+// Reading or writing a large file takes the running program a while.
+constexpr int kCommandAnswerMs = 10 * 60'000;
 
 // Options that mean a command, recognised before any application object exists: a window
 // program needs a display, a command does not.
@@ -53,9 +62,34 @@ ics_command::Result runHere(const ics_command::Request &request)
     return ics_command::run(store, request);
 }
 
+// A running program does the work itself, so that its list and the file stay in step; while
+// none runs, the lock keeps one from starting until the work is done here.
+ics_command::Result runOrHandOver(const ics_command::Request &request)
+{
+    SingleInstance instance(DataFolder().path());
+    const QDeadlineTimer deadline(kOwnerAnswerMs);
+    for (;;) {
+        if (const std::optional<QByteArray> answer
+            = instance.askRunning(ics_command::toLine(request), kCommandAnswerMs)) {
+            if (const std::optional<ics_command::Result> result = ics_command::fromAnswer(*answer))
+                return *result;
+            return { 1,
+                QCoreApplication::translate(
+                    "command_line", "正在运行的 Orvella 不认识这个命令，请先退出它再试") };
+        }
+        if (instance.holdForCommand())
+            return runHere(request);
+        if (deadline.hasExpired())
+            return { 1,
+                QCoreApplication::translate(
+                    "command_line", "另一个 Orvella 占着数据文件夹，却没有回应，什么也没有做") };
+        QThread::msleep(100);
+    }
+}
+
 } // namespace
 
-std::optional<int> runCommand(int &argc, char **argv)
+std::optional<int> runCommand(int &argc, char **argv, bool hasHomeFolder)
 {
     if (!holdsCommand(argc, argv))
         return std::nullopt;
@@ -85,11 +119,15 @@ std::optional<int> runCommand(int &argc, char **argv)
             stderr);
         return 2;
     }
+    if (!hasHomeFolder) {
+        print(home_folder::missingText(), stderr);
+        return 2;
+    }
     const bool exporting = parser.isSet(exportOption);
     const ics_command::Request request { exporting ? ics_command::Kind::exportFile
                                                    : ics_command::Kind::importFile,
         QFileInfo(parser.value(exporting ? exportOption : importOption)).absoluteFilePath() };
-    const ics_command::Result result = runHere(request);
+    const ics_command::Result result = runOrHandOver(request);
     print(result.output, result.exitCode == 0 ? stdout : stderr);
     return result.exitCode;
 }

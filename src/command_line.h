@@ -8,7 +8,7 @@
 namespace command_line {
 
 // Runs a command when the arguments hold one and gives its exit code; nothing when the
-// program is to start its window.
-[[nodiscard]] std::optional<int> runCommand(int &argc, char **argv);
+// program is to start its window. Without a home folder no command can find the data.
+[[nodiscard]] std::optional<int> runCommand(int &argc, char **argv, bool hasHomeFolder);
 
 } // namespace command_line

@@ -17,11 +17,14 @@
 #include "platform/qt_network_watch.h"
 #include "platform/windows_run_key.h"
 #include "platform/xdg_autostart.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
 #include "qml_stores.h"
 #include "screens/settings/sync_settings_view.h"
+#include "storage/unsaved_rescue.h"
+#include "sync/ics_command_runner.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_state_file.h"
 #include "sync/todo_sync_round.h"
@@ -33,6 +36,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -105,9 +109,7 @@ void onWindowReady(
 // launcher has no terminal to read.
 void reportMissingHomeFolder()
 {
-    const QString message = QCoreApplication::translate("main",
-        "找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。"
-        "Orvella 无法保存数据，已退出。");
+    const QString message = home_folder::missingText();
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
@@ -118,12 +120,12 @@ void reportMissingHomeFolder()
 
 int main(int argc, char *argv[])
 {
-    // An export or import from the command line runs without a window, or a display.
-    if (const std::optional<int> exitCode = command_line::runCommand(argc, argv))
-        return *exitCode;
-    renderOnGuiThread();
     // Before anything asks the platform for a folder under the home folder.
     const bool hasHomeFolder = home_folder::settle();
+    // An export or import from the command line runs without a window, or a display.
+    if (const std::optional<int> exitCode = command_line::runCommand(argc, argv, hasHomeFolder))
+        return *exitCode;
+    renderOnGuiThread();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
@@ -173,7 +175,18 @@ int main(int argc, char *argv[])
 
     KanbanProvider kanbanProvider(clock, DataFolder());
 
+    // Failing saves, files kept aside and what the last exit could not save show above every
+    // page; what an exit cannot save lands in the per-user data location.
+    FileNotices fileNotices;
+    fileNotices.follow(todoProvider.todosFile());
+    fileNotices.follow(todoProvider.tagsFile());
+    fileNotices.follow(kanbanProvider.boardFile());
+    UnsavedRescue rescue(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/unsaved-changes"));
+    fileNotices.tellKeptAtExit(rescue.takeUntold());
+
     useStores(todoProvider, settingsProvider, kanbanProvider);
+    useFileNotices(fileNotices);
     QQmlApplicationEngine engine;
     addModuleImportPath(engine);
     const std::unique_ptr<QQuickWindow> window = createMainWindow(engine);
@@ -198,6 +211,9 @@ int main(int argc, char *argv[])
     WindowStateManager windowStateManager(*window, preferences);
     todoProvider.loadTodos();
     kanbanProvider.loadBoard();
+    // A sync tool or the user may replace the files while the program runs.
+    todoProvider.watchFiles();
+    kanbanProvider.watchFile();
     // Made once the to-dos are read, so that reading them is not taken for a change here.
     TodoSyncRound syncRound(todoProvider, clock);
     syncController.setRound(&syncRound);
@@ -206,23 +222,36 @@ int main(int argc, char *argv[])
     syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
-    // window state still waiting to settle and finishes the stores' writes first.
+    // window state still waiting to settle and finishes the stores' writes first; a save that
+    // still fails then is tried once more and otherwise kept elsewhere.
+    const auto finishWrites = [&] {
+        todoProvider.finishWrites(rescue);
+        kanbanProvider.finishWrites(rescue);
+        syncStateFile.waitForWrites();
+    };
     MyAppState appState(*window, iconPath, [&] {
         windowStateManager.saveIfPending();
-        todoProvider.waitForWrites();
-        kanbanProvider.waitForWrites();
-        syncStateFile.waitForWrites();
+        finishWrites();
     });
     notifier = createDesktopNotifier(appState);
     todoProvider.setNotifier(notifier.get());
     QObject::connect(
         &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
+    // The exports and imports of later starts' command lines, done on this program's list.
+    IcsCommandRunner icsCommands(todoProvider);
+    singleInstance.setCommandHandler(
+        [&icsCommands](const QByteArray &request, const hand_over::Reply &reply) {
+            const std::optional<ics_command::Request> command = ics_command::fromLine(request);
+            if (!command) {
+                reply(QByteArrayLiteral("unknown"));
+                return;
+            }
+            icsCommands.run(*command, [reply](const ics_command::Result &result) {
+                reply(ics_command::toAnswer(result));
+            });
+        });
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
-        todoProvider.waitForWrites();
-        kanbanProvider.waitForWrites();
-        syncStateFile.waitForWrites();
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, finishWrites);
     return QApplication::exec();
 }

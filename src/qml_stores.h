@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/day_todo_model.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
@@ -15,6 +16,9 @@ class QQmlEngine;
 // or by a test with its own stores); the stores stay owned by whoever made them.
 void useStores(
     TodoProvider &todoProvider, SettingsProvider &settingsProvider, KanbanProvider &kanbanProvider);
+
+// What the window tells about the data files, made by main or by a test.
+void useFileNotices(FileNotices &notices);
 
 struct TodoProviderSingleton
 {
@@ -47,6 +51,17 @@ struct KanbanProviderSingleton
 
 public:
     static KanbanProvider *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+};
+
+struct FileNoticesSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(FileNotices)
+    QML_NAMED_ELEMENT(FileNotices)
+    QML_SINGLETON
+
+public:
+    static FileNotices *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 };
 
 // The selected day's to-dos, which the to-do store owns and hands out as `dayTodos`.

@@ -463,6 +463,14 @@
     </message>
 </context>
 <context>
+    <name>FileNoticeBar</name>
+    <message>
+        <location filename="../src/widgets/FileNoticeBar.qml" line="+48"/>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FocusBannerWidget</name>
     <message>
         <location filename="../src/screens/todo_list/FocusBannerWidget.qml" line="+13"/>
@@ -1267,12 +1275,12 @@
 <context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../src/screens/settings/SettingsScreen.qml" line="+18"/>
+        <location filename="../src/screens/settings/SettingsScreen.qml" line="+20"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>常规设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1320,11 +1328,57 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>撤销刚才的删除</source>
-        <translation type="unfinished"></translation>
+        <source>撤销刚才的删除或导入</source>
+        <translation>撤销刚才的删除或导入</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>数据</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>导出为 iCalendar 文件…</source>
+        <translation>导出为 iCalendar 文件…</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>把所有待办写进一个 .ics 文件，其他日历和待办应用都能读</source>
+        <translation>把所有待办写进一个 .ics 文件，其他日历和待办应用都能读</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>从 iCalendar 文件导入…</source>
+        <translation>从 iCalendar 文件导入…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>加入 .ics 文件里的待办，已有的待办保持不变</source>
+        <translation>加入 .ics 文件里的待办，已有的待办保持不变</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>导出为 iCalendar 文件</source>
+        <translation>导出为 iCalendar 文件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+11"/>
+        <source>iCalendar 文件 (*.ics)</source>
+        <translation>iCalendar 文件 (*.ics)</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>从 iCalendar 文件导入</source>
+        <translation>从 iCalendar 文件导入</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>所有文件 (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <location line="-128"/>
         <source>首页前一天 / 后一天</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1456,7 +1510,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>选择列表</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1466,12 +1520,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+22"/>
         <source>新建列表</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>同步的列表：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1939,6 +1993,50 @@
     </message>
 </context>
 <context>
+    <name>command_line</name>
+    <message>
+        <location filename="../src/command_line.cpp" line="+60"/>
+        <source>无法读取 %1，什么也没有做</source>
+        <translation>无法读取 %1，什么也没有做</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>正在运行的 Orvella 不认识这个命令，请先退出它再试</source>
+        <translation>正在运行的 Orvella 不认识这个命令，请先退出它再试</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>另一个 Orvella 占着数据文件夹，却没有回应，什么也没有做</source>
+        <translation>另一个 Orvella 占着数据文件夹，却没有回应，什么也没有做</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>每天的待办，带提醒、专注计时和看板。不带参数时打开窗口。</source>
+        <translation>每天的待办，带提醒、专注计时和看板。不带参数时打开窗口。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>把所有待办导出为 iCalendar 文件 &lt;文件&gt;。</source>
+        <translation>把所有待办导出为 iCalendar 文件 &lt;文件&gt;。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>从 iCalendar 文件 &lt;文件&gt; 导入待办。</source>
+        <translation>从 iCalendar 文件 &lt;文件&gt; 导入待办。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>请只给出 --export-ics 或 --import-ics 中的一个。</source>
+        <translation>请只给出 --export-ics 或 --import-ics 中的一个。</translation>
+    </message>
+</context>
+<context>
     <name>deadline_countdown</name>
     <message>
         <location filename="../src/screens/todo_list/rules/deadline_countdown.cpp" line="+55"/>
@@ -1958,6 +2056,74 @@
     <message>
         <location line="+3"/>
         <source>剩余 %1 天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>file_notices</name>
+    <message>
+        <location filename="../src/providers/file_notice_text.cpp" line="+19"/>
+        <source>待办</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>看板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>磁盘已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件夹只读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据文件夹的位置被同名文件占用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据文件夹无法创建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件是指向不存在位置的链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>无法保存%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1文件无法读取，文件保持原样</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1文件无法读取，已另存为 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1在别处也被修改，另一版本已另存为 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>上次退出时未能保存的%1已存放在 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2041,6 +2207,85 @@
         <location line="+1"/>
         <source>%1 分 %2 秒</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ics_report</name>
+    <message>
+        <location filename="../src/sync/ics_report.cpp" line="+25"/>
+        <source>已存在</source>
+        <translation>已存在</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>重复规则无法表示</source>
+        <translation>重复规则无法表示</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有标题</source>
+        <translation>没有标题</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>内容无法读取</source>
+        <translation>内容无法读取</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>已导出 %1 个待办</source>
+        <translation>已导出 %1 个待办</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>已导入 %1 个待办，跳过 %2 个</source>
+        <translation>已导入 %1 个待办，跳过 %2 个</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1：%2 个</source>
+        <translation>%1：%2 个</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>（%1）</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>跳过 %1「%2」：%3</source>
+        <translation>跳过 %1「%2」：%3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>无法读取文件（%1），未导入任何待办</source>
+        <translation>无法读取文件（%1），未导入任何待办</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件是空的，未导入任何待办</source>
+        <translation>文件是空的，未导入任何待办</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件大于 50 MB，未导入任何待办</source>
+        <translation>文件大于 50 MB，未导入任何待办</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>这不是 iCalendar 文件或文件不完整，未导入任何待办</source>
+        <translation>这不是 iCalendar 文件或文件不完整，未导入任何待办</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>导出失败：%1</source>
+        <translation>导出失败：%1</translation>
     </message>
 </context>
 <context>
@@ -2175,7 +2420,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/main.cpp" line="+106"/>
+        <location filename="../src/platform/home_folder.cpp" line="+49"/>
         <source>找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。Orvella 无法保存数据，已退出。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2257,7 +2502,7 @@
     <message>
         <location line="+5"/>
         <source>%1 个</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1：%2 个 {1 ?}</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2308,19 +2553,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>上次同步：%1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="-3"/>
         <source>上次同步：%1（%n 个待办无法在此显示，仍保留在服务器上）</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>登录后选择一个列表，或新建列表</source>
         <translation type="unfinished"></translation>
     </message>

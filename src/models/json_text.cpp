@@ -9,12 +9,26 @@
 
 namespace json_text {
 
+namespace {
+
+// Editors on Windows start UTF-8 text with a byte-order mark, which JSON does not allow.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+} // namespace
+
 boost::json::value parse(const QByteArray &bytes, boost::json::storage_ptr storage)
 {
     boost::system::error_code error;
-    boost::json::value value
-        = boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())),
-            error, std::move(storage));
+    boost::json::value value = boost::json::parse(
+        withoutByteOrderMark(std::string_view(bytes.constData(), size_t(bytes.size()))), error,
+        std::move(storage));
     if (error)
         throw FormatError("invalid JSON: " + error.message());
     return value;
@@ -78,13 +92,39 @@ public:
 private:
     bool nextPiece()
     {
-        const std::string_view piece = m_pieces();
-        m_at = piece.data();
-        m_end = m_at + piece.size();
-        return !piece.empty();
+        for (;;) {
+            const std::string_view piece = m_pieces();
+            if (piece.empty())
+                return false;
+            const std::string_view text = pastByteOrderMark(piece);
+            // A piece may hold the mark, or a part of it, and nothing after it.
+            if (text.empty())
+                continue;
+            m_at = text.data();
+            m_end = m_at + text.size();
+            return true;
+        }
+    }
+
+    // The mark may come split over pieces. Part of one and then anything else is no JSON:
+    // its first byte can begin no JSON text.
+    std::string_view pastByteOrderMark(std::string_view piece)
+    {
+        while (m_markRead < kByteOrderMark.size() && !piece.empty()) {
+            if (piece.front() != kByteOrderMark[m_markRead]) {
+                if (m_markRead > 0)
+                    failJson(boost::json::error::syntax);
+                m_markRead = kByteOrderMark.size();
+                break;
+            }
+            piece.remove_prefix(1);
+            ++m_markRead;
+        }
+        return piece;
     }
 
     const TextPieces &m_pieces;
+    size_t m_markRead = 0;
     const char *m_at = nullptr;
     const char *m_end = nullptr;
 };

@@ -9,7 +9,8 @@
 
 class QIODevice;
 
-// JSON text in and out: compact, UTF-8 as it is. Parse errors throw FormatError.
+// JSON text in and out: compact, UTF-8 as it is. Parse errors throw FormatError. A UTF-8
+// byte-order mark before the text is read past.
 namespace json_text {
 
 boost::json::value parse(const QByteArray &bytes, boost::json::storage_ptr storage = {});

@@ -26,27 +26,13 @@ QByteArray encodeTodos(const QList<Todo> &todos, qsizetype sizeHint)
     return out;
 }
 
-namespace {
-
-template <typename Text> QList<Todo> decodeTodosFrom(Text &text)
+QList<Todo> decodeTodos(const QByteArray &bytes)
 {
     QList<Todo> todos;
     TextPool pool;
-    json_text::forEachArrayElement(text, "todos: expected an array",
+    json_text::forEachArrayElement(bytes, "todos: expected an array",
         [&](const boost::json::value &element) { todos.append(Todo::fromJson(element, &pool)); });
     return todos;
-}
-
-} // namespace
-
-QList<Todo> decodeTodos(const QByteArray &bytes)
-{
-    return decodeTodosFrom(bytes);
-}
-
-QList<Todo> readTodos(QIODevice &device)
-{
-    return decodeTodosFrom(device);
 }
 
 QByteArray encodeTags(const QStringList &tags)

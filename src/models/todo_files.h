@@ -6,8 +6,6 @@
 #include <QList>
 #include <QStringList>
 
-class QIODevice;
-
 // The stored forms of todos.json (an array of to-do objects) and tags.json (an array of
 // strings): compact UTF-8 with non-ASCII characters as they are. Decoding throws
 // FormatError and yields nothing unless every element could be read.
@@ -17,8 +15,6 @@ namespace todo_files {
 // as it is written, a large file's text passes through copies of up to twice its size.
 QByteArray encodeTodos(const QList<Todo> &todos, qsizetype sizeHint = 0);
 QList<Todo> decodeTodos(const QByteArray &bytes);
-// Reads the file a piece at a time; a read error throws std::runtime_error.
-QList<Todo> readTodos(QIODevice &device);
 
 QByteArray encodeTags(const QStringList &tags);
 // Repeated texts are taken once, at their first position.

@@ -1,5 +1,6 @@
 #include "home_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #if defined(Q_OS_UNIX)
@@ -41,6 +42,13 @@ bool settle()
 #else
     return true;
 #endif
+}
+
+QString missingText()
+{
+    return QCoreApplication::translate("main",
+        "找不到文档文件夹：环境变量 HOME 未设置，系统中也没有当前用户的主文件夹。"
+        "Orvella 无法保存数据，已退出。");
 }
 
 } // namespace home_folder

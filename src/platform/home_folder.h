@@ -18,4 +18,7 @@ namespace home_folder {
 // when the user has none. Windows has no HOME and always answers true.
 bool settle();
 
+// What the program says when settle() found no home folder, before it ends.
+[[nodiscard]] QString missingText();
+
 } // namespace home_folder

@@ -1,13 +1,12 @@
 #include "kanban_provider.h"
 
 #include "models/kanban_file.h"
+#include "models/kanban_merge.h"
 #include "models/kanban_moves.h"
 #include "models/new_id.h"
 #include "platform/clock.h"
-#include "storage/read_whole_file.h"
 #include "store_log.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,11 +15,19 @@
 KanbanProvider::KanbanProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_dataFolder(std::move(dataFolder))
-    , m_writer([this] { return boardPath(); },
-          [](const QString &error) { logStoreError("Error saving kanban: ", error); })
+    , m_boardFile(DataFile::kanban, std::move(dataFolder), this)
     , m_clockDay(clock.today())
 {
+    m_boardFile.setSaveFromMemory([this] { saveBoard(); });
+    m_boardFile.setDecode([this](const QByteArray &theirs, const FileWriter::Version &base) {
+        KanbanBoard outside = kanban_file::decodeBoard(theirs);
+        std::optional<KanbanBoard> before;
+        if (!base.bytes.isEmpty())
+            before = kanban_file::decodeBoard(base.bytes);
+        return StoredFile::Merge([this, before = std::move(before), outside = std::move(outside)] {
+            return takeOutsideBoard(before, outside);
+        });
+    });
     // Cards say "今天" and "明天": a window left open past midnight must move them on.
     m_dayTimer.setObjectName(QStringLiteral("kanbanDayTimer"));
     m_dayTimer.setInterval(30'000);
@@ -29,11 +36,6 @@ KanbanProvider::KanbanProvider(const Clock &clock, DataFolder dataFolder, QObjec
 }
 
 KanbanProvider::~KanbanProvider() = default;
-
-QString KanbanProvider::boardPath() const
-{
-    return m_dataFolder.filePath(QStringLiteral("kanban.json"));
-}
 
 QList<KanbanColumn> KanbanProvider::columns() const
 {
@@ -89,24 +91,36 @@ void KanbanProvider::loadBoard()
     // reload would undo it.
     waitForWrites();
     try {
-        const QString path = boardPath();
+        const QString path = m_boardFile.path();
         if (!QFileInfo(QFileInfo(path).path()).isDir())
             throw std::runtime_error("cannot create the data folder " + path.toStdString());
-        FileWriter::removeCutShortWrites(path);
-        if (QFile::exists(path)) {
+        if (m_board) {
+            // A save that failed left changes that the file lacks: the board in memory is
+            // merged with the file, never replaced by it. A file that cannot be read is kept
+            // aside and the board written in its place, with no announcement: nothing changed.
+            const bool read = m_boardFile.checkNow();
+            waitForWrites();
+            if (!read)
+                return;
+        } else {
+            m_boardFile.removeCutShortWrites();
+            std::optional<FileContent> content;
             try {
-                m_board = kanban_file::decodeBoard(readWholeFile(path));
+                content = m_boardFile.read();
+                if (content)
+                    m_board = kanban_file::decodeBoard(content->bytes);
             } catch (...) {
-                // A board already in memory goes on being saved; the unreadable file is
-                // kept beside it rather than overwritten.
-                if (m_board)
-                    m_writer.keepAsideBeforeNextWrite();
+                // With no board there is nothing to save: the file stays as it is.
+                m_boardFile.leaveUnreadable();
                 throw;
             }
-        } else {
-            m_board = makeDefaultBoard();
-            saveBoard();
-            waitForWrites();
+            m_boardFile.adopt(content);
+            // Only a first start, with no file at all, makes the default board.
+            if (!content) {
+                m_board = makeDefaultBoard();
+                saveBoard();
+                waitForWrites();
+            }
         }
         Q_EMIT changed();
     } catch (const std::exception &error) {
@@ -137,12 +151,42 @@ void KanbanProvider::saveBoard()
 {
     if (!m_board)
         return;
-    m_writer.save([snapshot = *m_board] { return kanban_file::encodeBoard(snapshot); });
+    m_boardFile.save([snapshot = *m_board] { return kanban_file::encodeBoard(snapshot); });
 }
 
 void KanbanProvider::waitForWrites()
 {
-    m_writer.waitForIdle();
+    m_boardFile.waitForWrites();
+}
+
+void KanbanProvider::watchFile()
+{
+    m_boardFile.watch();
+}
+
+void KanbanProvider::finishWrites(UnsavedRescue &rescue)
+{
+    m_boardFile.finish(rescue);
+}
+
+bool KanbanProvider::takeOutsideBoard(
+    const std::optional<KanbanBoard> &base, const KanbanBoard &theirs)
+{
+    // No board yet (its file could not be read): the readable version is the board.
+    if (!m_board) {
+        m_board = theirs;
+        Q_EMIT changed();
+        return false;
+    }
+    const kanban_merge::Merged merged
+        = kanban_merge::mergeBoards(base.value_or(KanbanBoard {}), *m_board, theirs);
+    if (merged.board != *m_board) {
+        m_board = merged.board;
+        Q_EMIT changed();
+    }
+    if (*m_board != theirs)
+        saveBoard();
+    return merged.conflict;
 }
 
 void KanbanProvider::commitChange()

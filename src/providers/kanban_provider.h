@@ -3,7 +3,7 @@
 #include "models/kanban.h"
 #include "models/kanban_removal.h"
 #include "storage/data_folder.h"
-#include "storage/file_writer.h"
+#include "stored_file.h"
 
 #include <QDate>
 #include <QObject>
@@ -12,11 +12,14 @@
 #include <optional>
 
 class Clock;
+class UnsavedRescue;
 
 // The Kanban store: owns the one board, answers the views' questions about it and carries
 // out every change to it. A change is made in memory, announced through changed(), and then
 // handed to the writer of kanban.json. Until a board has been loaded or made there is
-// nothing to change, so a board file that could not be read is never written over.
+// nothing to change, so a board file that could not be read is never written over; once
+// there is one, it is never replaced, neither by the default board nor by the file: a
+// version written from outside is merged into it.
 class KanbanProvider : public QObject
 {
     Q_OBJECT
@@ -40,10 +43,17 @@ public:
     void checkDayChange();
 
     // Reads kanban.json after pending writes have finished, or makes and writes the default
-    // board when there is no file. Returns once the board is in memory and on disk.
+    // board when there is no file. Returns once the board is in memory and on disk. With a
+    // board in memory it merges a version of the file written from outside, or writes the
+    // board again when the file is gone.
     Q_INVOKABLE void loadBoard();
     // Blocks until every write handed over so far is on disk.
     void waitForWrites();
+    // From now on, kanban.json changed from outside is merged into the board.
+    void watchFile();
+    // At exit: finishes the writes; what cannot be saved even now is kept with `rescue`.
+    void finishWrites(UnsavedRescue &rescue);
+    StoredFile &boardFile() { return m_boardFile; }
 
     Q_INVOKABLE void addColumn(const QString &name);
     void updateColumn(
@@ -80,8 +90,9 @@ Q_SIGNALS:
     void dayChanged();
 
 private:
-    QString boardPath() const;
     KanbanBoard makeDefaultBoard() const;
+    // Merges a version written from outside into the board; true on a conflict.
+    bool takeOutsideBoard(const std::optional<KanbanBoard> &base, const KanbanBoard &theirs);
     // Announces the change just made, then hands the board to the writer.
     void commitChange();
     void saveBoard();
@@ -90,9 +101,8 @@ private:
     qsizetype indexOfLabel(const QString &labelId) const;
 
     const Clock &m_clock;
-    DataFolder m_dataFolder;
     std::optional<KanbanBoard> m_board;
-    FileWriter m_writer;
+    StoredFile m_boardFile;
     QDate m_clockDay;
     QTimer m_dayTimer;
 };

@@ -6,7 +6,6 @@
 #include "models/todo_files.h"
 #include "platform/clock.h"
 #include "platform/window_controller.h"
-#include "storage/read_whole_file.h"
 #include "store_log.h"
 
 #include <QDebug>
@@ -17,14 +16,19 @@
 TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_dataFolder(std::move(dataFolder))
     , m_selectedDate(clock.now().day())
-    , m_todosWriter([this] { return todosPath(); },
-          [](const QString &error) { logStoreError("Error saving todos: ", error); })
-    , m_tagsWriter([this] { return tagsPath(); },
-          [](const QString &error) { logStoreError("Error saving tags: ", error); })
+    , m_todosFile(DataFile::todos, dataFolder, this)
+    , m_tagsFile(DataFile::tags, dataFolder, this)
     , m_dayTodos(new DayTodoModel(*this, this))
 {
+    m_todosFile.setSaveFromMemory([this] { saveTodos(); });
+    m_tagsFile.setSaveFromMemory([this] { saveTags(); });
+    m_todosFile.setDecode([this](const QByteArray &theirs, const FileWriter::Version &base) {
+        return mergeOfOutsideTodos(theirs, base);
+    });
+    m_tagsFile.setDecode([this](const QByteArray &theirs, const FileWriter::Version &base) {
+        return mergeOfOutsideTags(theirs, base);
+    });
     m_reminderTimer.setObjectName(QStringLiteral("reminderTimer"));
     m_reminderTimer.setInterval(30'000);
     connect(&m_reminderTimer, &QTimer::timeout, this, &TodoProvider::checkReminders);
@@ -51,41 +55,29 @@ TodoProvider::TodoProvider(const Clock &clock, DataFolder dataFolder, QObject *p
 
 TodoProvider::~TodoProvider() = default;
 
-QString TodoProvider::todosPath() const
-{
-    return m_dataFolder.filePath(QStringLiteral("todos.json"));
-}
-
-QString TodoProvider::tagsPath() const
-{
-    return m_dataFolder.filePath(QStringLiteral("tags.json"));
-}
-
 // Runs on the read-ahead thread at start-up, so it does there all it can for the UI thread.
-std::optional<TodoProvider::ReadTodos> TodoProvider::readTodosFile(const QString &path)
+std::optional<TodoProvider::ReadTodos> TodoProvider::readTodosFile(const StoredFile &file)
 {
-    if (!QFile::exists(path))
+    std::optional<FileContent> content = file.read();
+    if (!content)
         return std::nullopt;
-    QFile file(path);
-    // Read straight into the decoder's own buffer, a piece at a time.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw std::runtime_error(file.errorString().toStdString());
-    ReadTodos read { todo_files::readTodos(file), {}, file.size() };
+    // The bytes stay as the version that later saves expect to replace.
+    ReadTodos read { todo_files::decodeTodos(content->bytes), {}, std::move(*content) };
     read.idPositions = IdPositions(read.todos);
     return read;
 }
 
-void TodoProvider::removeCutShortWrites() const
+void TodoProvider::removeCutShortWrites()
 {
-    FileWriter::removeCutShortWrites(todosPath());
-    FileWriter::removeCutShortWrites(tagsPath());
+    m_todosFile.removeCutShortWrites();
+    m_tagsFile.removeCutShortWrites();
 }
 
 void TodoProvider::startReadingTodos()
 {
     waitForWrites();
     removeCutShortWrites();
-    m_todosReadAhead = std::async(std::launch::async, readTodosFile, todosPath());
+    m_todosReadAhead = std::async(std::launch::async, readTodosFile, std::cref(m_todosFile));
 }
 
 void TodoProvider::loadTodos()
@@ -97,23 +89,27 @@ void TodoProvider::loadTodos()
     try {
         std::optional<ReadTodos> read;
         try {
-            read = m_todosReadAhead.valid() ? m_todosReadAhead.get() : readTodosFile(todosPath());
+            read = m_todosReadAhead.valid() ? m_todosReadAhead.get() : readTodosFile(m_todosFile);
         } catch (...) {
-            m_todosWriter.keepAsideBeforeNextWrite();
+            // Kept aside at once, so the window can say where it went.
+            m_todosFile.keepAsideUnreadable();
             // The tag list is not read after a failed load, so a later tag save
             // must not replace the saved one either.
-            if (QFile::exists(tagsPath()))
-                m_tagsWriter.keepAsideBeforeNextWrite();
+            m_tagsFile.keepAsideBeforeNextWrite();
             throw;
         }
         if (read) {
             m_todos = std::move(read->todos);
             m_idPositions = std::move(read->idPositions);
-            m_todosFileSize = read->fileSize;
+            m_todosFileSize = read->content.bytes.size();
+            m_todosFile.adopt(read->content);
+        } else {
+            m_todosFile.adopt(std::nullopt);
         }
         m_loadFailed = false;
         loadTags();
         announce(TodosChange | TagsChange);
+        m_todosFile.setKnownTag(m_todosRevision);
     } catch (const std::exception &error) {
         m_loadFailed = true;
         logStoreError("Error loading todos: ", QString::fromStdString(error.what()));
@@ -140,15 +136,16 @@ void TodoProvider::announce(int changes, qsizetype replacedIndex)
 void TodoProvider::loadTags()
 {
     try {
-        const QString path = tagsPath();
-        if (QFile::exists(path)) {
-            try {
-                m_savedTags = todo_files::decodeTags(readWholeFile(path));
-            } catch (...) {
-                m_tagsWriter.keepAsideBeforeNextWrite();
-                throw;
-            }
+        std::optional<FileContent> content;
+        try {
+            content = m_tagsFile.read();
+            if (content)
+                m_savedTags = todo_files::decodeTags(content->bytes);
+        } catch (...) {
+            m_tagsFile.keepAsideUnreadable();
+            throw;
         }
+        m_tagsFile.adopt(content);
     } catch (const std::exception &error) {
         logStoreError("Error loading tags: ", QString::fromStdString(error.what()));
     }
@@ -160,24 +157,38 @@ void TodoProvider::saveTodos()
     if (m_todosReadAhead.valid())
         m_todosReadAhead.wait();
     m_todosReadAhead = {};
-    m_todosWriter.save([this, snapshot = m_todos] {
-        // Room for the file as it was last read or written and a little growth.
-        const qsizetype lastSize = m_todosFileSize;
-        QByteArray bytes = todo_files::encodeTodos(snapshot, lastSize + lastSize / 16);
-        m_todosFileSize = bytes.size();
-        return bytes;
-    });
+    m_todosFile.save(
+        [this, snapshot = m_todos] {
+            // Room for the file as it was last read or written and a little growth.
+            const qsizetype lastSize = m_todosFileSize;
+            QByteArray bytes = todo_files::encodeTodos(snapshot, lastSize + lastSize / 16);
+            m_todosFileSize = bytes.size();
+            return bytes;
+        },
+        m_todosRevision);
 }
 
 void TodoProvider::saveTags()
 {
-    m_tagsWriter.save([snapshot = m_savedTags] { return todo_files::encodeTags(snapshot); });
+    m_tagsFile.save([snapshot = m_savedTags] { return todo_files::encodeTags(snapshot); });
 }
 
 void TodoProvider::waitForWrites()
 {
-    m_todosWriter.waitForIdle();
-    m_tagsWriter.waitForIdle();
+    m_todosFile.waitForWrites();
+    m_tagsFile.waitForWrites();
+}
+
+void TodoProvider::watchFiles()
+{
+    m_todosFile.watch();
+    m_tagsFile.watch();
+}
+
+void TodoProvider::finishWrites(UnsavedRescue &rescue)
+{
+    m_todosFile.finish(rescue);
+    m_tagsFile.finish(rescue);
 }
 
 void TodoProvider::addTodo(const Todo &todo)

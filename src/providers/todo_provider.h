@@ -4,7 +4,7 @@
 #include "models/todo.h"
 #include "screens/statistics/rules/statistics.h"
 #include "storage/data_folder.h"
-#include "storage/file_writer.h"
+#include "stored_file.h"
 
 #include <QObject>
 #include <QSet>
@@ -20,6 +20,7 @@ class Clock;
 class DayTodoModel;
 class Notifier;
 struct TodoRemoval;
+class UnsavedRescue;
 class WindowController;
 
 // The to-do store: owns every to-do, the saved tag list and the selected day, reads and
@@ -56,7 +57,7 @@ public:
     LocalDateTime selectedDate() const { return m_selectedDate; }
     QDate selectedDay() const { return m_selectedDate.date(); }
     const Clock &clock() const { return m_clock; }
-    const DataFolder &dataFolder() const { return m_dataFolder; }
+    const DataFolder &dataFolder() const { return m_todosFile.folder(); }
     // The selected day's to-dos as a list model for the views.
     DayTodoModel *dayTodos() const { return m_dayTodos; }
 
@@ -71,6 +72,12 @@ public:
     void saveTodos();
     // Blocks until every write handed over so far is on disk.
     void waitForWrites();
+    // From now on, todos.json and tags.json changed from outside are merged into memory.
+    void watchFiles();
+    // At exit: finishes the writes; what cannot be saved even now is kept with `rescue`.
+    void finishWrites(UnsavedRescue &rescue);
+    StoredFile &todosFile() { return m_todosFile; }
+    StoredFile &tagsFile() { return m_tagsFile; }
 
     void addTodo(const Todo &todo);
     // Appends every one of `todos` in one change: one announcement and one save, however many
@@ -160,38 +167,43 @@ private:
     {
         QList<Todo> todos;
         IdPositions idPositions;
-        qint64 fileSize = 0;
+        FileContent content;
     };
     // Nothing when the file does not exist; throws when it cannot be read.
-    static std::optional<ReadTodos> readTodosFile(const QString &path);
+    static std::optional<ReadTodos> readTodosFile(const StoredFile &file);
 
     enum Change { TodosChange = 1, TagsChange = 2, SelectedDateChange = 4, FocusChange = 8 };
     // Emits the finer signals of `changes`, then changed(). `replacedIndex` is the position of
     // the one to-do a TodosChange replaced, when that is all it did.
     void announce(int changes, qsizetype replacedIndex = -1);
     void loadTags();
-    void removeCutShortWrites() const;
+    void removeCutShortWrites();
+    // Decode a version of the file written from outside and its base, off the UI thread.
+    StoredFile::Merge mergeOfOutsideTodos(
+        const QByteArray &theirs, const FileWriter::Version &base);
+    StoredFile::Merge mergeOfOutsideTags(const QByteArray &theirs, const FileWriter::Version &base);
+    // Merge a version of the file written from outside into memory; true on a conflict.
+    bool takeOutsideTodos(const QList<Todo> &base, const QList<Todo> &theirs);
+    bool takeOutsideTags(const QStringList &base, const QStringList &theirs);
     void saveFocusedTimeInternal();
     void stopFocusTimer();
     void completeFocusSession();
     void sendFocusCompleteNotification();
     void bringWindowToFront();
     void saveTags();
-    QString todosPath() const;
-    QString tagsPath() const;
 
     const Clock &m_clock;
-    DataFolder m_dataFolder;
     QList<Todo> m_todos;
     IdPositions m_idPositions;
-    quint64 m_todosRevision = 0;
+    // Read off the UI thread as well, by the look at a version written from outside.
+    std::atomic<quint64> m_todosRevision = 0;
     bool m_loadFailed = false;
     // The length of todos.json as last read or written; the writer's thread sets it.
     std::atomic<qsizetype> m_todosFileSize = 0;
     QStringList m_savedTags;
     LocalDateTime m_selectedDate;
-    FileWriter m_todosWriter;
-    FileWriter m_tagsWriter;
+    StoredFile m_todosFile;
+    StoredFile m_tagsFile;
     DayTodoModel *m_dayTodos = nullptr;
     // Empty when the file is missing; failures arrive as the exception of the read.
     std::future<std::optional<ReadTodos>> m_todosReadAhead;

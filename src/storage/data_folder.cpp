@@ -19,6 +19,11 @@ QString DataFolder::path() const
     return folder;
 }
 
+QString DataFolder::locationOf(const QString &fileName) const
+{
+    return m_documentsRoot() + QStringLiteral("/Mivora/") + fileName;
+}
+
 QString DataFolder::filePath(const QString &fileName) const
 {
     return path() + QLatin1Char('/') + fileName;

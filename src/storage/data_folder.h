@@ -17,6 +17,8 @@ public:
     // The documents folder the data folder lies in, as it is now.
     QString documentsPath() const { return m_documentsRoot(); }
     QString filePath(const QString &fileName) const;
+    // Where a file of the folder lies, without making the folder.
+    QString locationOf(const QString &fileName) const;
 
 private:
     std::function<QString()> m_documentsRoot;

@@ -1,18 +1,40 @@
 #include "file_writer.h"
 
+#include "aside_name.h"
+#include "atomic_write.h"
 #include "background_thread.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
-FileWriter::FileWriter(PathResolver path, ErrorSink onError)
+namespace {
+
+// The folder of the file is missing although it was just made: say what stands in its way.
+[[noreturn]] void failFolder(const QString &folder)
+{
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot())
+        existing.setFile(existing.path());
+    const SaveFault fault = !existing.isDir() ? SaveFault::folderIsFile
+        : !existing.isWritable()              ? SaveFault::readOnly
+                                              : SaveFault::folderMissing;
+    throw SaveError(fault, QStringLiteral("cannot create the data folder ") + folder);
+}
+
+bool somethingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+FileWriter::FileWriter(PathResolver path, ErrorSink onError, OutcomeSink onOutcome)
     : m_path(std::move(path))
     , m_onError(std::move(onError))
+    , m_onOutcome(std::move(onOutcome))
     , m_thread([this] { run(); })
 {
 }
@@ -27,13 +49,21 @@ FileWriter::~FileWriter()
     m_thread.join();
 }
 
-void FileWriter::save(Producer producer)
+void FileWriter::save(Producer producer, quint64 tag)
 {
     {
         std::lock_guard lock(m_mutex);
         m_pending = std::move(producer);
+        m_pendingTag = tag;
     }
     m_wake.notify_all();
+}
+
+void FileWriter::dropPending()
+{
+    std::lock_guard lock(m_mutex);
+    m_pending = nullptr;
+    m_idle.notify_all();
 }
 
 void FileWriter::waitForIdle()
@@ -42,28 +72,79 @@ void FileWriter::waitForIdle()
     m_idle.wait(lock, [this] { return !m_pending && !m_busy; });
 }
 
+std::optional<FileWriter::Version> FileWriter::knownVersion() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_known;
+}
+
+void FileWriter::setKnownVersion(Version version)
+{
+    std::lock_guard lock(m_mutex);
+    m_known = std::move(version);
+    m_keepAside = false;
+}
+
+void FileWriter::setKnownTag(quint64 tag)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_known)
+        m_known->tag = tag;
+}
+
+bool FileWriter::isKnownContent(const QByteArray &bytes, const FileIdentity &identity)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_busy && bytes == m_inFlight)
+        return true;
+    if (!m_known || !m_known->identity || m_known->bytes != bytes)
+        return false;
+    m_known->identity = identity;
+    return true;
+}
+
+std::optional<QByteArray> FileWriter::unsavedBytes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_unsaved;
+}
+
 void FileWriter::keepAsideBeforeNextWrite()
 {
     std::lock_guard lock(m_mutex);
     m_keepAside = true;
 }
 
+std::optional<QString> FileWriter::keepAside(const QString &path)
+{
+    const QString aside = asideName(path, QStringLiteral("unreadable"));
+    // A rename of the name itself: a link is moved, not what it leads to, and nothing is
+    // opened, so a pipe cannot stall it.
+    if (!QDir().rename(path, aside))
+        return std::nullopt;
+    qWarning().noquote() << "Unreadable file kept as" << aside;
+    return aside;
+}
+
 void FileWriter::removeCutShortWrites(const QString &path)
 {
-    // QSaveFile's temporary file is the target's name with six random letters appended. A
-    // suffix in one case only ("todos.json.backup") is left alone: it is more likely a copy
-    // the user made than one of the rare random names without both cases.
-    const QFileInfo target(path);
-    const QRegularExpression temporary(
-        QStringLiteral("^%1\\.(?=[a-zA-Z]*[a-z])(?=[a-zA-Z]*[A-Z])[A-Za-z]{6}$")
-            .arg(QRegularExpression::escape(target.fileName())));
-    QDir folder = target.dir();
-    const QStringList leftovers = folder.entryList(
-        { target.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : leftovers) {
-        if (temporary.match(name).hasMatch() && folder.remove(name))
-            qInfo().noquote() << "Removed the temporary file of a cut-short write:"
-                              << folder.filePath(name);
+    QStringList targets { path };
+    const QFileInfo link(path);
+    if (link.isSymLink() && !link.canonicalFilePath().isEmpty())
+        targets.append(link.canonicalFilePath());
+    for (const QString &each : std::as_const(targets)) {
+        const QFileInfo target(each);
+        const QString prefix = atomic_write::temporaryPrefix(target.fileName());
+        const QRegularExpression temporary(
+            QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(prefix)));
+        QDir folder = target.dir();
+        const QStringList leftovers = folder.entryList(
+            { prefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : leftovers) {
+            if (temporary.match(name).hasMatch() && folder.remove(name))
+                qInfo().noquote() << "Removed the temporary file of a cut-short write:"
+                                  << folder.filePath(name);
+        }
     }
 }
 
@@ -77,56 +158,104 @@ void FileWriter::run()
             return;
         Producer producer = std::move(m_pending);
         m_pending = nullptr;
+        const quint64 tag = m_pendingTag;
         m_busy = true;
         lock.unlock();
-        writeOnce(std::move(producer));
+        writeOnce(std::move(producer), tag);
         lock.lock();
         m_busy = false;
         m_idle.notify_all();
     }
 }
 
-void FileWriter::writeOnce(Producer producer)
+// The file a write replaces: the file at `path`, or the existing regular file that a link there
+// leads to. A link to nothing is an error, since writing through it would create a file
+// wherever it points. Anything else in the file's place (a folder, a pipe, a link to one) is
+// no file to write through: it is moved aside first.
+QString FileWriter::targetOf(const QString &path, Outcome &outcome)
 {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (target.isEmpty())
+            throw SaveError(
+                SaveFault::danglingLink, path + QStringLiteral(" is a link to nothing"));
+        if (QFileInfo(target).isFile())
+            return target;
+    } else if (!info.exists() || info.isFile()) {
+        return path;
+    }
+    const std::optional<QString> aside = keepAside(path);
+    if (!aside)
+        throw SaveError(SaveFault::other,
+            QStringLiteral("cannot move %1 aside; it is no file to write through").arg(path));
+    outcome.keptAside = *aside;
+    return path;
+}
+
+void FileWriter::writeOnce(Producer producer, quint64 tag)
+{
+    Outcome outcome;
+    QByteArray bytes;
     try {
-        const QByteArray bytes = producer();
+        bytes = producer();
         // Drop the snapshot as soon as it is bytes, before the slow part, the write to disk:
         // while it lives, the store's next change has to copy the whole list instead of
         // changing it in place.
         producer = nullptr;
         const QString path = m_path();
-        bool keepAside = false;
+        const QString folder = QFileInfo(path).path();
+        if (!QFileInfo(folder).isDir())
+            failFolder(folder);
+        bool keepAsideFirst = false;
         {
             std::lock_guard lock(m_mutex);
-            keepAside = std::exchange(m_keepAside, false);
+            keepAsideFirst = std::exchange(m_keepAside, false);
         }
-        if (keepAside && QFile::exists(path)) {
-            const QString aside = path + QStringLiteral(".unreadable-")
-                + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-            if (!QFile::rename(path, aside)) {
+        bool movedAside = false;
+        if (keepAsideFirst && somethingAt(path)) {
+            if (!keepAside(path)) {
                 std::lock_guard lock(m_mutex);
                 m_keepAside = true;
-                throw std::runtime_error("could not keep the unreadable file aside as "
-                    + aside.toStdString() + "; not overwriting it");
+                throw SaveError(SaveFault::other,
+                    QStringLiteral("could not keep the unreadable file %1 aside; not "
+                                   "overwriting it")
+                        .arg(path));
             }
-            qWarning().noquote() << "Unreadable file kept as" << aside;
+            movedAside = true;
         }
-        QSaveFile file(path);
-        // Unbuffered, so that a short write (disk full, file size limit) is seen here:
-        // QSaveFile takes a buffered flush that wrote only part of the bytes for success
-        // and would replace the file with the truncated copy.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw std::runtime_error(file.errorString().toStdString());
-        for (qsizetype written = 0; written < bytes.size();) {
-            // Qt reports no error for a short write; the next write names the reason.
-            const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-            if (step <= 0)
-                throw std::runtime_error(file.errorString().toStdString());
-            written += step;
+        const QString target = targetOf(path, outcome);
+        atomic_write::Expected expected;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_known) {
+                expected.checked = true;
+                if (!movedAside && outcome.keptAside.isEmpty())
+                    expected.identity = m_known->identity;
+            }
+            m_inFlight = bytes;
         }
-        if (!file.commit())
-            throw std::runtime_error(file.errorString().toStdString());
+        FileIdentity written;
+        const atomic_write::Result result = atomic_write::replace(target, bytes, expected, written);
+        std::lock_guard lock(m_mutex);
+        m_inFlight.clear();
+        if (result == atomic_write::Result::replaced) {
+            m_known = Version { bytes, written, tag };
+            m_unsaved.reset();
+        } else {
+            outcome.kind = Outcome::refused;
+            m_unsaved = bytes;
+        }
     } catch (const std::exception &error) {
-        m_onError(QString::fromStdString(error.what()));
+        const auto *saveError = dynamic_cast<const SaveError *>(&error);
+        outcome.kind = Outcome::failed;
+        outcome.fault = saveError ? saveError->fault() : SaveFault::other;
+        outcome.error = QString::fromStdString(error.what());
+        m_onError(outcome.error);
+        std::lock_guard lock(m_mutex);
+        m_inFlight.clear();
+        m_unsaved = bytes;
     }
+    if (m_onOutcome)
+        m_onOutcome(outcome);
 }

@@ -10,53 +10,53 @@ namespace {
 
 constexpr QByteArrayView kExport = "export-ics ";
 constexpr QByteArrayView kImport = "import-ics ";
-constexpr QByteArrayView kExitCode = "exit ";
+constexpr QByteArrayView kDone = "done ";
+
+// Any text as one line of ASCII: a path may hold any character, and the output is many lines.
+QByteArray lineOf(const QString &text)
+{
+    return text.toUtf8().toPercentEncoding("/ ");
+}
+
+QString textOf(QByteArrayView line)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(line.toByteArray()));
+}
 
 } // namespace
 
 QByteArray toLine(const Request &request)
 {
-    // A path may hold any character but a line break, which ends the line here.
     return (request.kind == Kind::exportFile ? kExport : kImport).toByteArray()
-        + request.path.toUtf8().toPercentEncoding("/ ") + '\n';
+        + lineOf(request.path);
 }
 
 std::optional<Request> fromLine(QByteArrayView line)
 {
-    if (line.endsWith('\n'))
-        line.chop(1);
     for (const auto &[prefix, kind] :
         { std::pair { kExport, Kind::exportFile }, std::pair { kImport, Kind::importFile } }) {
         if (line.startsWith(prefix) && line.size() > prefix.size())
-            return Request { kind,
-                QString::fromUtf8(
-                    QByteArray::fromPercentEncoding(line.sliced(prefix.size()).toByteArray())) };
+            return Request { kind, textOf(line.sliced(prefix.size())) };
     }
     return std::nullopt;
 }
 
 QByteArray toAnswer(const Result &result)
 {
-    QByteArray answer;
-    for (const QString &line : result.output.split(QLatin1Char('\n')))
-        answer += "| " + line.toUtf8() + '\n';
-    return answer + kExitCode.toByteArray() + QByteArray::number(result.exitCode) + '\n';
+    return kDone.toByteArray() + QByteArray::number(result.exitCode) + ' ' + lineOf(result.output);
 }
 
 std::optional<Result> fromAnswer(QByteArrayView answer)
 {
-    QStringList lines;
-    for (const QByteArray &line : answer.toByteArray().split('\n')) {
-        if (line.startsWith("| ")) {
-            lines.append(QString::fromUtf8(line.sliced(2)));
-        } else if (line.startsWith(kExitCode)) {
-            bool ok = false;
-            const int exitCode = line.sliced(kExitCode.size()).toInt(&ok);
-            if (ok)
-                return Result { exitCode, lines.join(QLatin1Char('\n')) };
-        }
-    }
-    return std::nullopt;
+    if (!answer.startsWith(kDone))
+        return std::nullopt;
+    const QByteArrayView rest = answer.sliced(kDone.size());
+    const qsizetype space = rest.indexOf(' ');
+    bool ok = false;
+    const int exitCode = space > 0 ? rest.first(space).toInt(&ok) : 0;
+    if (!ok)
+        return std::nullopt;
+    return Result { exitCode, textOf(rest.sliced(space + 1)) };
 }
 
 Result exported(qsizetype count, const std::optional<ics_exchange::Failure> &failure)
@@ -66,12 +66,13 @@ Result exported(qsizetype count, const std::optional<ics_exchange::Failure> &fai
     return { 0, ics_report::exported(count) };
 }
 
-Result imported(TodoProvider &store, std::variant<ics_file::Decoded, ics_exchange::Failure> read)
+Result imported(TodoProvider &store, std::variant<ics_file::Decoded, ics_exchange::Failure> read,
+    quint64 readAtRevision)
 {
     if (const auto *failure = std::get_if<ics_exchange::Failure>(&read))
         return { 1, ics_report::failure(*failure) };
-    const ics_exchange::Imported done
-        = ics_exchange::addToStore(store, std::move(std::get<ics_file::Decoded>(read)));
+    const ics_exchange::Imported done = ics_exchange::addToStore(
+        store, std::move(std::get<ics_file::Decoded>(read)), readAtRevision);
     QStringList lines { ics_report::imported(done.addedIds.size(), done.skipped.size()) };
     lines.append(ics_report::skippedLines(done.skipped));
     store.waitForWrites();
@@ -89,7 +90,7 @@ Result run(TodoProvider &store, const Request &request)
     QSet<QString> ids;
     for (const Todo &todo : store.todos())
         ids.insert(todo.id);
-    return imported(store, ics_exchange::readFrom(request.path, now, ids));
+    return imported(store, ics_exchange::readFrom(request.path, now, ids), store.todosRevision());
 }
 
 } // namespace ics_command

@@ -30,10 +30,11 @@ struct Result
     QString output;
 };
 
-// The request as one line of UTF-8 text, and back; nothing for a line that is no request.
+// The request as one line of text without its line break, and back; nothing for a line that
+// is no request.
 [[nodiscard]] QByteArray toLine(const Request &request);
 [[nodiscard]] std::optional<Request> fromLine(QByteArrayView line);
-// The result as lines to send back, ending with the exit code, and back.
+// The result as one line to send back, and back; nothing for a line that is no result.
 [[nodiscard]] QByteArray toAnswer(const Result &result);
 [[nodiscard]] std::optional<Result> fromAnswer(QByteArrayView answer);
 
@@ -41,8 +42,9 @@ struct Result
 [[nodiscard]] Result run(TodoProvider &store, const Request &request);
 // What an export that wrote `count` to-dos, or failed, prints.
 [[nodiscard]] Result exported(qsizetype count, const std::optional<ics_exchange::Failure> &failure);
-// Adds what an import read to the store and says what it did.
-[[nodiscard]] Result imported(
-    TodoProvider &store, std::variant<ics_file::Decoded, ics_exchange::Failure> read);
+// Adds what an import read, against the store as it was at `readAtRevision`, and says what it
+// did.
+[[nodiscard]] Result imported(TodoProvider &store,
+    std::variant<ics_file::Decoded, ics_exchange::Failure> read, quint64 readAtRevision);
 
 } // namespace ics_command

@@ -19,7 +19,7 @@ IcsCommandRunner::~IcsCommandRunner()
     // Whoever asked may be gone by now; what was asked for is still done.
     Outcome outcome = m_work.get();
     if (Read *read = std::get_if<Read>(&outcome))
-        std::ignore = ics_command::imported(m_store, std::move(*read));
+        std::ignore = ics_command::imported(m_store, std::move(*read), m_readAtRevision);
 }
 
 void IcsCommandRunner::run(const ics_command::Request &request, Done done)
@@ -36,6 +36,7 @@ void IcsCommandRunner::startNext()
     const ics_command::Request request = m_waiting.first().request;
     const QList<Todo> todos = m_store.todos();
     const LocalDateTime now = m_store.clock().now();
+    m_readAtRevision = m_store.todosRevision();
     m_work = std::async(std::launch::async, [this, request, todos, now]() -> Outcome {
         yieldToInteractiveThreads();
         Outcome outcome;
@@ -63,6 +64,7 @@ void IcsCommandRunner::finish()
     if (const Exported *exported = std::get_if<Exported>(&outcome))
         waiting.done(ics_command::exported(exported->count, exported->failure));
     else
-        waiting.done(ics_command::imported(m_store, std::move(std::get<Read>(outcome))));
+        waiting.done(
+            ics_command::imported(m_store, std::move(std::get<Read>(outcome)), m_readAtRevision));
     startNext();
 }

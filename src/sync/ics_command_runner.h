@@ -47,4 +47,6 @@ private:
     TodoProvider &m_store;
     QList<Waiting> m_waiting;
     std::future<Outcome> m_work;
+    // The store's list as the work under way saw it.
+    quint64 m_readAtRevision = 0;
 };

@@ -49,13 +49,19 @@ std::variant<ics_file::Decoded, Failure> readFrom(
     return std::get<ics_file::Decoded>(decoded);
 }
 
-Imported addToStore(TodoProvider &store, ics_file::Decoded decoded)
+Imported addToStore(TodoProvider &store, ics_file::Decoded decoded, quint64 readAtRevision)
 {
     Imported imported { {}, std::move(decoded.skipped) };
+    // Looked up in a set of their own: finding an id the list lacks searches the whole list.
+    QSet<QString> present;
+    if (store.todosRevision() != readAtRevision) {
+        for (const Todo &todo : store.todos())
+            present.insert(todo.id);
+    }
     QList<Todo> added;
     added.reserve(decoded.todos.size());
     for (Todo &todo : decoded.todos) {
-        if (store.indexOf(todo.id) >= 0) {
+        if (present.contains(todo.id)) {
             imported.skipped.append(
                 { todo_vtodo::SkipReason::alreadyPresent, todo.id, todo.title, {} });
             continue;

@@ -44,8 +44,9 @@ struct Imported
     QList<todo_vtodo::Skipped> skipped;
 };
 
-// Adds what was read to the store in one change. A to-do whose id the store got while the
-// file was being read is skipped as already present.
-Imported addToStore(TodoProvider &store, ics_file::Decoded decoded);
+// Adds what was read to the store in one change. What was read was checked against the ids
+// the store had at `readAtRevision` (TodoProvider::todosRevision()); when the list changed
+// since, a to-do whose id it got meanwhile is skipped as already present.
+Imported addToStore(TodoProvider &store, ics_file::Decoded decoded, quint64 readAtRevision);
 
 } // namespace ics_exchange

@@ -1,10 +1,9 @@
 #include "sync_state_file.h"
 
 #include "providers/store_log.h"
-#include "storage/read_whole_file.h"
+#include "storage/regular_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 SyncStateFile::SyncStateFile(std::function<QString()> folder)
@@ -32,10 +31,11 @@ namespace {
 // The state in `file`, a fresh one when there is none, nothing when it cannot be read.
 std::optional<SyncState> readState(const QString &file)
 {
-    if (!QFile::exists(file))
-        return SyncState {};
     try {
-        return sync_state::fromJson(readWholeFile(file));
+        const std::optional<FileContent> content = readRegularFile(file);
+        if (!content)
+            return SyncState {};
+        return sync_state::fromJson(content->bytes);
     } catch (const std::exception &error) {
         logStoreError("Error loading sync state: ", QString::fromUtf8(error.what()));
         return std::nullopt;

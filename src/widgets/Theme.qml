@@ -17,6 +17,10 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color messageBackground: "#1E293B"
     readonly property color messageText: "#FFFFFF"
+    // The bar above every page that tells about the data files: a save failing, a file kept aside.
+    readonly property color noticeBackground: "#FEF3C7"
+    readonly property color noticeText: "#78350F"
+    readonly property color noticeIcon: "#D97706"
     readonly property color selectedChip: Qt.rgba(0x5B / 255, 0x8D / 255, 0xEF / 255, 0.2)
 
     // States of the home page: the date strip, the to-do cards, their focus banner, deadline

@@ -42,6 +42,8 @@ private Q_SLOTS:
         QTest::newRow("spaced") << QByteArray("[ 1 ,\n\"a,]\" , {\"k\":[1,2]} ]\n")
                                 << QStringLiteral("1|\"a,]\"|{\"k\":[1,2]}");
         QTest::newRow("nested arrays") << QByteArray("[[],[[]]]") << QStringLiteral("[]|[[]]");
+        // Editors on Windows begin UTF-8 text with one; pieces may end inside it.
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[1]") << QStringLiteral("1");
     }
 
     void readsEveryElementInOrder()
@@ -76,8 +78,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         for (const char *text : { "", "  ", "{}", "1", "[", "[1", "[12", "[1,", "[1,]", "[,1]",
-                 "[1 2]", "[1]x", "[1] [2]", "[]]", "[{\"a\":1]", "[\"a]", "\xEF\xBB\xBF[]",
-                 "[1]//", "[tru]", "[1}", "{} x" })
+                 "[1 2]", "[1]x", "[1] [2]", "[]]", "[{\"a\":1]", "[\"a]", "\xEF\xBB[]", "\xEF[]",
+                 "\xEF\xBB\xBF", "[]\xEF\xBB\xBF", "[1]//", "[tru]", "[1}", "{} x" })
             QTest::newRow(text) << QByteArray(text);
     }
 

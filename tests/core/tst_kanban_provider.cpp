@@ -199,12 +199,15 @@ private Q_SLOTS:
         for (const QString &id : std::as_const(ids))
             QCOMPARE(id.size(), 36);
 
-        // The file removed while the program runs: the next load starts a fresh board.
-        const QString firstId = s.board().id;
+        // The file removed while the program runs: the board in memory stays and is written
+        // again; the default board is for a first start only.
+        s.store.addColumn(QStringLiteral("新"));
+        s.store.waitForWrites();
+        const KanbanBoard before = s.board();
         QVERIFY(QFile::remove(s.documents.dataPath(kFile)));
         s.store.loadBoard();
-        QVERIFY(s.board().id != firstId);
-        QCOMPARE(s.boardInFile().id, s.board().id);
+        QVERIFY(s.board() == before);
+        QVERIFY(s.boardInFile() == before);
     }
 
     void unreadableFileIsNeverTouched_data()

@@ -213,6 +213,9 @@ private Q_SLOTS:
         s.documents.write(QStringLiteral("tags.json"), R"(["saved"])");
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(QStringLiteral("^Error loading todos: ")));
+        // Kept aside at once, so that the window can say where it went.
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("Unreadable file kept as .*todos.json.unreadable-")));
         if (readAhead)
             s.store->startReadingTodos();
         s.store->loadTodos();
@@ -220,8 +223,6 @@ private Q_SLOTS:
         QVERIFY(s.store->todos().isEmpty());
         QVERIFY(s.store->savedTags().isEmpty()); // the tag file is not read after a failure
 
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("Unreadable file kept as .*todos.json.unreadable-")));
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression(QStringLiteral("Unreadable file kept as .*tags.json.unreadable-")));
         Todo todo = makeTodo(QStringLiteral("new"));

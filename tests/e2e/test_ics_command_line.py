@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """`orvella --export-ics FILE` and `orvella --import-ics FILE` work on the data folder without
 a window or a display, print what they did and exit 0, or print the error and exit non-zero;
-an export imported into an empty data folder gives a byte-identical todos.json."""
+an export imported into an empty data folder gives a byte-identical todos.json. While the
+program runs, a command hands its work to it: the running program's list takes the import in,
+and its todos.json is what it writes."""
 
 import json
 import os
@@ -9,6 +11,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+from desktop_session import Session, read_json, wait_for
 
 TODOS = [
     {"id": "9b2f6c1e-4a57-4d8e-9c61-0f7d2b8e5a10", "title": "写周报, 发给组长", "notes": "第一行\n第二行; 还有",
@@ -98,10 +102,39 @@ def main():
         usage = target.run("--help")
         expect(usage, 0)
         assert "--export-ics <文件>" in usage.stdout and "--import-ics <文件>" in usage.stdout
+        handed_over(program, exported)
         print("command line export and import passed")
     finally:
         source.remove()
         target.remove()
+
+
+def handed_over(program, exported):
+    session = Session(program)
+    try:
+        app = session.start()
+        window = session.wait_for_main_window()
+        env = dict(session.env)
+        env.pop("DISPLAY")
+        result = subprocess.run([program, "--import-ics", exported], env=env, capture_output=True,
+                                text=True, timeout=60)
+        expect(result, 0, "已导入 2 个待办，跳过 0 个\n")
+        assert app.poll() is None, "the running program must go on"
+        wait_for(lambda: len(read_json(session.data_file("todos.json")) or []) == 2,
+                 "the running program to save what came in")
+        # Had the command written the file beside it, the running program's list would not hold
+        # the imported to-dos, and its next save would drop them.
+        session.add_todo(window, "added in the window")
+        wait_for(lambda: len(read_json(session.data_file("todos.json")) or []) == 3,
+                 "the running program to save its list with the import in it")
+        exported_again = os.path.join(session.home, "again.ics")
+        result = subprocess.run([program, "--export-ics", exported_again], env=env,
+                                capture_output=True, text=True, timeout=60)
+        expect(result, 0, "已导出 3 个待办\n")
+        session.xdotool("mousemove", "--window", str(window), "100", "100", "key", "ctrl+q")
+        assert app.wait(timeout=15) == 0, app.returncode
+    finally:
+        session.close()
 
 
 if __name__ == "__main__":

@@ -164,6 +164,32 @@ bool QmlTestHarness::writeDataFile(const QString &name, const QString &text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
+bool QmlTestHarness::blockDataFolder()
+{
+    m_todos.waitForWrites();
+    if (m_kanban)
+        m_kanban->waitForWrites();
+    const QString folder = m_dataFolder + QStringLiteral("/Mivora");
+    QDir(folder + QStringLiteral(".away")).removeRecursively();
+    QFile blocker(folder);
+    return QDir().rename(folder, folder + QStringLiteral(".away"))
+        && blocker.open(QIODevice::WriteOnly);
+}
+
+bool QmlTestHarness::unblockDataFolder()
+{
+    const QString folder = m_dataFolder + QStringLiteral("/Mivora");
+    return QFile::remove(folder) && QDir().rename(folder + QStringLiteral(".away"), folder);
+}
+
+void QmlTestHarness::retrySaves()
+{
+    m_todos.todosFile().retrySave();
+    m_todos.tagsFile().retrySave();
+    if (m_kanban)
+        m_kanban->boardFile().retrySave();
+}
+
 void QmlTestHarness::clearTodos()
 {
     const QList<Todo> todos = m_todos.todos();

@@ -38,6 +38,11 @@ public:
     Q_INVOKABLE QString artifactPath(const QString &name) const;
     // Replaces a file of the data folder once the stores' pending writes have landed.
     Q_INVOKABLE bool writeDataFile(const QString &name, const QString &text);
+    // Puts a file where the data folder is, so that every save fails, and takes it away again.
+    Q_INVOKABLE bool blockDataFolder();
+    Q_INVOKABLE bool unblockDataFolder();
+    // Tries the failed saves again now, as their retry timers would after their pause.
+    Q_INVOKABLE void retrySaves();
     // Removes every to-do through the store, so each test starts from an empty list.
     Q_INVOKABLE void clearTodos();
     // Adds a to-do through the store and returns its id. `fields`: "title", "taskDate"

@@ -3,6 +3,7 @@
 #include "app_setup.h"
 #include "platform/launch_at_startup.h"
 #include "platform/preferences.h"
+#include "providers/file_notices.h"
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 #include "providers/todo_provider.h"
@@ -44,6 +45,8 @@ public Q_SLOTS:
         const QString documents = m_documents.path();
         const DataFolder folder([documents] { return documents; });
         m_todos = std::make_unique<TodoProvider>(m_clock, folder);
+        m_fileNotices.follow(m_todos->todosFile());
+        m_fileNotices.follow(m_todos->tagsFile());
         m_todos->setNotifier(&m_notifier);
         m_todos->setWindowController(&m_window);
         m_todos->loadTodos();
@@ -52,8 +55,10 @@ public Q_SLOTS:
         m_settings = std::make_unique<SettingsProvider>(
             *m_preferences, m_registration, &m_window, SettingsProvider::Application {});
         m_kanban = std::make_unique<KanbanProvider>(m_clock, folder);
+        m_fileNotices.follow(m_kanban->boardFile());
         m_kanban->loadBoard();
         useStores(*m_todos, *m_settings, *m_kanban);
+        useFileNotices(m_fileNotices);
         m_harness = std::make_unique<QmlTestHarness>(m_clock, m_notifier, *m_todos, documents);
         m_harness->setKanbanStore(m_kanban.get());
         qmlRegisterSingletonInstance("OrvellaTest", 1, 0, "Harness", m_harness.get());
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SettingsProvider> m_settings;
     std::unique_ptr<KanbanProvider> m_kanban;
+    FileNotices m_fileNotices;
     std::unique_ptr<QmlTestHarness> m_harness;
     std::unique_ptr<SyncTestRig> m_syncRig;
 };

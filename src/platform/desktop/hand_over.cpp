@@ -2,15 +2,13 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 
 namespace hand_over {
 namespace {
 
 constexpr int kConnectMs = 1000;
 constexpr int kWriteMs = 1000;
-// The running program answers from its event loop, which a start of its own or a long save
-// may hold up for a moment.
-constexpr int kAnswerMs = 3000;
 
 QByteArray withoutNewline(QByteArray line)
 {
@@ -21,7 +19,7 @@ QByteArray withoutNewline(QByteArray line)
 
 } // namespace
 
-std::optional<QByteArray> ask(const QString &serverName, const QByteArray &request)
+std::optional<QByteArray> ask(const QString &serverName, const QByteArray &request, int answerMs)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName);
@@ -31,7 +29,7 @@ std::optional<QByteArray> ask(const QString &serverName, const QByteArray &reque
     if (!socket.waitForBytesWritten(kWriteMs))
         return std::nullopt;
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(kAnswerMs))
+        if (!socket.waitForReadyRead(answerMs))
             return std::nullopt;
     }
     return withoutNewline(socket.readLine());
@@ -40,14 +38,26 @@ std::optional<QByteArray> ask(const QString &serverName, const QByteArray &reque
 void answerRequests(
     QLocalServer &server, std::function<QByteArray(const QByteArray &request)> answerFor)
 {
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, answerFor] {
+    answerRequestsLater(server,
+        [answerFor](const QByteArray &request, const Reply &reply) { reply(answerFor(request)); });
+}
+
+void answerRequestsLater(
+    QLocalServer &server, std::function<void(const QByteArray &request, Reply reply)> handle)
+{
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, handle] {
         while (QLocalSocket *socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, answerFor] {
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, handle] {
                 if (!socket->canReadLine())
                     return;
-                socket->write(answerFor(withoutNewline(socket->readLine())) + '\n');
-                socket->disconnectFromServer();
+                const QPointer<QLocalSocket> asker(socket);
+                handle(withoutNewline(socket->readLine()), [asker](const QByteArray &answer) {
+                    if (!asker)
+                        return;
+                    asker->write(answer + '\n');
+                    asker->disconnectFromServer();
+                });
             });
         }
     });

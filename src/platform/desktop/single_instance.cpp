@@ -47,8 +47,10 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
     // Only a lock whose program is gone is stale; a running program's lock never ages out.
     m_lock.setStaleLockTime(0);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    hand_over::answerRequests(
-        m_server, [this](const QByteArray &request) { return answerFor(request); });
+    hand_over::answerRequestsLater(
+        m_server, [this](const QByteArray &request, const hand_over::Reply &reply) {
+            answer(request, reply);
+        });
 }
 
 SingleInstance::Claim SingleInstance::claim()
@@ -87,13 +89,30 @@ bool SingleInstance::askRunningToShow() const
     return hand_over::ask(m_serverName, kShowRequest) == kShownAnswer;
 }
 
-QByteArray SingleInstance::answerFor(const QByteArray &request)
+void SingleInstance::answer(const QByteArray &request, const hand_over::Reply &reply)
 {
     if (request == kShowRequest) {
         Q_EMIT showRequested();
-        return kShownAnswer;
+        reply(kShownAnswer);
+    } else if (m_commandHandler) {
+        m_commandHandler(request, reply);
+    } else {
+        reply(QByteArrayLiteral("unknown"));
     }
-    return QByteArrayLiteral("unknown");
+}
+
+std::optional<QByteArray> SingleInstance::askRunning(const QByteArray &request, int answerMs) const
+{
+    return hand_over::ask(m_serverName, request, answerMs);
+}
+
+bool SingleInstance::holdForCommand()
+{
+    if (m_lock.tryLock(0))
+        return true;
+    if (m_lock.error() != QLockFile::LockFailedError)
+        return true; // as claim(): a folder that cannot hold the lock must not stop the work
+    return m_lock.removeStaleLockFile() && m_lock.tryLock(0);
 }
 
 void SingleInstance::listen()

@@ -156,6 +156,33 @@ Page {
 
             Label {
                 textFormat: Text.PlainText
+                text: qsTr("关于")
+                color: Theme.textSecondary
+                font.pixelSize: 13
+                font.bold: true
+                Layout.topMargin: 16
+            }
+
+            SettingsCard {
+                Layout.fillWidth: true
+
+                SettingsRow {
+                    iconName: "information"
+                    title: qsTr("软件版本")
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+
+                    Label {
+                        objectName: "versionLabel"
+                        textFormat: Text.PlainText
+                        text: Qt.application.version
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+
+            Label {
+                textFormat: Text.PlainText
                 text: qsTr("数据")
                 color: Theme.textSecondary
                 font.pixelSize: 13
@@ -200,33 +227,6 @@ Page {
                     onClicked: {
                         importDialog.currentFolder = transfer.documentsFolder()
                         importDialog.open()
-                    }
-                }
-            }
-
-            Label {
-                textFormat: Text.PlainText
-                text: qsTr("关于")
-                color: Theme.textSecondary
-                font.pixelSize: 13
-                font.bold: true
-                Layout.topMargin: 16
-            }
-
-            SettingsCard {
-                Layout.fillWidth: true
-
-                SettingsRow {
-                    iconName: "information"
-                    title: qsTr("软件版本")
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-
-                    Label {
-                        objectName: "versionLabel"
-                        textFormat: Text.PlainText
-                        text: Qt.application.version
-                        color: Theme.textSecondary
                     }
                 }
             }

@@ -83,6 +83,7 @@ void IcsTransfer::importFrom(const QUrl &file)
 void IcsTransfer::start(bool exporting, std::function<Outcome()> work)
 {
     m_exporting = exporting;
+    m_readAtRevision = m_store->todosRevision();
     m_work = std::async(std::launch::async, [this, work = std::move(work)] {
         yieldToInteractiveThreads();
         Outcome outcome = work();
@@ -125,7 +126,8 @@ QString IcsTransfer::applyImport(ics_file::Decoded decoded)
 {
     if (!m_store)
         return {};
-    const ics_exchange::Imported imported = ics_exchange::addToStore(*m_store, std::move(decoded));
+    const ics_exchange::Imported imported
+        = ics_exchange::addToStore(*m_store, std::move(decoded), m_readAtRevision);
     m_importedIds = imported.addedIds;
     Q_EMIT undoChanged();
     QStringList lines { ics_report::imported(imported.addedIds.size(), imported.skipped.size()) };

@@ -79,5 +79,7 @@ private:
     QTimer m_progressDelay;
     bool m_showsProgress = false;
     bool m_exporting = false;
+    // The store's list as the work under way saw it.
+    quint64 m_readAtRevision = 0;
     QSet<QString> m_importedIds;
 };
