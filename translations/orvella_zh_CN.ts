@@ -4,7 +4,7 @@
 <context>
     <name>AddColumnDialog</name>
     <message>
-        <location filename="../src/screens/kanban/AddColumnDialog.qml" line="+24"/>
+        <location filename="../src/screens/kanban/AddColumnDialog.qml" line="+28"/>
         <source>添加分组</source>
         <translation type="unfinished"></translation>
     </message>
@@ -287,13 +287,13 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>预设</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+17"/>
+        <location line="-20"/>
+        <location line="+20"/>
         <source>自定义</source>
         <translation type="unfinished"></translation>
     </message>
@@ -316,7 +316,7 @@
 <context>
     <name>CompletedTodoEntry</name>
     <message>
-        <location filename="../src/screens/statistics/CompletedTodoEntry.qml" line="+70"/>
+        <location filename="../src/screens/statistics/CompletedTodoEntry.qml" line="+73"/>
         <source>ID: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -452,7 +452,7 @@
 <context>
     <name>DateSelector</name>
     <message>
-        <location filename="../src/screens/home/DateSelector.qml" line="+84"/>
+        <location filename="../src/screens/home/DateSelector.qml" line="+87"/>
         <source>今天</source>
         <translation type="unfinished"></translation>
     </message>
@@ -625,6 +625,14 @@
     </message>
 </context>
 <context>
+    <name>IcsTransfer</name>
+    <message>
+        <location filename="../src/screens/settings/ics_transfer.cpp" line="+51"/>
+        <source>orvella-待办-%1.ics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KanbanAddColumnCard</name>
     <message>
         <location filename="../src/screens/kanban/KanbanAddColumnCard.qml" line="+10"/>
@@ -677,12 +685,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+25"/>
         <source>暂无归档任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
         <source>归档的任务会显示在这里</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,7 +739,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>更多</source>
         <translation type="unfinished"></translation>
     </message>
@@ -782,7 +790,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+45"/>
         <source>暂无标签</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,7 +834,7 @@
 <context>
     <name>KanbanScreen</name>
     <message>
-        <location filename="../src/screens/kanban/KanbanScreen.qml" line="+41"/>
+        <location filename="../src/screens/kanban/KanbanScreen.qml" line="+51"/>
         <source>请输入分组名称</source>
         <translation type="unfinished"></translation>
     </message>
@@ -848,6 +856,14 @@
     <message>
         <location line="+1"/>
         <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KanbanSheet</name>
+    <message>
+        <location filename="../src/screens/kanban/KanbanSheet.qml" line="+61"/>
+        <source>拖动以调整面板高度</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1218,7 +1234,7 @@
 <context>
     <name>SearchResultItem</name>
     <message>
-        <location filename="../src/screens/search/SearchResultItem.qml" line="+22"/>
+        <location filename="../src/screens/search/SearchResultItem.qml" line="+21"/>
         <source>不重复</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1964,7 +1980,7 @@
 <context>
     <name>UndoMessage</name>
     <message>
-        <location filename="../src/widgets/UndoMessage.qml" line="+19"/>
+        <location filename="../src/widgets/UndoMessage.qml" line="+17"/>
         <source>撤销</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2464,7 +2480,7 @@
 <context>
     <name>statistics</name>
     <message>
-        <location filename="../src/screens/statistics/rules/chart_figures.cpp" line="+160"/>
+        <location filename="../src/screens/statistics/rules/chart_figures.cpp" line="+155"/>
         <source>%1分钟</source>
         <translation type="unfinished"></translation>
     </message>

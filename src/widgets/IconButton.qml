@@ -13,6 +13,16 @@ T.AbstractButton {
     property string iconName
     property string tip
     property color iconColor: Theme.textSecondary
+    // Off while something else is dragged over the button, as the board's cards and columns are.
+    property bool tipAllowed: true
+    // A press puts the tip away until the pointer leaves: what the press opens covers the
+    // button, so the tip would hang above a dialog or its dimming.
+    property bool tipDismissed
+    readonly property bool showsTip: hovered && tipAllowed && !tipDismissed && tip.length > 0
+    // When the button last took a click's release: the second click of a double-click counts
+    // only when the first was on this button too, so a page opened by the first click does not
+    // take the second on whatever button lies where the pointer is.
+    property double releasedAt
 
     implicitWidth: 40
     implicitHeight: 40
@@ -20,9 +30,16 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: tip
-    ToolTip.visible: hovered && tip.length > 0
+    ToolTip.visible: showsTip
     ToolTip.text: tip
     ToolTip.delay: 500
+    onPressedChanged: if (pressed) button.tipDismissed = true
+    onReleased: button.releasedAt = Date.now()
+    onDoubleClicked: {
+        if (Date.now() - button.releasedAt <= Application.styleHints.mouseDoubleClickInterval)
+            button.clicked()
+    }
+    onHoveredChanged: if (!hovered) button.tipDismissed = false
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
@@ -33,9 +50,11 @@ T.AbstractButton {
              : "transparent"
     }
 
+    // Dimmed while disabled, so a button that does nothing does not look like one that does.
     contentItem: Icon {
         name: button.iconName
-        color: button.iconColor
+        color: button.enabled ? button.iconColor
+                              : Qt.alpha(button.iconColor, Theme.disabledOpacity)
     }
 
     FocusRing {

@@ -17,6 +17,8 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color messageBackground: "#1E293B"
     readonly property color messageText: "#FFFFFF"
+    // The line inside the primary one of a focus ring, which shows it on coloured controls.
+    readonly property color focusRingInner: "#FFFFFF"
     // The bar above every page that tells about the data files: a save failing, a file kept aside.
     readonly property color noticeBackground: "#FEF3C7"
     readonly property color noticeText: "#78350F"
@@ -114,6 +116,12 @@ QtObject {
     readonly property var kanbanPriorities: ["#94A3B8", "#3B82F6", "#F59E0B", "#EF4444"]
     // Due dates: overdue, within two days, later (KanbanDueState order).
     readonly property var kanbanDueStates: ["#EF4444", "#F59E0B", "#10B981"]
+    // The board's scroll bar, in the header text's colours: on-surface on a light board, white
+    // on a dark one, so thumb and track stand out from any board colour.
+    readonly property color kanbanScrollThumb: Qt.alpha(textOnSurface, 0.6)
+    readonly property color kanbanScrollTrack: Qt.alpha(textOnSurface, 0.1)
+    readonly property color kanbanScrollThumbOnDark: Qt.alpha(kanbanOnDark, 0.7)
+    readonly property color kanbanScrollTrackOnDark: Qt.alpha(kanbanOnDark, 0.16)
     readonly property color kanbanSheetScrim: Qt.rgba(0, 0, 0, 0.32)
     readonly property color kanbanGrabBar: Qt.alpha(outline, 0.4)
     // Slider tints of the label editor (LabelForm.SliderTint order): red, green, blue, primary.
@@ -122,6 +130,9 @@ QtObject {
     readonly property string fontFamily: "Microsoft YaHei"
     // Material Design Icons, bundled under a name of its own (src/CMakeLists.txt).
     readonly property string iconFontFamily: "Orvella Icons"
+
+    // What is left of a control's colour while it is disabled.
+    readonly property real disabledOpacity: 0.38
 
     readonly property int titleBarHeight: 56
     readonly property int radius: 12

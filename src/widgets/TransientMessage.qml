@@ -5,11 +5,15 @@ import Orvella
 
 // A short message at the bottom of the window that goes away by itself, optionally with one
 // action. A new message replaces the one showing; it draws above dialogs and their dimming.
+// A message with an action stays twice as long, and none goes while the pointer rests on it,
+// so the action is not missed by a moment and the click does not land beneath instead.
 Popup {
     id: message
 
     property alias text: label.text
     property string actionText
+    // Room left below the message, which a page raises to keep it clear of its main button.
+    property real clearance: 24
 
     signal actionTriggered
 
@@ -27,9 +31,11 @@ Popup {
     objectName: "transientMessage"
     parent: Overlay.overlay
     x: (parent.width - width) / 2
-    y: parent.height - height - 24
+    y: parent.height - height - clearance
     z: 1000
-    width: Math.min(parent.width - 32, label.implicitWidth + actionButton.implicitWidth + 40)
+    // Measured on one line apart from the label, whose wrapped size follows this width.
+    width: Math.min(parent.width - 32,
+                    Math.ceil(oneLine.advanceWidth) + actionButton.implicitWidth + 40)
     contentHeight: Math.max(label.implicitHeight, actionButton.visible ? actionButton.height : 0)
     padding: 14
     closePolicy: Popup.NoAutoClose
@@ -37,6 +43,17 @@ Popup {
     background: Rectangle {
         radius: 8
         color: Theme.messageBackground
+
+        HoverHandler {
+            onHoveredChanged: hovered ? hideTimer.stop() : hideTimer.restart()
+        }
+    }
+
+    TextMetrics {
+        id: oneLine
+
+        font: label.font
+        text: label.text
     }
 
     Label {
@@ -74,7 +91,8 @@ Popup {
     Timer {
         id: hideTimer
 
-        interval: 4000
+        objectName: "messageTimer"
+        interval: message.actionText.length > 0 ? 8000 : 4000
         onTriggered: message.close()
     }
 }

@@ -1,31 +1,27 @@
 import QtQuick
 import Orvella
 
-// Says what was just deleted and offers "撤销" for as long as the message shows; Ctrl+Z
-// meanwhile does the same, even over an open panel. A plain message may take its place, and
-// then nothing is offered. A message that goes without being used reports expired().
+// Says what was just deleted and offers "撤销" while the message shows. Ctrl+Z undoes the
+// latest deletion of the page in view, also over an open panel and after the message has gone.
+// A plain message may take the message's place; what can be undone stays.
 Item {
     id: undo
 
-    readonly property bool showing: message.opened
-    // The showing message offers "撤销".
-    property bool offering
+    // The page has a deletion to take back.
+    property bool canUndo
+    property alias clearance: message.clearance
 
     signal undoRequested
-    signal expired
 
     function offer(text) {
-        undo.offering = true
         message.showWithAction(text, qsTr("撤销"))
     }
 
     function say(text) {
-        undo.offering = false
         message.show(text)
     }
 
     function takeBack() {
-        undo.offering = false
         undo.undoRequested()
         message.close()
     }
@@ -34,21 +30,17 @@ Item {
         id: message
 
         objectName: "undoMessage"
-        onActionTriggered: {
-            undo.offering = false
-            undo.undoRequested()
-        }
-        onClosed: undo.expired()
+        onActionTriggered: undo.undoRequested()
     }
 
     // The message draws above panels and dialogs, so its shortcut reaches past them too; a
-    // text field keeps Ctrl+Z for its own undo. A page's message still fading out under the
-    // next page leaves Ctrl+Z to that page's.
+    // text field keeps Ctrl+Z for its own undo. Only the page in view answers it: one covered
+    // by the next page is hidden.
     Shortcut {
         objectName: "undoShortcut"
         sequence: "Ctrl+Z"
         context: Qt.ApplicationShortcut
-        enabled: undo.showing && undo.offering && undo.visible
+        enabled: undo.canUndo && undo.visible
         onActivated: undo.takeBack()
     }
 }

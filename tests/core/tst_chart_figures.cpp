@@ -202,7 +202,6 @@ private Q_SLOTS:
         QCOMPARE(chart_figures::focusTooltip(59), QStringLiteral("0分钟"));
         QCOMPARE(chart_figures::focusTooltip(6119), QStringLiteral("101分钟"));
         QCOMPARE(chart_figures::completedTooltip(3), QStringLiteral("3个任务"));
-        QCOMPARE(chart_figures::horizontalGridInterval(72), 18.0);
     }
 };
 

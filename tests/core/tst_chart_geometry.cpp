@@ -1,3 +1,4 @@
+#include "screens/statistics/rules/chart_figures.h"
 #include "screens/statistics/rules/chart_geometry.h"
 
 #include <QTest>
@@ -98,10 +99,26 @@ private Q_SLOTS:
         QCOMPARE(plot.yOf(72), kTopReserve);
     }
 
-    void gridEveryQuarter()
+    // Every left-axis label sits on a grid line: 0/50/100/150 under a top of 156, not lines at
+    // its quarters 39/78/117/156 between the labels.
+    void gridLinesAtTheLabels_data()
     {
-        QCOMPARE(gridValues(72), (QList<double> { 0, 18, 36, 54, 72 }));
-        QCOMPARE(gridValues(6), (QList<double> { 0, 1.5, 3, 4.5, 6 }));
+        QTest::addColumn<int>("maxY");
+        QTest::addColumn<QList<double>>("lines");
+        QTest::newRow("top 156") << 156 << QList<double> { 0, 50, 100, 150 };
+        QTest::newRow("top 72") << 72 << QList<double> { 0, 20, 40, 60 };
+        QTest::newRow("top 6") << 6 << QList<double> { 0, 2, 4, 6 };
+    }
+
+    void gridLinesAtTheLabels()
+    {
+        QFETCH(int, maxY);
+        QFETCH(QList<double>, lines);
+        QCOMPARE(gridValues(maxY), lines);
+        QList<double> labels;
+        for (const int value : chart_figures::leftLabelValues(maxY))
+            labels.append(value);
+        QCOMPARE(gridValues(maxY), labels);
     }
 
     // An ordinary cubic through 0, 5, 0 dips below zero and bulges above 5; the curve must

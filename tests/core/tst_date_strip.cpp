@@ -21,6 +21,48 @@ private Q_SLOTS:
         QCOMPARE(date_strip::indexOf(today, QDate(2026, 2, 5)), std::nullopt);
     }
 
+    // The selected day outside the 365 days gets its own cell at the near end; a day inside
+    // them adds none.
+    void selectedDayAlwaysHasACell_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("todayRow");
+        QTest::addColumn<QDate>("firstDay");
+        QTest::addColumn<QDate>("lastDay");
+        const QDate first(2025, 2, 5);
+        const QDate last(2026, 2, 4);
+        QTest::newRow("inside") << QDate(2025, 3, 10) << 365 << 33 << 30 << first << last;
+        QTest::newRow("the first of the 365") << first << 365 << 0 << 30 << first << last;
+        QTest::newRow("a day before them leads the strip")
+            << QDate(2025, 2, 4) << 366 << 0 << 31 << QDate(2025, 2, 4) << last;
+        QTest::newRow("a year back leads the strip")
+            << QDate(2024, 3, 7) << 366 << 0 << 31 << QDate(2024, 3, 7) << last;
+        QTest::newRow("a day after them ends the strip")
+            << QDate(2026, 2, 5) << 366 << 365 << 30 << first << QDate(2026, 2, 5);
+        QTest::newRow("years ahead end the strip")
+            << QDate(2030, 1, 1) << 366 << 365 << 30 << first << QDate(2030, 1, 1);
+    }
+
+    void selectedDayAlwaysHasACell()
+    {
+        QFETCH(QDate, selected);
+        QFETCH(int, count);
+        QFETCH(int, selectedRow);
+        QFETCH(int, todayRow);
+        QFETCH(QDate, firstDay);
+        QFETCH(QDate, lastDay);
+        const QDate today(2025, 3, 7);
+        QCOMPARE(date_strip::cellCount(selected, today), count);
+        QCOMPARE(date_strip::indexOf(today, selected, selected), selectedRow);
+        QCOMPARE(date_strip::indexOf(today, selected, today), todayRow);
+        QCOMPARE(date_strip::dayAt(today, selected, selectedRow), selected);
+        QCOMPARE(date_strip::dayAt(today, selected, todayRow), today);
+        QCOMPARE(date_strip::dayAt(today, selected, 0), firstDay);
+        QCOMPARE(date_strip::dayAt(today, selected, count - 1), lastDay);
+    }
+
     void texts_data()
     {
         QTest::addColumn<QDate>("day");

@@ -68,6 +68,49 @@ private Q_SLOTS:
         QCOMPARE(todo_search::dayHeading(QDate(2025, 3, 9)), QStringLiteral("2025年3月9日 周日"));
     }
 
+    void dayToOpen_data()
+    {
+        QTest::addColumn<QDate>("taskDay");
+        QTest::addColumn<RepeatRule>("rule");
+        QTest::addColumn<int>("ruleValue");
+        QTest::addColumn<QDate>("expected");
+
+        // Today is Friday 2025-03-07.
+        QTest::newRow("a one-off of the past keeps its day")
+            << QDate(2024, 11, 2) << RepeatRule::none << 0 << QDate(2024, 11, 2);
+        QTest::newRow("a one-off ahead keeps its day")
+            << QDate(2025, 6, 1) << RepeatRule::none << 0 << QDate(2025, 6, 1);
+        QTest::newRow("a daily repeat of months back opens today")
+            << QDate(2024, 11, 2) << RepeatRule::daily << 0 << QDate(2025, 3, 7);
+        QTest::newRow("a repeat that starts ahead opens on its first day")
+            << QDate(2025, 4, 1) << RepeatRule::daily << 0 << QDate(2025, 4, 1);
+        QTest::newRow("weekly on Mondays: next Monday")
+            << QDate(2025, 1, 6) << RepeatRule::weekly << 1 << QDate(2025, 3, 10);
+        QTest::newRow("weekly on Fridays: today itself")
+            << QDate(2025, 1, 3) << RepeatRule::weekly << 5 << QDate(2025, 3, 7);
+        QTest::newRow("monthly on the 31st skips April")
+            << QDate(2025, 1, 31) << RepeatRule::monthly << 31 << QDate(2025, 3, 31);
+        QTest::newRow("yearly on 29 February: the next leap year")
+            << QDate(2024, 2, 29) << RepeatRule::yearly << 229 << QDate(2028, 2, 29);
+        QTest::newRow("a repeat matching no day shows last on its task day")
+            << QDate(2025, 1, 5) << RepeatRule::monthly << 32 << QDate(2025, 1, 5);
+    }
+
+    void dayToOpen()
+    {
+        QFETCH(QDate, taskDay);
+        QFETCH(RepeatRule, rule);
+        QFETCH(int, ruleValue);
+        QFETCH(QDate, expected);
+        Todo todo = makeTodo(QStringLiteral("a"), QStringLiteral("任务"), taskDay, rule);
+        if (rule == RepeatRule::weekly)
+            todo.repeatWeekdays = { ruleValue };
+        todo.repeatMonthDay = ruleValue;
+        todo.repeatYearMonth = ruleValue / 100;
+        todo.repeatYearDay = ruleValue % 100;
+        QCOMPARE(todo_search::dayToOpen(todo, QDate(2025, 3, 7)), expected);
+    }
+
     void resultsByDayNewestFirst()
     {
         const QList<Todo> todos {

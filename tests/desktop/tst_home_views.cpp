@@ -122,6 +122,56 @@ private Q_SLOTS:
         QCOMPARE(scrolls[1][1].toBool(), false);
     }
 
+    // A day picked outside the 365 days gets a cell of its own at that end, selected and scrolled
+    // to; it moves to the other end or goes as the selection moves, without a reset.
+    void aFarDayHasItsOwnCell()
+    {
+        TempDocuments documents;
+        FakeClock clock(LocalDateTime(2025, 3, 7, 9, 0));
+        TodoProvider store(clock, documents.folder());
+        store.loadTodos();
+        DateStripModel strip;
+        strip.setStore(&store);
+        strip.setViewWidth(400);
+        strip.componentComplete();
+        QAbstractItemModelTester tester(&strip);
+        QSignalSpy scrolls(&strip, &DateStripModel::scrollRequested);
+        QTRY_COMPARE(scrolls.count(), 1);
+        QSignalSpy resets(&strip, &QAbstractItemModel::modelReset);
+        const auto selectedRow = [&strip] {
+            for (int row = 0; row < strip.rowCount(); ++row) {
+                if (strip.data(strip.index(row), DateStripModel::CellStateRole)
+                    == QVariant(int(date_strip::CellState::Selected)))
+                    return row;
+            }
+            return -1;
+        };
+
+        store.setSelectedDate(QDate(2024, 11, 2));
+        QCOMPARE(strip.rowCount(), 366);
+        QCOMPARE(selectedRow(), 0);
+        QCOMPARE(strip.data(strip.index(0), DateStripModel::DayNumberTextRole),
+            QVariant(QStringLiteral("2")));
+        QTRY_COMPARE(scrolls.count(), 2);
+        QCOMPARE(scrolls[1][0].toDouble(), 0.0);
+
+        store.setSelectedDate(QDate(2024, 10, 1));
+        QCOMPARE(strip.rowCount(), 366);
+        QCOMPARE(selectedRow(), 0);
+
+        // The view scrolls once for the two changes made before it drew again.
+        store.setSelectedDate(QDate(2027, 1, 1));
+        QCOMPARE(strip.rowCount(), 366);
+        QCOMPARE(selectedRow(), 365);
+        QTRY_COMPARE(scrolls.count(), 3);
+        QCOMPARE(scrolls[2][0].toDouble(), 366 * 66 - 400.0);
+
+        store.setSelectedDate(QDate(2025, 3, 10));
+        QCOMPARE(strip.rowCount(), 365);
+        QCOMPARE(selectedRow(), 33);
+        QCOMPARE(resets.count(), 0);
+    }
+
     void reminderLineFollowsTheClockWhileShown()
     {
         TempDocuments documents;

@@ -18,6 +18,19 @@ Item {
         }
     }
 
+    // Where the home page's calendar button was: its click opens the calendar on top.
+    Component {
+        id: openerComponent
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                enabled = false
+                test.screen = test.createTemporaryObject(screenComponent, root)
+            }
+        }
+    }
+
     Component {
         id: signalSpy
 
@@ -25,6 +38,8 @@ Item {
     }
 
     TestCase {
+        id: test
+
         name: "CalendarScreen"
         when: windowShown
 
@@ -38,6 +53,30 @@ Item {
             screen = createTemporaryObject(screenComponent, root)
             calendar = findChild(screen, "calendarPage")
             waitForRendering(screen)
+        }
+
+        // The page opened on the first click of a double-click; the second lands on the view
+        // switch under the resting pointer and is ignored. A double-click wholly on the switch
+        // still counts both clicks.
+        function test_secondClickOfTheOpeningDoubleClickIsIgnored() {
+            const first = findChild(screen, "viewSwitchButton")
+            const spot = first.mapToItem(root, first.width / 2, first.height / 2)
+            screen.destroy()
+            wait(0)
+            createTemporaryObject(openerComponent, root)
+            mouseDoubleClickSequence(root, spot.x, spot.y)
+            calendar = findChild(screen, "calendarPage")
+            const switcher = findChild(screen, "viewSwitchButton")
+            verify(switcher.contains(switcher.mapFromItem(root, spot.x, spot.y)),
+                   "the switch lies under the pointer")
+            verify(!calendar.weekView)
+
+            mouseClick(switcher)
+            verify(calendar.weekView)
+            const switched = spy(switcher, "clicked")
+            mouseDoubleClickSequence(switcher)
+            compare(switched.count, 2, "both clicks of a double-click on the switch count")
+            verify(calendar.weekView)
         }
 
         function spy(target, signalName) {

@@ -292,13 +292,17 @@ Item {
             verify(!findChild(screen, "todayPill").visible)
         }
 
-        function test_dayBeyondTheStripScrollsToItsEnd() {
+        // A day beyond the strip's 365 days gets a marked cell of its own after them, and the
+        // strip scrolls to its end to show it.
+        function test_dayBeyondTheStripGetsACellAtItsEnd() {
             const strip = findChild(screen, "dateStrip")
             TodoProvider.setSelectedDate(new Date(2026, 2, 1))
             compare(findChild(screen, "monthHeader").text, "2026年3月")
-            tryCompare(strip, "contentX", 365 * 66 - 400)
+            tryCompare(strip, "contentX", 366 * 66 - 400)
             for (let i = 360; i < 365; ++i)
                 verify(!strip.itemAtIndex(i).selected)
+            verify(strip.itemAtIndex(365).selected)
+            compare(strip.itemAtIndex(365).dayNumberText, "1")
         }
 
         function test_stripLooks() {

@@ -155,12 +155,128 @@ Item {
             const below = slotOf(0, 2).mapToItem(root, 150, 2)
             at = moveInSteps(at, below.x, below.y)
             tryCompare(dragState(), "taskGap", 2)
+            compare(findChild(column(0), "taskGap2").height, 4, "the gap after the card stays dark")
+            const above = slotOf(0, 0).mapToItem(root, 150, slotOf(0, 0).height - 2)
+            at = moveInSteps(at, above.x, above.y)
+            tryCompare(dragState(), "taskGap", 1)
+            compare(findChild(column(0), "taskGap1").height, 4, "the gap before the card stays dark")
+            release(at)
+            compare(Harness.readDataFile("kanban.json"), before)
+        }
+
+        // The two gaps beside a dragged column stay dark; the next one lights up.
+        function test_columnGapsBesideTheDraggedColumnStayDark() {
+            const before = Harness.readDataFile("kanban.json")
+            let at = press(findChild(column(1), "columnDragHandle"), 12, 16)
+            const gapAt = (k) => findChild(screen, "columnGap" + k).mapToItem(root, 6, 100)
+            for (const k of [1, 2]) {
+                at = moveInSteps(at, gapAt(k).x, at.y)
+                tryCompare(dragState(), "columnGap", k)
+                compare(findChild(screen, "columnGap" + k).width, 12)
+            }
+            at = moveInSteps(at, gapAt(3).x, at.y)
+            tryCompare(dragState(), "columnGap", 3)
+            tryCompare(findChild(screen, "columnGap3"), "width", 80)
+            at = moveInSteps(at, gapAt(2).x, at.y)
+            tryCompare(dragState(), "columnGap", 2)
             release(at)
             compare(Harness.readDataFile("kanban.json"), before)
         }
 
         // The gap after the last column keeps its width under the pointer, so it stays
         // hovered however the pointer moves within it.
+        // Esc (the window hands it to the page first) cancels a card's or a column's drag over a
+        // gap that would move it: the item is back in its place, the release writes nothing,
+        // and only the next Esc is left to leave the board.
+        function test_escapeCancelsADrag_data() {
+            return [
+                { tag: "card", card: true },
+                { tag: "column", card: false }
+            ]
+        }
+
+        function test_escapeCancelsADrag(data) {
+            const before = Harness.readDataFile("kanban.json")
+            let at
+            if (data.card) {
+                at = press(slotOf(0, 0), 150, 40)
+                const target = slotOf(1, 1).mapToItem(root, 150, 2)
+                at = moveInSteps(at, target.x, target.y)
+                tryCompare(dragState(), "taskGap", 1)
+                verify(findChild(screen, "taskDragCopy").visible)
+            } else {
+                at = press(findChild(column(0), "columnDragHandle"), 12, 16)
+                // One gap at a time: a lit gap widens and moves the gaps after it.
+                for (const k of [2, 3]) {
+                    const target = findChild(screen, "columnGap" + k).mapToItem(root, 6, 100)
+                    at = moveInSteps(at, target.x, at.y)
+                    tryCompare(dragState(), "columnGap", k)
+                }
+                verify(findChild(screen, "columnDragPreview").item !== null)
+            }
+
+            verify(screen.takeEscape(), "Esc is taken by the drag")
+            verify(!dragState().active)
+            compare(slotOf(0, 0).height, 4 + findChild(slotOf(0, 0), "taskCard").height,
+                    "the card's row is open again")
+            if (data.card)
+                verify(!findChild(screen, "taskDragCopy").visible)
+            compare(findChild(column(0), "columnDragHandle").opacity, 1)
+            verify(findChild(screen, "columnDragPreview").item === null)
+            at = moveInSteps(at, at.x + 10, at.y)
+            release(at)
+            wait(20)
+            compare(Harness.readDataFile("kanban.json"), before)
+            verify(!screen.takeEscape(), "the next Esc leaves the board")
+        }
+
+        // A tooltip goes when its button is pressed and what it opens covers it, and none shows
+        // on a button that a dragged column passes over.
+        function test_tooltipsGoUnderDialogsAndDrags() {
+            const archive = findChild(screen, "archiveButton")
+            mouseMove(archive, archive.width / 2, archive.height / 2)
+            tryVerify(() => archive.showsTip)
+            mouseClick(archive)
+            tryCompare(findChild(screen, "archivePanel"), "opened", true)
+            verify(!archive.showsTip, "the tip hangs over the panel")
+            findChild(screen, "archivePanel").close()
+
+            let at = press(findChild(column(0), "columnDragHandle"), 12, 16)
+            const add = findChild(column(1), "addTaskButton")
+            const over = add.mapToItem(root, add.width / 2, add.height / 2)
+            at = moveInSteps(at, over.x, over.y)
+            verify(dragState().active)
+            verify(!add.showsTip, "a tip shows during a drag")
+            release(at)
+        }
+
+        // A dialog that opens over a hovered button without a press on it, as a key opens one,
+        // also puts the button's tip away; the tip comes back once the dialog has gone.
+        function test_tooltipGoesUnderADialogOpenedWithoutAPress_data() {
+            return [
+                { tag: "archive panel", button: "archiveButton", open: "showArchivePanel",
+                  popup: "archivePanel" },
+                { tag: "label manager", button: "labelsButton", open: "showLabelManager",
+                  popup: "labelManager" },
+                { tag: "background colours", button: "archiveButton",
+                  open: "showBackgroundColorPicker", popup: "boardColorDialog" }
+            ]
+        }
+
+        function test_tooltipGoesUnderADialogOpenedWithoutAPress(data) {
+            const button = findChild(screen, data.button)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(() => button.showsTip)
+            screen[data.open]()
+            const popup = findChild(screen, data.popup)
+            tryCompare(popup, "opened", true)
+            tryVerify(() => !button.showsTip, 1000, "the tip hangs over the dialog")
+            popup.close()
+            tryVerify(() => findChild(screen, data.popup) === null || !popup.visible)
+            mouseMove(button, button.width / 2 + 1, button.height / 2)
+            tryVerify(() => button.showsTip, 1000, "the tip is back once the dialog has gone")
+        }
+
         function test_lastColumnGapStaysHovered() {
             const board = findChild(screen, "boardView")
             board.positionViewAtEnd()
@@ -261,12 +377,32 @@ Item {
             compare(added.order, 4)
         }
 
+        // At 400 pixels only the first column shows; the added one is scrolled into view.
+        function test_addedColumnScrollsIntoView() {
+            openBoard(fixture(), 400)
+            mouseClick(findChild(screen, "addColumnButton"))
+            const dialog = findChild(screen, "addColumnDialog")
+            tryCompare(dialog, "opened", true)
+            findChild(dialog, "newColumnNameField").text = "评审"
+            mouseClick(findChild(dialog, "confirmAddColumnButton"))
+            waitUntilGone("addColumnDialog")
+            const board = findChild(screen, "boardView")
+            tryVerify(() => column(4) !== null)
+            const added = column(4)
+            compare(findChild(added, "columnName").text, "评审")
+            const left = added.mapToItem(board, 0, 0).x
+            verify(left >= 0 && left + added.width <= board.width,
+                   "the new column lies at " + left + " in a row " + board.width + " wide")
+        }
+
         function test_backgroundColour() {
             mouseClick(findChild(screen, "backgroundButton"))
             let dialog = findChild(screen, "boardColorDialog")
             tryCompare(dialog, "opened", true)
             verify(findChild(dialog.contentItem, "swatch0").marked,
                    "no colour is the current one")
+            compare(findChild(findChild(dialog.contentItem, "swatch0"), "noColorIcon").name,
+                    "cancel", "a no-entry sign: a circle with one slash")
             mouseClick(findChild(dialog.contentItem, "swatch2"))
             waitUntilGone("boardColorDialog")
             compare(stored().backgroundColor, 0xFF991B1B)
@@ -279,6 +415,81 @@ Item {
             mouseClick(findChild(dialog.contentItem, "swatch0"))
             waitUntilGone("boardColorDialog")
             verify(!("backgroundColor" in stored()))
+        }
+
+        // The empty archive and the empty label list say so in the middle of their panel, at
+        // the narrowest window, with nothing cut off.
+        function test_emptyPanelsAreCentred_data() {
+            return [
+                { tag: "archive", open: "showArchivePanel", panel: "archivePanel",
+                  empty: "archiveEmpty", texts: ["暂无归档任务", "归档的任务会显示在这里"] },
+                { tag: "labels", open: "showLabelManager", panel: "labelManager",
+                  empty: "noLabels", texts: ["暂无标签"] }
+            ]
+        }
+
+        function test_emptyPanelsAreCentred(data) {
+            const board = fixture()
+            board.tasks = board.tasks.filter(t => !t.isArchived)
+            openBoard(board, 400)
+            screen[data.open]()
+            const panel = findChild(screen, data.panel)
+            tryCompare(panel, "opened", true)
+            waitForRendering(screen)
+            const empty = findChild(panel.contentItem, data.empty)
+            verify(empty.visible)
+            const texts = [findChild(empty, "emptyText"), findChild(empty, "emptyHint")]
+            for (let i = 0; i < data.texts.length; ++i) {
+                const label = texts[i]
+                compare(label.text, data.texts[i])
+                const left = label.mapToItem(root, (label.width - label.contentWidth) / 2, 0).x
+                const right = left + label.contentWidth
+                verify(left > 0 && right < root.width, "inside the window: " + left + "–" + right)
+                fuzzyCompare((left + right) / 2, root.width / 2, 1.5)
+            }
+            grabImage(root).save(Harness.artifactPath("kanban_" + data.tag + "_empty.png"))
+        }
+
+        function luminance(c) {
+            const linear = (v) => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+        }
+
+        function contrast(a, b) {
+            const la = luminance(a)
+            const lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // A colour drawn with its alpha over an opaque one.
+        function over(top, under) {
+            return Qt.rgba(top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a),
+                           top.b * top.a + under.b * (1 - top.a), 1)
+        }
+
+        // The scroll bar's thumb stands out from its track and the track from the board, on no
+        // colour, on the darkest board colour and on a lighter one.
+        function test_scrollBarShowsOnEveryBoardColour_data() {
+            return [
+                { tag: "no colour", color: undefined },
+                { tag: "slate", color: 0xFF1E293B },
+                { tag: "cyan", color: 0xFF155E75 }
+            ]
+        }
+
+        function test_scrollBarShowsOnEveryBoardColour(data) {
+            const board = fixture()
+            if (data.color !== undefined)
+                board.backgroundColor = data.color
+            openBoard(board, 400)
+            const page = findChild(screen, "boardBackground").color
+            const track = over(findChild(screen, "boardScrollTrack").color, page)
+            const thumb = over(findChild(screen, "boardScrollThumb").color, track)
+            verify(findChild(screen, "boardScrollThumb").visible)
+            verify(contrast(thumb, track) >= 3, "thumb on track " + contrast(thumb, track))
+            verify(contrast(track, page) >= 1.15, "track on board " + contrast(track, page))
+            if (data.tag === "slate")
+                grabImage(root).save(Harness.artifactPath("kanban_dark_board.png"))
         }
 
         function test_emptyBoardReadsWhiteOnABoardColour() {
@@ -336,7 +547,9 @@ Item {
             verify(findChild(editor.contentItem, "swatch18").marked)
             compare(findChild(editor, "previewText").text, "预览效果")
 
+            compare(findChild(editor, "colorModeIcon").name, "eyedropper")
             mouseClick(findChild(editor, "colorModeButton"))
+            compare(findChild(editor, "colorModeIcon").name, "palette")
             compare(findChild(editor, "hexText").text, "#FF78909C")
             compare(findChild(findChild(editor, "redSlider"), "sliderText").text, "红色: 120")
             verify(Qt.colorEqual(findChild(editor, "previewText").color, "#FFFFFF"))

@@ -254,8 +254,14 @@ Item {
                               "cardKeys"])
             const keys = root.Window.activeFocusItem
             compare(keys.Accessible.name, "写周报")
-            compare(keys.border.width, 2)
-            verify(Qt.colorEqual(keys.border.color, Theme.primary))
+            // The primary line with a white one inside it, so the ring shows on any card colour.
+            const ring = findChild(keys, "focusRing")
+            verify(ring.visible)
+            compare(ring.border.width, 2)
+            verify(Qt.colorEqual(ring.border.color, Theme.primary))
+            const inner = findChild(ring, "focusRingInner")
+            verify(inner.visible && inner.border.width >= 1)
+            verify(Qt.colorEqual(inner.border.color, "#FFFFFF"))
 
             keyClick(Qt.Key_Return)
             const dialog = opened("taskDialog")

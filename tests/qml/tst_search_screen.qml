@@ -130,6 +130,10 @@ Item {
             compare(shown(), ["月底 REPORT 汇总|2025年3月7日 周五", "Quarterly Report|2025年3月1日 周六"])
             type("度 工")
             compare(shown(), ["交报告|2025年3月9日 周日"])
+            // Tags read in the secondary text colour; the to-do's colour is only their mark.
+            const tagged = results().itemAtIndex(0)
+            verify(Qt.colorEqual(findChild(tagged, "resultTags").color, Theme.textSecondary))
+            verify(Qt.colorEqual(findChild(tagged, "resultTagMark").color, "#2196F3"))
 
             // Typed key by key as well.
             type("")
@@ -161,12 +165,49 @@ Item {
                    "the card is in view")
         }
 
+        // A repeating to-do begun months back opens on its next day from today on, and a one-off
+        // far in the past on its own day; either way the date strip shows and marks the day.
+        function test_choosingARepeatOpensItsNextDay_data() {
+            return [
+                { tag: "weekly on Mondays since last year", query: "周会",
+                  expected: new Date(2025, 2, 10) },
+                { tag: "a one-off long past", query: "旧账", expected: new Date(2024, 5, 1) }
+            ]
+        }
+
+        function test_choosingARepeatOpensItsNextDay(data) {
+            Harness.addTodos(JSON.stringify([
+                todo("weekly", { title: "周会", repeatRule: 2, repeatWeekdays: [1],
+                                 taskDate: "2024-09-02T00:00:00.000" }),
+                todo("old", { title: "旧账", taskDate: "2024-06-01T00:00:00.000" })
+            ]))
+            type(data.query)
+            compare(results().count, 1)
+            mouseClick(results().itemAtIndex(0))
+            compare(TodoProvider.selectedDate, data.expected)
+
+            const strip = findChild(home, "dateStrip")
+            tryVerify(() => {
+                for (let row = 0; row < strip.count; ++row) {
+                    const cell = strip.itemAtIndex(row)
+                    if (cell && cell.cellState === DateStrip.Selected)
+                        return cell.x + cell.width > strip.contentX
+                            && cell.x < strip.contentX + strip.width
+                }
+                return false
+            }, 3000, "the strip shows the selected day, marked")
+        }
+
         function test_keyboardReachesTheResults() {
             type("report")
             keyClick(Qt.Key_Down)
             verify(results().activeFocus)
             const chosen = createTemporaryObject(signalSpy, root, { target: search, signalName: "todoChosen" })
             verify(findChild(results().currentItem, "resultButton").activeFocus)
+            // The result Enter opens shows the focus ring; the others do not.
+            verify(findChild(results().currentItem, "focusRing").visible)
+            verify(!findChild(results().itemAtIndex(1), "focusRing").visible)
+            grabImage(search).save(Harness.artifactPath("search_keyboard_focus.png"))
             keyClick(Qt.Key_Return)
             compare(chosen.count, 1)
             compare(chosen.signalArguments[0][0], "hidden")

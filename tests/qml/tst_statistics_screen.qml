@@ -111,6 +111,27 @@ Item {
             compare(child("noTagDataText").text, "暂无任务数据")
         }
 
+        // The custom chip has the other chips' fill while unselected.
+        function test_unselectedChipsLookAlike() {
+            const week = child("weekChip").background.color
+            mouseClick(scrolledTo("monthChip"))
+            for (const name of ["weekChip", "yearChip", "customChip"])
+                verify(Qt.colorEqual(child(name).background.color, week), name)
+            verify(Qt.colorEqual(week, Theme.inputBackground))
+        }
+
+        // Today's month has no next month to show: its chevron is dimmed, the previous one not.
+        function test_disabledChevronIsDimmed() {
+            const picker = openPicker()
+            const next = inPopup(picker, "nextMonthButton")
+            const previous = inPopup(picker, "previousMonthButton")
+            verify(!next.enabled)
+            verify(previous.enabled)
+            verify(next.contentItem.color.a < 0.5, "next: " + next.contentItem.color)
+            compare(previous.contentItem.color.a, 1)
+            picker.close()
+        }
+
         function test_chipsSwitchTheRange() {
             mouseClick(scrolledTo("monthChip"))
             compare(child("rangeTitle").text, "最近30天")
@@ -234,6 +255,24 @@ Item {
             compare(child("entryCompletion").text, "03-05 21:07")
             compare(child("entryDoneIcon").name, "check-circle")
             verify(!child("entryTitle").font.strikeout)
+        }
+
+        // At 400 pixels a whole id beside the repeat badge wraps rather than being cut.
+        function test_longIdBesideTheRepeatBadgeIsWhole() {
+            const id = "2f9c1a7e-4b3d-4c8e-9a61-5d2b7e0f3c19"
+            addTodos([todo(id, {
+                title: "晨跑", repeatRule: 1,
+                completedDates: ["2025-03-05"],
+                completedTimestamps: { "2025-03-05": "2025-03-05T21:07:00.000" }
+            })])
+            scrolledTo("completedCountBadge")
+            verify(child("repeatBadge").visible)
+            const line = child("todoIdText")
+            compare(line.text, "ID: " + id)
+            verify(!line.truncated)
+            verify(line.contentWidth <= line.width + 0.5)
+            verify(line.mapToItem(child("repeatBadge"), line.contentWidth, 0).x <= 0,
+                   "the id runs under the badge")
         }
 
         function test_storeChangeKeepsTabRangeCardsAndScroll() {

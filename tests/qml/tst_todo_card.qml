@@ -202,12 +202,39 @@ Item {
             compare(shownTitles(), ["甲", "乙", "丙"])
             verify(!message.opened)
 
-            // Once the message has gone, Ctrl+Z has nothing to undo.
+            // Once the message has gone, Ctrl+Z still undoes the latest deletion, and only once.
             message = deleteSecondCard()
-            message.close()
+            findChild(message, "messageTimer").triggered()
             tryCompare(message, "visible", false)
             keyClick(Qt.Key_Z, Qt.ControlModifier)
-            compare(shownTitles(), ["甲", "丙"])
+            compare(shownTitles(), ["甲", "乙", "丙"])
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(shownTitles(), ["甲", "乙", "丙"])
+        }
+
+        // The message offering "撤销" lies above "添加新待办", stays 8 s, and does not go while the
+        // pointer rests on it.
+        function test_undoMessageStaysClearAndLong() {
+            addTodos(["甲", "乙", "丙"])
+            const message = deleteSecondCard()
+            const add = findChild(screen, "addTodoButton")
+            const addTop = add.mapToItem(root, 0, 0).y
+            const box = message.background
+            const messageBottom = box.mapToItem(root, 0, box.height).y
+            verify(messageBottom <= addTop, messageBottom + " lies over the button at " + addTop)
+            const timer = findChild(message, "messageTimer")
+            compare(timer.interval, 8000)
+            verify(timer.running)
+
+            mouseMove(box, box.width / 2, box.height / 2)
+            tryCompare(timer, "running", false)
+            mouseMove(root, 10, 300)
+            tryCompare(timer, "running", true)
+            grabImage(root.Window.window.contentItem).save(
+                        Harness.artifactPath("undo_message_home.png"))
+            mouseClick(findChild(message.contentItem, "messageActionButton"))
+            compare(shownTitles(), ["甲", "乙", "丙"])
+            verify(!findChild(screen, "addTodoPopup"))
         }
 
         function test_editOpensTheForm() {

@@ -42,7 +42,10 @@ Item {
         }
     }
 
+    // The press ends here, as on a button: a handler's default passive grab would let it go
+    // on to what lies under the popup.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: swatch.chosen()
     }
 }

@@ -26,13 +26,16 @@ Rectangle {
 
         store: TodoProvider
         viewWidth: strip.width
+        // The offset counts from the first cell, which lies left of 0 once a far-off day's
+        // cell has been put in front of the others; the view places that cell first.
         onScrollRequested: (offset, animate) => {
             scrollAnimation.stop()
+            strip.forceLayout()
             if (animate) {
-                scrollAnimation.to = offset
+                scrollAnimation.to = strip.originX + offset
                 scrollAnimation.start()
             } else {
-                strip.contentX = offset
+                strip.contentX = strip.originX + offset
             }
         }
     }

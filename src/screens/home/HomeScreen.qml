@@ -251,8 +251,10 @@ Page {
     UndoMessage {
         id: undoMessage
 
+        canUndo: deletion.canUndo
+        // Above the page's main button, so a late click on "撤销" cannot open the quick add.
+        clearance: page.footer.height + 12
         onUndoRequested: deletion.undo()
-        onExpired: deletion.forget()
     }
 
     ColumnLayout {

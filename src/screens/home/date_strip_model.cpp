@@ -50,14 +50,14 @@ QDate DateStripModel::clockToday() const
 
 int DateStripModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_store ? 0 : kDayCount;
+    return parent.isValid() || !m_store ? 0 : cellCount(m_selected, m_today);
 }
 
 QVariant DateStripModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const QDate day = dayAt(m_today, index.row());
+    const QDate day = dayAt(m_today, m_selected, index.row());
     switch (role) {
     case WeekdayTextRole:
         return weekdayText(day);
@@ -94,8 +94,8 @@ bool DateStripModel::showsTodayPill() const
 
 void DateStripModel::select(int index)
 {
-    if (m_store && index >= 0 && index < kDayCount)
-        m_store->setSelectedDate(dayAt(m_today, index));
+    if (m_store && index >= 0 && index < rowCount())
+        m_store->setSelectedDate(dayAt(m_today, m_selected, index));
 }
 
 void DateStripModel::selectToday()
@@ -163,7 +163,7 @@ void DateStripModel::scrollToSelectedDate()
 
 void DateStripModel::emitCellChanged(QDate day)
 {
-    if (const auto row = indexOf(m_today, day)) {
+    if (const auto row = indexOf(m_today, m_selected, day)) {
         const QModelIndex cell = index(*row);
         Q_EMIT dataChanged(cell, cell);
     }
@@ -174,22 +174,42 @@ void DateStripModel::follow()
 {
     const QDate today = clockToday();
     const QDate selected = m_store->selectedDay();
-    if (today != m_today) {
+    if (today == m_today && selected == m_selected)
+        return;
+    const bool newDay = today != m_today;
+    const QDate previous = m_selected;
+    moveOutsideCell(today, selected);
+    if (newDay) {
         // A new day shifts every cell by the days that passed. The cells change in place (a
         // reset would send the view back to its first cell), and the view jumps back to the
         // selected day, which moved with them.
-        m_today = today;
-        m_selected = selected;
         Q_EMIT dataChanged(index(0), index(rowCount() - 1));
         m_scroller.startOver();
-        announceSelection();
-        return;
+    } else {
+        emitCellChanged(previous);
+        emitCellChanged(selected);
     }
-    if (selected == m_selected)
-        return;
-    const QDate previous = m_selected;
-    m_selected = selected;
-    emitCellChanged(previous);
-    emitCellChanged(selected);
     announceSelection();
+}
+
+// The cell of a selected day outside the 365 days comes and goes as a row of its own, and
+// moves with a new day; the other cells stay.
+void DateStripModel::moveOutsideCell(QDate today, QDate selected)
+{
+    const Outside was = outside(m_selected, m_today);
+    const Outside now = outside(selected, today);
+    const bool moves = today != m_today || was != now;
+    if (moves && was != Outside::None) {
+        beginRemoveRows({}, outsideRow(was), outsideRow(was));
+        m_selected = m_today;
+        endRemoveRows();
+    }
+    m_today = today;
+    if (moves && now != Outside::None) {
+        m_selected = today;
+        beginInsertRows({}, outsideRow(now), outsideRow(now));
+        m_selected = selected;
+        endInsertRows();
+    }
+    m_selected = selected;
 }

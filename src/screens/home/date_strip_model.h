@@ -15,9 +15,9 @@ QML_FOREIGN_NAMESPACE(date_strip)
 QML_NAMED_ELEMENT(DateStrip)
 } // namespace DateStripForeign
 
-// The home screen's strip of 365 days around today, with the selected day's header and the
-// scroll position that centres the selected day. Follows the selected day of the to-do store
-// that the page hands it.
+// The home screen's strip of 365 days around today, and of the selected day when it lies
+// outside them, with the selected day's header and the scroll position that centres the
+// selected day. Follows the selected day of the to-do store that the page hands it.
 class DateStripModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
@@ -75,6 +75,7 @@ Q_SIGNALS:
 
 private:
     void follow();
+    void moveOutsideCell(QDate today, QDate selected);
     void rebuild();
     void emitCellChanged(QDate day);
     void announceSelection();

@@ -11,9 +11,13 @@ Dialog {
 
     required property KanbanPage kanban
 
+    signal added
+
     function add() {
-        if (dialog.kanban.addColumn(nameField.text))
-            dialog.close()
+        if (!dialog.kanban.addColumn(nameField.text))
+            return
+        dialog.close()
+        dialog.added()
     }
 
     objectName: "addColumnDialog"

@@ -32,7 +32,7 @@ Dialog {
         model: dialog.kanban.backgroundChooser
         swatchSize: 40
         noColorFill: "transparent"
-        noColorIcon: "close-circle"
+        noColorIcon: "cancel"
         noColorIconAlways: true
         delegate: KanbanSwatch {}
         onSwatchTapped: (index) => {

@@ -122,9 +122,12 @@ Dialog {
                     contentItem: Row {
                         spacing: 6
 
+                        // As in the task and label dialogs: the lens to mix a colour, the
+                        // palette to go back to the swatches.
                         Icon {
+                            objectName: "colorModeIcon"
                             anchors.verticalCenter: parent.verticalCenter
-                            name: editor.chooser.customMode ? "palette" : "palette"
+                            name: editor.chooser.customMode ? "palette" : "eyedropper"
                             size: 18
                             color: Theme.primary
                         }

@@ -162,43 +162,14 @@ KanbanSheet {
             onDeleteRequested: (taskId) => panel.showDeleteDialog(taskId)
         }
 
-        ColumnLayout {
+        KanbanEmptyState {
             objectName: "archiveEmpty"
             visible: archive.count === 0
-            spacing: 8
+            iconName: "archive-outline"
+            text: qsTr("暂无归档任务")
+            hint: qsTr("归档的任务会显示在这里")
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            Item {
-                Layout.fillHeight: true
-            }
-
-            Icon {
-                name: "archive-outline"
-                size: 64
-                color: Qt.alpha(Theme.outline, 0.6)
-                Layout.alignment: Qt.AlignHCenter
-            }
-
-            Label {
-                textFormat: Text.PlainText
-                text: qsTr("暂无归档任务")
-                color: Theme.textSecondary
-                font.pixelSize: 16
-                Layout.alignment: Qt.AlignHCenter
-            }
-
-            Label {
-                textFormat: Text.PlainText
-                text: qsTr("归档的任务会显示在这里")
-                color: Theme.textHint
-                font.pixelSize: 13
-                Layout.alignment: Qt.AlignHCenter
-            }
-
-            Item {
-                Layout.fillHeight: true
-            }
         }
     }
 }

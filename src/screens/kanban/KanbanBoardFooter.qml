@@ -20,6 +20,7 @@ Item {
         height: parent.height - 32
         last: true
         hovered: footer.board !== null && footer.board.dragState.columnGap === footer.gapIndex
+                 && footer.board.dragState.columnGapLit
     }
 
     KanbanAddColumnCard {

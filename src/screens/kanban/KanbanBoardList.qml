@@ -10,6 +10,8 @@ ListView {
 
     required property KanbanDragState dragState
     required property Item dragLayer
+    // Whether the board's background colour is dark, which the scroll bar stands out from.
+    property bool darkBoard
 
     signal addColumnClicked
     signal addTaskClicked(string columnId)
@@ -36,7 +38,21 @@ ListView {
 
         objectName: "boardScrollBar"
         policy: ScrollBar.AlwaysOn
+        padding: 2
         stepSize: 120 / Math.max(board.contentWidth, 120)
+
+        contentItem: Rectangle {
+            objectName: "boardScrollThumb"
+            implicitHeight: 6
+            radius: height / 2
+            color: board.darkBoard ? Theme.kanbanScrollThumbOnDark : Theme.kanbanScrollThumb
+        }
+
+        background: Rectangle {
+            objectName: "boardScrollTrack"
+            implicitHeight: 10
+            color: board.darkBoard ? Theme.kanbanScrollTrackOnDark : Theme.kanbanScrollTrack
+        }
     }
 
     WheelHandler {

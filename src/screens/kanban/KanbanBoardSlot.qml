@@ -45,13 +45,22 @@ Item {
     }
 
     function endDrag() {
-        preview.Drag.drop()
-        preview.source = ""
+        // A drag cancelled by Esc has put its preview away already and drops nothing.
+        if (preview.Drag.active)
+            preview.Drag.drop()
+        slot.putPreviewAway()
         slot.dragState.finishSoon()
+    }
+
+    function putPreviewAway() {
+        preview.Drag.active = false
+        preview.source = ""
     }
 
     width: gap.width + column.width + 12
     height: board ? board.height : 0
+    // The drag was cancelled while the pointer still holds the handle.
+    onDraggedChanged: if (!dragged && column.handleDrag.active) slot.putPreviewAway()
     // The column must outlive a drag of it, or of one of its cards, that scrolls it away: the
     // row keeps its current column built wherever it is. (A column kept in the DelegateModel's
     // persisted items instead made the row build all its other columns anew during the drag.)
@@ -66,6 +75,7 @@ Item {
         y: column.y
         height: column.height
         hovered: slot.dragState !== null && slot.dragState.columnGap === slot.index
+                 && slot.dragState.columnGapLit
     }
 
     KanbanColumnWidget {

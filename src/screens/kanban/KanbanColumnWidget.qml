@@ -137,6 +137,7 @@ Rectangle {
                 iconName: "plus"
                 iconColor: Qt.alpha(column.textColor, 0.7)
                 tip: qsTr("添加任务")
+                tipAllowed: !column.dragState || !column.dragState.active
                 onClicked: column.addTaskClicked()
             }
 

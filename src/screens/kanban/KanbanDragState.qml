@@ -37,6 +37,21 @@ QtObject {
     property string dropColumnId
 
     readonly property bool active: columnId.length > 0 || taskId.length > 0
+    // The hovered gap lights up only where a drop would move something.
+    readonly property bool columnGapLit: columnGap >= 0
+                                         && kanban.columnDropMoves(columnId, columnGap)
+    readonly property bool taskGapLit: taskGap >= 0
+                                       && kanban.taskDropMoves(taskId, gapColumnId, taskGap)
+
+    // A gap that lights up widens and moves what lies after it, also under a pointer that
+    // stands still: once the board is laid out anew, the drag looks again at what it is over.
+    property Timer relook: Timer {
+        interval: 50
+        onTriggered: if (state.active) state.nudge()
+    }
+
+    onColumnGapChanged: relook.restart()
+    onTaskGapChanged: relook.restart()
 
     property Timer finisher: Timer {
         interval: 0
@@ -100,6 +115,15 @@ QtObject {
 
     function nudge() {
         state.hotSpotNudge = state.hotSpotNudge === 0 ? 0.01 : 0
+    }
+
+    // Esc during a drag: what is dragged goes back to its place and the release that follows
+    // drops nothing. False when no drag is on, so that Esc can go on to its other uses.
+    function cancel() {
+        if (!state.active)
+            return false
+        state.reset()
+        return true
     }
 
     function finishSoon() {

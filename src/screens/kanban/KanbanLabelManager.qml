@@ -113,35 +113,13 @@ KanbanSheet {
             onDeleteRequested: (labelId) => manager.showDeleteConfirm(labelId)
         }
 
-        ColumnLayout {
+        KanbanEmptyState {
             objectName: "noLabels"
             visible: labels.count === 0
-            spacing: 8
+            iconName: "label-outline"
+            text: qsTr("暂无标签")
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            Item {
-                Layout.fillHeight: true
-            }
-
-            Icon {
-                name: "label-outline"
-                size: 64
-                color: Qt.alpha(Theme.outline, 0.6)
-                Layout.alignment: Qt.AlignHCenter
-            }
-
-            Label {
-                textFormat: Text.PlainText
-                text: qsTr("暂无标签")
-                color: Theme.textSecondary
-                font.pixelSize: 15
-                Layout.alignment: Qt.AlignHCenter
-            }
-
-            Item {
-                Layout.fillHeight: true
-            }
         }
     }
 }

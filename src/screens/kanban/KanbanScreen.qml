@@ -10,8 +10,8 @@ import Orvella
 Page {
     id: page
 
-    // The task whose archive the showing message offers to undo; empty when the message offers
-    // to undo the latest deletion.
+    // The task whose archive Ctrl+Z or the message's "撤销" takes back; empty when they take
+    // back the latest deletion.
     property string undoTaskId
     property UndoMessage message
     property KanbanTaskDialog taskDialogInstance
@@ -26,8 +26,18 @@ Page {
         return popup
     }
 
+    // The new column is the last; the row scrolls to it, which a narrow window would otherwise
+    // leave out of view.
     function showAddColumnDialog() {
-        openFromFile("AddColumnDialog.qml", { "kanban": kanbanPage }).open()
+        const dialog = openFromFile("AddColumnDialog.qml",
+                                    { "kanban": kanbanPage }) as AddColumnDialog
+        dialog.added.connect(page.revealLastColumn)
+        dialog.open()
+    }
+
+    function revealLastColumn() {
+        boardView.forceLayout()
+        boardView.positionViewAtIndex(boardView.count - 1, ListView.Contain)
     }
 
     function showBackgroundColorPicker() {
@@ -97,13 +107,13 @@ Page {
     }
 
     // The one message of the page, made when first shown; a new message replaces the old, and
-    // only the latest archive or deletion can be undone.
+    // only the latest archive or deletion can be undone, also once its message has gone.
     function messageBox() {
         if (!page.message) {
-            page.message = Qt.createComponent("../../widgets/UndoMessage.qml")
-                               .createObject(page) as UndoMessage
+            page.message = Qt.createComponent("../../widgets/UndoMessage.qml").createObject(page, {
+                "canUndo": Qt.binding(() => page.undoTaskId.length > 0 || deletion.canUndo)
+            }) as UndoMessage
             page.message.undoRequested.connect(page.undo)
-            page.message.expired.connect(deletion.forget)
         }
         return page.message
     }
@@ -131,13 +141,13 @@ Page {
     }
 
     function showMessage(text) {
-        page.undoTaskId = ""
-        deletion.forget()
         page.messageBox().say(text)
     }
 
-    // Esc closes the board's filter before it leaves the page.
+    // Esc cancels a drag, then closes the board's filter, before it leaves the page.
     function takeEscape() {
+        if (boardDrag.cancel())
+            return true
         if (!topBar.filterShown)
             return false
         topBar.hideFilter()
@@ -248,6 +258,7 @@ Page {
         anchors.fill: parent
         visible: columnModel.count > 0
         model: columnModel
+        darkBoard: kanbanPage.backgroundIsDark
         dragState: boardDrag
         dragLayer: previewLayer
         delegate: KanbanBoardSlot {}

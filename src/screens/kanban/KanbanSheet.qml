@@ -21,10 +21,7 @@ Popup {
     property real headerHeight: 56
     property real sheetHeight
     property real dragStartHeight
-
-    function dragDistance() {
-        return resize.centroid.scenePosition.y - resize.centroid.scenePressPosition.y
-    }
+    property real dragStartY
 
     parent: Overlay.overlay
     x: 0
@@ -51,31 +48,31 @@ Popup {
         }
     }
 
-    Item {
+    // A mouse area, not a drag handler: a handler's press is passive and goes on to the
+    // board's cards beneath the panel, whose tap then opens a dialog on release.
+    MouseArea {
+        id: resizeZone
+
         objectName: "sheetResizeZone"
         width: parent.width
         height: sheet.grabHeight + sheet.headerHeight
-
-        DragHandler {
-            id: resize
-
-            target: null
-            xAxis.enabled: false
-            onActiveChanged: {
-                if (active) {
-                    sheet.dragStartHeight = sheet.height
-                    return
-                }
-                if (sheet.kanban.sheetClosesOnRelease(sheet.dragStartHeight, sheet.dragDistance(),
-                                                      sheet.parent.height, sheet.minFraction))
-                    sheet.close()
-            }
-            onCentroidChanged: {
-                if (active)
-                    sheet.sheetHeight = sheet.kanban.sheetHeight(
-                                sheet.dragStartHeight, sheet.dragDistance(),
-                                sheet.parent.height, sheet.minFraction, sheet.maxFraction)
-            }
+        cursorShape: resizeZone.pressed ? Qt.ClosedHandCursor : Qt.ArrowCursor
+        Accessible.role: Accessible.Grip
+        Accessible.name: qsTr("拖动以调整面板高度")
+        onPressed: (mouse) => {
+            sheet.dragStartHeight = sheet.height
+            sheet.dragStartY = resizeZone.mapToItem(null, mouse.x, mouse.y).y
+        }
+        onPositionChanged: (mouse) => {
+            const dy = resizeZone.mapToItem(null, mouse.x, mouse.y).y - sheet.dragStartY
+            sheet.sheetHeight = sheet.kanban.sheetHeight(sheet.dragStartHeight, dy, sheet.parent.height,
+                                                         sheet.minFraction, sheet.maxFraction)
+        }
+        onReleased: (mouse) => {
+            const dy = resizeZone.mapToItem(null, mouse.x, mouse.y).y - sheet.dragStartY
+            if (sheet.kanban.sheetClosesOnRelease(sheet.dragStartHeight, dy, sheet.parent.height,
+                                                  sheet.minFraction))
+                sheet.close()
         }
     }
 

@@ -45,6 +45,7 @@ Rectangle {
     }
 
     Icon {
+        objectName: "noColorIcon"
         anchors.centerIn: parent
         visible: swatch.showsNoColorIcon
         name: swatch.grid ? swatch.grid.noColorIcon : ""
@@ -57,7 +58,10 @@ Rectangle {
         radius: swatch.radius + 3
     }
 
+    // The press ends here, as on a button: a handler's default passive grab would let it go
+    // on to the card under the dialog, whose own tap then fired with this one.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: swatch.choose()
     }
 }

@@ -20,6 +20,7 @@ Item {
         large: footer.gapIndex === 0
         hovered: footer.list !== null && footer.list.dragState.gapColumnId === footer.list.columnId
                  && footer.list.dragState.taskGap === footer.gapIndex
+                 && footer.list.dragState.taskGapLit
     }
 
     DropArea {

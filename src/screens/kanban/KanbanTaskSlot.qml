@@ -52,7 +52,9 @@ Item {
     }
 
     function endDrag() {
-        slot.dragCopy.Drag.drop()
+        // A drag cancelled by Esc has put its copy away already and drops nothing.
+        if (slot.dragCopy)
+            slot.dragCopy.Drag.drop()
         slot.dropCopy()
         slot.dragState.finishSoon()
     }
@@ -71,6 +73,8 @@ Item {
 
     width: list ? list.width : 0
     height: gap.height + cardBox.height
+    // The drag was cancelled while the pointer still holds the card.
+    onDraggedChanged: if (!dragged && cardDrag.active) slot.dropCopy()
 
     KanbanTaskGap {
         id: gap
@@ -78,7 +82,7 @@ Item {
         objectName: "taskGap" + slot.index
         width: parent.width
         hovered: slot.dragState !== null && slot.dragState.gapColumnId === slot.columnId
-                 && slot.dragState.taskGap === slot.index
+                 && slot.dragState.taskGap === slot.index && slot.dragState.taskGapLit
     }
 
     Item {
@@ -122,7 +126,8 @@ Item {
                 target: null
                 cursorShape: Qt.ClosedHandCursor
                 onActiveChanged: active ? slot.beginDrag() : slot.endDrag()
-                onCentroidChanged: if (active) slot.followPointer()
+                // After Esc the handler stays active until the release, with no copy to move.
+                onCentroidChanged: if (active && slot.dragCopy) slot.followPointer()
             }
         }
     }

@@ -10,7 +10,7 @@
 
 class KanbanProvider;
 
-// Deletes from the board so that the latest deletion can be undone while its message shows:
+// Deletes from the board so that the latest deletion can be undone, also after its message:
 // it notes what the store is about to remove, keeps it until undo() puts it back or forget()
 // lets it go, and holds the message that says what went. The page owns it, so the undo
 // outlives the dialog or panel that deleted.

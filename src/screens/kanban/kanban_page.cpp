@@ -113,6 +113,17 @@ bool KanbanPage::dropTask(const QString &taskId, const QString &targetColumnId, 
     return true;
 }
 
+bool KanbanPage::columnDropMoves(const QString &columnId, int gap) const
+{
+    return m_store && kanban_drops::columnOrderForGap(m_store->columns(), columnId, gap);
+}
+
+bool KanbanPage::taskDropMoves(const QString &taskId, const QString &targetColumnId, int gap) const
+{
+    return m_store && m_store->board()
+        && kanban_drops::taskIndexForGap(*m_store->board(), taskId, targetColumnId, gap);
+}
+
 QString KanbanPage::deleteQuestion(const QString &columnId) const
 {
     if (!m_store || !m_store->board())

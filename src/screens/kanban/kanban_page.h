@@ -46,6 +46,11 @@ public:
     // Each returns whether the store was asked to move anything.
     Q_INVOKABLE bool dropColumn(const QString &columnId, int gap);
     Q_INVOKABLE bool dropTask(const QString &taskId, const QString &targetColumnId, int gap);
+    // Whether a drop on the gap would move anything: the gaps beside the dragged item would not,
+    // so they do not light up.
+    Q_INVOKABLE bool columnDropMoves(const QString &columnId, int gap) const;
+    Q_INVOKABLE bool taskDropMoves(
+        const QString &taskId, const QString &targetColumnId, int gap) const;
     Q_INVOKABLE QString deleteQuestion(const QString &columnId) const;
     // Archives the task and returns the message that offers its undo; empty when the task
     // is gone.

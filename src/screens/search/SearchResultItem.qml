@@ -14,14 +14,13 @@ FocusScope {
     required property string notes
     required property string tagsText
     required property color color
-    required property date day
     required property string dayHeading
     required property bool startsDay
     required property int repeatRule
 
     readonly property var ruleNames: [qsTr("不重复"), qsTr("每日"), qsTr("每周"), qsTr("每月"), qsTr("每年")]
 
-    signal chosen(string todoId, date day)
+    signal chosen(string todoId)
 
     objectName: "searchResult_" + todoId
     implicitHeight: result.y + result.height + 8
@@ -52,15 +51,22 @@ FocusScope {
         Accessible.role: Accessible.Button
         Accessible.name: item.repeatRule > 0 ? item.title + " " + item.ruleNames[item.repeatRule]
                                              : item.title
-        onClicked: item.chosen(item.todoId, item.day)
-        Keys.onReturnPressed: item.chosen(item.todoId, item.day)
-        Keys.onEnterPressed: item.chosen(item.todoId, item.day)
+        onClicked: item.chosen(item.todoId)
+        Keys.onReturnPressed: item.chosen(item.todoId)
+        Keys.onEnterPressed: item.chosen(item.todoId)
 
         background: Rectangle {
             radius: Theme.radius
             color: result.down ? Theme.inputBackground : Theme.surface
-            border.width: result.visualFocus ? 2 : 1
-            border.color: result.visualFocus ? Theme.primary : Theme.border
+            border.width: 1
+            border.color: Theme.border
+
+            // The result that Enter opens, however the keyboard reached it: Down from the
+            // field moves the focus without a Tab, which visualFocus alone would not show.
+            FocusRing {
+                radius: Theme.radius + 3
+                shown: result.activeFocus
+            }
         }
 
         RowLayout {
@@ -141,14 +147,30 @@ FocusScope {
                     Layout.fillWidth: true
                 }
 
-                Label {
+                // The to-do's colour only as a mark: the tags themselves are in the secondary
+                // text colour, which reads on the card whatever the to-do's colour.
+                RowLayout {
                     visible: item.tagsText.length > 0
-                    textFormat: Text.PlainText
-                    text: item.tagsText
-                    color: item.color
-                    font.pixelSize: 12
-                    elide: Text.ElideRight
+                    spacing: 6
                     Layout.fillWidth: true
+
+                    Rectangle {
+                        objectName: "resultTagMark"
+                        implicitWidth: 6
+                        implicitHeight: 6
+                        radius: 3
+                        color: item.color
+                    }
+
+                    Label {
+                        objectName: "resultTags"
+                        textFormat: Text.PlainText
+                        text: item.tagsText
+                        color: Theme.textSecondary
+                        font.pixelSize: 12
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
                 }
             }
         }

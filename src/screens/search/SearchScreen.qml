@@ -14,8 +14,8 @@ Page {
     // The chosen to-do's day is already selected; the home screen scrolls its card into view.
     signal todoChosen(string todoId)
 
-    function choose(todoId, day) {
-        TodoProvider.setSelectedDate(day)
+    function choose(todoId) {
+        TodoProvider.setSelectedDate(found.dayToOpen(todoId))
         page.todoChosen(todoId)
         page.back()
     }
@@ -97,7 +97,7 @@ Page {
 
         delegate: SearchResultItem {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-            onChosen: (todoId, day) => page.choose(todoId, day)
+            onChosen: (todoId) => page.choose(todoId)
         }
     }
 

@@ -1,6 +1,7 @@
 #include "search_results_model.h"
 
 #include "models/shown_text.h"
+#include "platform/clock.h"
 #include "providers/todo_provider.h"
 
 #include <QColor>
@@ -50,6 +51,15 @@ void SearchResultsModel::search()
     endResetModel();
     if (count() != before)
         Q_EMIT countChanged();
+}
+
+QDate SearchResultsModel::dayToOpen(const QString &todoId) const
+{
+    for (int row = 0; row < count(); ++row) {
+        if (todoAt(row).id == todoId)
+            return todo_search::dayToOpen(todoAt(row), m_store->clock().today());
+    }
+    return {};
 }
 
 int SearchResultsModel::rowCount(const QModelIndex &parent) const

@@ -45,6 +45,9 @@ public:
     bool hasQuery() const { return !todo_search::foldedQuery(m_query).isEmpty(); }
     int count() const { return int(m_rows.size()); }
 
+    // The day that choosing a found to-do selects: its next day from today on.
+    Q_INVOKABLE QDate dayToOpen(const QString &todoId) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

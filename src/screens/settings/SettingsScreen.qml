@@ -271,6 +271,5 @@ Page {
         id: undoMessage
 
         onUndoRequested: transfer.undoImport()
-        onExpired: transfer.forgetImport()
     }
 }

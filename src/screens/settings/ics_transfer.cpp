@@ -47,7 +47,8 @@ QUrl IcsTransfer::suggestedExportFile() const
 {
     if (!m_store)
         return {};
-    const QString name = QStringLiteral("orvella-待办-%1.ics")
+    // The default file name is a built text: translators may name the to-dos in their language.
+    const QString name = tr("orvella-待办-%1.ics")
                              .arg(m_store->clock().today().toString(QStringLiteral("yyyyMMdd")));
     return QUrl::fromLocalFile(QDir(m_store->dataFolder().documentsPath()).filePath(name));
 }

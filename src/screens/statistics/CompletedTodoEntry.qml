@@ -64,11 +64,14 @@ CardSlice {
                         font.weight: Font.Medium
                     }
 
+                    // Wrapped, never cut: beside a repeat badge a narrow window has no room
+                    // for the whole id on one line.
                     Text {
+                        objectName: "todoIdText"
                         width: parent.width
                         textFormat: Text.PlainText
                         text: qsTr("ID: %1").arg(entry.todoId)
-                        elide: Text.ElideRight
+                        wrapMode: Text.WrapAnywhere
                         color: Theme.textHint
                         font.family: "monospace"
                         font.pixelSize: 10

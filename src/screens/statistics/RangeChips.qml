@@ -52,7 +52,8 @@ Flow {
 
         background: Rectangle {
             radius: 16
-            color: customChip.selected ? Qt.alpha(Theme.primary, 0.1) : Theme.surface
+            // Unselected, the same fill as the other three chips.
+            color: customChip.selected ? Qt.alpha(Theme.primary, 0.1) : Theme.inputBackground
             border.width: customChip.selected ? 0 : 1
             border.color: Theme.border
         }

@@ -8,8 +8,8 @@
 
 class TodoProvider;
 
-// Deletes to-dos so that the latest deletion can be undone while its message shows: it keeps
-// what the deletion took until undo() puts it back or forget() lets it go.
+// Deletes to-dos so that the latest deletion can be undone, also after its message has gone:
+// it keeps what the deletion took until undo() puts it back or forget() lets it go.
 class TodoDeletion : public QObject
 {
     Q_OBJECT

@@ -26,6 +26,48 @@ std::optional<int> indexOf(QDate today, QDate day)
     return int(index);
 }
 
+Outside outside(QDate selected, QDate today)
+{
+    const qint64 index = today.daysTo(selected) + kDaysBeforeToday;
+    if (index < 0)
+        return Outside::Before;
+    return index >= kDayCount ? Outside::After : Outside::None;
+}
+
+int outsideRow(Outside side)
+{
+    return side == Outside::Before ? 0 : kDayCount;
+}
+
+int cellCount(QDate selected, QDate today)
+{
+    return outside(selected, today) == Outside::None ? kDayCount : kDayCount + 1;
+}
+
+QDate dayAt(QDate today, QDate selected, int index)
+{
+    switch (outside(selected, today)) {
+    case Outside::Before:
+        return index == 0 ? selected : dayAt(today, index - 1);
+    case Outside::After:
+        return index == kDayCount ? selected : dayAt(today, index);
+    case Outside::None:
+        break;
+    }
+    return dayAt(today, index);
+}
+
+std::optional<int> indexOf(QDate today, QDate selected, QDate day)
+{
+    const Outside side = outside(selected, today);
+    if (side != Outside::None && day == selected)
+        return outsideRow(side);
+    const std::optional<int> index = indexOf(today, day);
+    if (index && side == Outside::Before)
+        return *index + 1;
+    return index;
+}
+
 QString headerText(QDate selected)
 {
     return chinese().toString(selected, QStringLiteral("yyyy年M月"));
@@ -60,9 +102,8 @@ bool isWeekend(QDate day)
 
 double centredOffset(QDate selected, QDate today, double windowWidth, double maxScrollOffset)
 {
-    const qint64 days = today.daysTo(selected);
-    const double target
-        = double(days + kDaysBeforeToday) * kCellExtent - windowWidth / 2 + kCellExtent / 2.0;
+    const int index = *indexOf(today, selected, selected);
+    const double target = double(index) * kCellExtent - windowWidth / 2 + kCellExtent / 2.0;
     return qBound(0.0, target, qMax(0.0, maxScrollOffset));
 }
 

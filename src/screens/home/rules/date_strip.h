@@ -29,6 +29,18 @@ Q_ENUM_NS(CellState)
 // The cell showing `day`, or nothing for a day outside the strip.
 [[nodiscard]] std::optional<int> indexOf(QDate today, QDate day);
 
+// Where the selected day lies from the strip's 365 days. A day outside them (picked far away
+// in the calendar or in search) gets a cell of its own at that end of the strip, so that the
+// strip always shows and marks the selected day.
+enum class Outside { None, Before, After };
+[[nodiscard]] Outside outside(QDate selected, QDate today);
+// The row of the cell of a day outside the 365 days: the first or the last.
+[[nodiscard]] int outsideRow(Outside side);
+// The cells with the selected day's own cell when it lies outside the 365 days.
+[[nodiscard]] int cellCount(QDate selected, QDate today);
+[[nodiscard]] QDate dayAt(QDate today, QDate selected, int index);
+[[nodiscard]] std::optional<int> indexOf(QDate today, QDate selected, QDate day);
+
 // "yyyy年M月" of the selected day, e.g. 2025年3月.
 [[nodiscard]] QString headerText(QDate selected);
 // The "今天" pill at the end of the header shows only while today is selected.
@@ -44,8 +56,7 @@ Q_ENUM_NS(CellState)
 [[nodiscard]] bool isWeekend(QDate day);
 
 // The scroll offset that centres the selected day's cell in a window `windowWidth` wide,
-// clamped to what the strip can scroll. A day outside the strip scrolls as far as it can
-// towards it.
+// clamped to what the strip can scroll; a day outside the 365 days has its cell at one end.
 [[nodiscard]] double centredOffset(
     QDate selected, QDate today, double windowWidth, double maxScrollOffset);
 

@@ -60,6 +60,20 @@ QString dayHeading(QDate day)
         .toString(day, QCoreApplication::translate("search", "yyyy年M月d日 ddd"));
 }
 
+QDate dayToOpen(const Todo &todo, QDate today)
+{
+    const QDate taskDay = todo.taskDate.date();
+    if (taskDay >= today || todo.repeatRule == RepeatRule::none)
+        return taskDay;
+    // Every repeat comes round within eight years: 29 February skips a century year at most.
+    const QDate last = today.addYears(8);
+    for (QDate day = today; day <= last; day = day.addDays(1)) {
+        if (isTodoOnDate(todo, day))
+            return day;
+    }
+    return taskDay;
+}
+
 Index::Index(const QList<Todo> &todos)
 {
     m_entries.reserve(todos.size());

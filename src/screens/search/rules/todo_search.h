@@ -32,6 +32,11 @@ inline constexpr QChar textsApart = QChar(0x1F);
 // The heading of a day's results, e.g. 2025年3月9日 周日.
 [[nodiscard]] QString dayHeading(QDate day);
 
+// The day a chosen to-do opens on: its first day on or after `today`. A repeat never ends, so
+// a to-do with no such day is a one-off of the past or a repeat whose rule matches no day
+// after its task date; either showed last on its task date, where it opens then.
+[[nodiscard]] QDate dayToOpen(const Todo &todo, QDate today);
+
 struct Hit
 {
     // Position of the to-do in the list searched.

@@ -80,11 +80,6 @@ int completedChartMaxY(const QList<int> &completed)
     return ceilDivPositive(highest * 6, 5);
 }
 
-double horizontalGridInterval(int maxY)
-{
-    return maxY / 4.0;
-}
-
 double barWidth(TimeRange range, qsizetype n)
 {
     if (range == TimeRange::year)

@@ -50,8 +50,6 @@ namespace chart_figures {
 [[nodiscard]] int focusChartMaxY(const QList<qint64> &focusSeconds);
 // The top of the completions axis: 1.2 times the highest point, but never below 1.2 times 5.
 [[nodiscard]] int completedChartMaxY(const QList<int> &completed);
-// Horizontal grid lines split the axis into quarters.
-[[nodiscard]] double horizontalGridInterval(int maxY);
 
 // Bars get narrower as more of them share the chart's width.
 [[nodiscard]] double barWidth(TimeRange range, qsizetype n);
@@ -59,7 +57,7 @@ namespace chart_figures {
 [[nodiscard]] bool showsDots(qsizetype n);
 
 // The values written on the left axis: whole numbers from 0 at the smallest step of 1, 2 or 5
-// times a power of ten that writes at most five of them. They need not fall on grid lines.
+// times a power of ten that writes at most five of them. The grid lines lie at them.
 [[nodiscard]] QList<int> leftLabelValues(int maxY);
 
 // The focus bars of a range, in minutes.

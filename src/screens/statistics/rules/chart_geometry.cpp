@@ -1,5 +1,7 @@
 #include "chart_geometry.h"
 
+#include "chart_figures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,12 +73,10 @@ std::optional<Bar> barOf(const Plot &plot, qsizetype i, double value, double pre
     return Bar { QRectF(plot.centreX(i) - width / 2, top, width, height), radius };
 }
 
-QList<double> gridValues(double maxY)
+QList<double> gridValues(int maxY)
 {
-    QList<double> values;
-    for (int quarter = 0; quarter <= 4; ++quarter)
-        values.append(maxY * quarter / 4.0);
-    return values;
+    const QList<int> labels = chart_figures::leftLabelValues(maxY);
+    return QList<double>(labels.begin(), labels.end());
 }
 
 QList<CubicSegment> monotoneCurve(const QList<QPointF> &points)

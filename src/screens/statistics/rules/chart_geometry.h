@@ -62,8 +62,9 @@ struct Bar
 [[nodiscard]] std::optional<Bar> barOf(
     const Plot &plot, qsizetype i, double value, double preferredWidth);
 
-// The values of the horizontal grid lines: 0 and every quarter of maxY up to maxY.
-[[nodiscard]] QList<double> gridValues(double maxY);
+// The values of the horizontal grid lines: those the left axis writes, so that every label
+// sits on its line rather than between two.
+[[nodiscard]] QList<double> gridValues(int maxY);
 
 // One cubic Bézier piece of a curve, from the previous piece's end (or the first point).
 struct CubicSegment
