@@ -106,14 +106,15 @@ SettingsCard {
 
                 // The names come from the server: shown as typed, never read as markup.
                 delegate: MenuItem {
-                    required property int index
+                    id: listChoice
+
                     required property string modelData
 
                     width: ListView.view.width
-                    highlighted: listBox.highlightedIndex === index
+                    highlighted: ListView.isCurrentItem
                     contentItem: Label {
                         textFormat: Text.PlainText
-                        text: modelData
+                        text: listChoice.modelData
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
                     }
