@@ -27,6 +27,7 @@
 #include "sync/ics_command_runner.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_state_file.h"
+#include "sync/todo_sync_round.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -151,8 +152,11 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     TodoProvider todoProvider(clock, DataFolder());
-    // The to-do file is decoded on a second core while the window's pages compile.
+    // The to-do file and the sync state are decoded on other cores while the window's pages
+    // compile.
     todoProvider.startReadingTodos();
+    SyncStateFile syncStateFile(&SyncStateFile::defaultFolder);
+    syncStateFile.startLoading();
 
     // Made once the tray exists, whose icon shows them on Windows.
     std::unique_ptr<Notifier> notifier;
@@ -181,20 +185,6 @@ int main(int argc, char *argv[])
         + QStringLiteral("/unsaved-changes"));
     fileNotices.tellKeptAtExit(rescue.takeUntold());
 
-    // Sync with a calendar server: its state lives in this machine's application data, the
-    // password in the system's secret store.
-    NetworkHttpTransport transport;
-    KeychainSecretStore secrets;
-    QtNetworkWatch networkWatch;
-    SyncStateFile syncStateFile(&SyncStateFile::defaultFolder);
-    SyncController syncController({ clock, transport, secrets, syncStateFile, &networkWatch });
-    SyncSettingsView syncSettings(syncController, clock);
-    SyncSettingsView::use(&syncSettings);
-    QObject::connect(
-        &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
-    QObject::connect(
-        &todoProvider, &TodoProvider::todosChanged, &syncController, &SyncController::localChanged);
-
     useStores(todoProvider, settingsProvider, kanbanProvider);
     useFileNotices(fileNotices);
     QQmlApplicationEngine engine;
@@ -202,6 +192,19 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QQuickWindow> window = createMainWindow(engine);
     if (!window)
         return 1;
+
+    // Sync with a calendar server: its state lives in this machine's application data, the
+    // password in the system's secret store. Made once the window is, which read the state
+    // meanwhile; only the settings page, loaded when first opened, shows it.
+    NetworkHttpTransport transport;
+    KeychainSecretStore secrets;
+    QtNetworkWatch networkWatch;
+    SyncController syncController({ clock, transport, secrets, syncStateFile, &networkWatch });
+    SyncSettingsView syncSettings(syncController, clock);
+    SyncSettingsView::use(&syncSettings);
+    QObject::connect(
+        &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
+
     windowController.setWindow(window.get());
     showWithOptions(*window, options);
     onWindowReady(*window, savedState, iconPath);
@@ -211,6 +214,11 @@ int main(int argc, char *argv[])
     // A sync tool or the user may replace the files while the program runs.
     todoProvider.watchFiles();
     kanbanProvider.watchFile();
+    // Made once the to-dos are read, so that reading them is not taken for a change here.
+    TodoSyncRound syncRound(todoProvider, clock);
+    syncController.setRound(&syncRound);
+    QObject::connect(
+        &syncRound, &TodoSyncRound::localChanged, &syncController, &SyncController::localChanged);
     syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a

@@ -1526,7 +1526,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>选择列表</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1536,7 +1536,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+22"/>
         <source>新建列表</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2569,12 +2569,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>上次同步：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
+        <source>上次同步：%1（%n 个待办无法在此显示，仍保留在服务器上）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>登录后选择一个列表，或新建列表</source>
         <translation type="unfinished"></translation>
     </message>

@@ -85,6 +85,10 @@ public:
     void addTodos(const QList<Todo> &todos);
     // Removes every to-do whose id is in `ids` in one change; announces and saves when any went.
     void removeTodos(const QSet<QString> &ids);
+    // Takes what a sync brought in one change: each of `changed` replaces the to-do of its id
+    // or, when there is none, is appended; every to-do whose id is in `removed` goes. One
+    // announcement and one save, however many.
+    void applySynced(const QList<Todo> &changed, const QSet<QString> &removed);
     void updateTodo(const Todo &todo);
     Q_INVOKABLE void deleteTodo(const QString &id);
     // Puts back what a deletion took (see todo_removal.h) that the list lacks again; announces

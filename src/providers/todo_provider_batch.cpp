@@ -27,3 +27,27 @@ void TodoProvider::removeTodos(const QSet<QString> &ids)
     announce(TodosChange);
     saveTodos();
 }
+
+void TodoProvider::applySynced(const QList<Todo> &changed, const QSet<QString> &removed)
+{
+    if (changed.isEmpty() && removed.isEmpty())
+        return;
+    QStringList tags;
+    for (const Todo &todo : changed) {
+        const qsizetype index = indexOf(todo.id);
+        if (index >= 0) {
+            m_todos[index] = todo;
+        } else {
+            m_idPositions.appended(todo.id, m_todos.size());
+            m_todos.append(todo);
+        }
+        tags.append(todo.tags);
+    }
+    if (!removed.isEmpty()
+        && m_todos.removeIf([&removed](const Todo &todo) { return removed.contains(todo.id); }) > 0)
+        m_idPositions = IdPositions(m_todos);
+    if (!tags.isEmpty())
+        addTags(tags);
+    announce(TodosChange);
+    saveTodos();
+}

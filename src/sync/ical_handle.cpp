@@ -1,5 +1,8 @@
 #include "ical_handle.h"
 
+#include "ical_text_escape.h"
+#include "vtodo_fields.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -41,16 +44,19 @@ QByteArray text(const icalcomponent *component)
 
 void appendText(QByteArray &out, const icalcomponent *component)
 {
-    const std::unique_ptr<char, TextFree> text(
+    const std::unique_ptr<char, TextFree> written(
         icalcomponent_as_ical_string_r(mutableComponent(component)));
-    if (!text)
+    if (!written)
         return;
-    const qsizetype length = qsizetype(std::strlen(text.get()));
+    // The exact values are JSON, full of commas, which other programs would cut at the first.
+    const QByteArray text = ical_text_escape::escapeSeparators(
+        QByteArray::fromRawData(written.get(), qsizetype(std::strlen(written.get()))),
+        vtodo_fields::kPrefix);
     // Grown by half again each time: a whole file is appended a component at a time, and
     // QByteArray::append alone copies it all again every few components.
-    if (out.capacity() - out.size() < length)
-        out.reserve(std::max(out.size() + length, out.capacity() + out.capacity() / 2));
-    out.append(text.get(), length);
+    if (out.capacity() - out.size() < text.size())
+        out.reserve(std::max(out.size() + text.size(), out.capacity() + out.capacity() / 2));
+    out.append(text);
 }
 
 Component parse(QByteArrayView text)

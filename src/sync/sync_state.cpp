@@ -4,6 +4,8 @@
 #include "models/json_fields.h"
 #include "models/json_text.h"
 
+#include <algorithm>
+
 namespace json = boost::json;
 using namespace json_fields;
 
@@ -12,6 +14,13 @@ void SyncState::forgetList()
     syncToken.clear();
     lastSyncedAt.reset();
     items.clear();
+    leftOut.clear();
+}
+
+int SyncState::leftOutTodos() const
+{
+    return int(std::count_if(leftOut.cbegin(), leftOut.cend(),
+        [](const LeftOutResource &resource) { return resource.isTodo; }));
 }
 
 namespace {
@@ -55,6 +64,30 @@ SyncItem itemFromJson(const json::value &value)
     return item;
 }
 
+json::object leftOutToJson(const LeftOutResource &resource)
+{
+    json::object out;
+    out["etag"] = json_fields::toJson(resource.etag);
+    out["uid"] = json_fields::toJson(resource.uid);
+    out["isTodo"] = resource.isTodo;
+    return out;
+}
+
+LeftOutResource leftOutFromJson(const json::value &value)
+{
+    if (!value.is_object())
+        fail("leftOut", "holds a value that is not an object");
+    const json::object &object = value.get_object();
+    return { optionalString(object, "etag").value_or(QString()),
+        optionalString(object, "uid").value_or(QString()),
+        optionalBool(object, "isTodo").value_or(true) };
+}
+
+QString keyOf(const json::key_value_pair &member)
+{
+    return QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+}
+
 } // namespace
 
 namespace sync_state {
@@ -74,6 +107,10 @@ QByteArray toJson(const SyncState &state)
     for (auto it = state.items.cbegin(); it != state.items.cend(); ++it)
         items[json_fields::toJson(it.key())] = itemToJson(it.value());
     out["items"] = std::move(items);
+    json::object leftOut;
+    for (auto it = state.leftOut.cbegin(); it != state.leftOut.cend(); ++it)
+        leftOut[json_fields::toJson(it.key())] = leftOutToJson(it.value());
+    out["leftOut"] = std::move(leftOut);
     return json_text::serialize(out);
 }
 
@@ -97,9 +134,14 @@ SyncState fromJson(const QByteArray &bytes)
         if (!items->is_object())
             fail("items", "is not an object");
         for (const auto &member : items->get_object())
-            state.items.insert(
-                QString::fromUtf8(member.key().data(), qsizetype(member.key().size())),
-                itemFromJson(member.value()));
+            state.items.insert(keyOf(member), itemFromJson(member.value()));
+    }
+    // Files written before resources were left out have none.
+    if (const json::value *leftOut = find(object, "leftOut")) {
+        if (!leftOut->is_object())
+            fail("leftOut", "is not an object");
+        for (const auto &member : leftOut->get_object())
+            state.leftOut.insert(keyOf(member), leftOutFromJson(member.value()));
     }
     return state;
 }

@@ -26,6 +26,20 @@ struct SyncItem
     friend bool operator==(const SyncItem &, const SyncItem &) = default;
 };
 
+// A resource of the list that Orvella does not show: a to-do whose recurrence it cannot
+// express or whose fields it cannot read, or no to-do at all. It is never changed or deleted
+// from here; its ETag tells when it changed, so that it is read again.
+struct LeftOutResource
+{
+    QString etag;
+    // The UID it holds, when it could be read: a to-do of that id here is never sent over it.
+    QString uid;
+    // A to-do (counted in the status line), not another kind of resource.
+    bool isTodo = true;
+
+    friend bool operator==(const LeftOutResource &, const LeftOutResource &) = default;
+};
+
 struct SyncState
 {
     bool enabled = false;
@@ -39,6 +53,11 @@ struct SyncState
     std::optional<LocalDateTime> lastSyncedAt;
     // By to-do id, ordered so that the file reads the same for the same state.
     QMap<QString, SyncItem> items;
+    // By href.
+    QMap<QString, LeftOutResource> leftOut;
+
+    // The to-dos of the list that are not shown here.
+    [[nodiscard]] int leftOutTodos() const;
 
     // Everything learnt from the list: what a change of server, account or list must forget.
     void forgetList();

@@ -26,19 +26,39 @@ QString SyncStateFile::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-SyncState SyncStateFile::load()
+namespace {
+
+// The state in `file`, a fresh one when there is none, nothing when it cannot be read.
+std::optional<SyncState> readState(const QString &file)
 {
-    m_writer.waitForIdle();
     try {
-        const std::optional<FileContent> content = readRegularFile(path());
+        const std::optional<FileContent> content = readRegularFile(file);
         if (!content)
-            return {};
+            return SyncState {};
         return sync_state::fromJson(content->bytes);
     } catch (const std::exception &error) {
         logStoreError("Error loading sync state: ", QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void SyncStateFile::startLoading()
+{
+    m_writer.waitForIdle();
+    m_loading = std::async(std::launch::async, readState, path());
+}
+
+SyncState SyncStateFile::load()
+{
+    m_writer.waitForIdle();
+    const std::optional<SyncState> read = m_loading.valid() ? m_loading.get() : readState(path());
+    if (!read) {
         m_writer.keepAsideBeforeNextWrite();
         return {};
     }
+    return *read;
 }
 
 void SyncStateFile::save(const SyncState &state)

@@ -31,8 +31,9 @@ struct WriteContext
 
 struct ReadContext
 {
-    // Stands in for what a to-do of another program lacks: its creation (no CREATED), its day
-    // (neither DTSTART nor DUE) and the moment an occurrence was ticked off (no COMPLETED).
+    // Stands in for what a to-do of another program lacks: its creation (neither CREATED nor
+    // DTSTAMP), its day (neither DTSTART nor DUE) and the moment an occurrence was ticked off
+    // (no COMPLETED).
     LocalDateTime now;
     // The zone to read times in.
     QTimeZone zone = QTimeZone::systemTimeZone();

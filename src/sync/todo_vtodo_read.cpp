@@ -100,6 +100,17 @@ std::optional<LocalDateTime> readMoment(
     return standard;
 }
 
+// Without CREATED, the DTSTAMP every to-do carries: the same at every reading of the same
+// text, where the reading's moment would make each one a change to merge and write back.
+LocalDateTime readCreation(const icalcomponent *main, const ReadContext &context)
+{
+    if (auto created = readMoment(main, ICAL_CREATED_PROPERTY, kCreated, context.zone))
+        return *created;
+    const icalproperty *stamp = first(main, ICAL_DTSTAMP_PROPERTY);
+    return (stamp ? ical_time::localMoment(stamp, context.zone) : std::nullopt)
+        .value_or(context.now);
+}
+
 bool isDone(const icalcomponent *component)
 {
     if (const icalproperty *status = first(component, ICAL_STATUS_PROPERTY);
@@ -376,8 +387,7 @@ std::variant<Todo, Skipped> read(const Components &components, const ReadContext
     todo.completedAt = completion.completedAt;
     todo.focusMinutes = readNumber<int>(main, kFocusMinutes, 25);
     todo.totalFocusedSeconds = readNumber<qint64>(main, kFocusedSeconds, 0);
-    todo.createdAt
-        = readMoment(main, ICAL_CREATED_PROPERTY, kCreated, context.zone).value_or(context.now);
+    todo.createdAt = readCreation(main, context);
     return todo;
 }
 

@@ -7,6 +7,8 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
+
 namespace vtodo_fields {
 
 namespace {
@@ -267,9 +269,42 @@ std::optional<boost::json::value> exactValue(const icalcomponent *component, con
     return value;
 }
 
+namespace {
+
+// The JSON text with every escape but \" and \u written as \u: no backslash in it stands
+// before a backslash or an "n". Python's icalendar 4 unescapes an X- value's TEXT twice, and
+// then "\\\\" and "\\n" would reach the JSON reader as something else.
+QByteArray withUnicodeEscapes(const QByteArray &json)
+{
+    if (!json.contains('\\'))
+        return json;
+    QByteArray out;
+    out.reserve(json.size() + 16);
+    for (qsizetype at = 0; at < json.size(); ++at) {
+        const char c = json.at(at);
+        if (c != '\\' || at + 1 == json.size()) {
+            out.append(c);
+            continue;
+        }
+        const char escaped = json.at(++at);
+        static constexpr std::pair<char, const char *> kUnicode[]
+            = { { '\\', "\\u005c" }, { 'n', "\\u000a" }, { 'r', "\\u000d" }, { 't', "\\u0009" },
+                  { 'b', "\\u0008" }, { 'f', "\\u000c" }, { '/', "/" } };
+        const auto *unicode = std::find_if(std::begin(kUnicode), std::end(kUnicode),
+            [escaped](const auto &entry) { return entry.first == escaped; });
+        if (unicode != std::end(kUnicode))
+            out.append(unicode->second);
+        else
+            out.append('\\').append(escaped);
+    }
+    return out;
+}
+
+} // namespace
+
 void writeExactValue(icalcomponent *component, const char *name, const boost::json::value &value)
 {
-    ical::addX(component, name, json_text::serialize(value));
+    ical::addX(component, name, withUnicodeEscapes(json_text::serialize(value)));
 }
 
 } // namespace vtodo_fields

@@ -65,7 +65,8 @@ private Q_SLOTS:
                        (QStringList { QStringLiteral("FAMILY"), QStringLiteral("FINANCE") }));
                    QCOMPARE(todo.repeatRule, RepeatRule::none);
                    QCOMPARE(todo.colorValue, qint64(0xFF2196F3));
-                   QCOMPARE(todo.createdAt, kRead.now);
+                   // No CREATED: its DTSTAMP, 12:34:32 UTC.
+                   QCOMPARE(todo.createdAt, LocalDateTime(2007, 3, 13, 20, 34, 32));
                });
         QTest::newRow("a weekly task with BYDAY, a zoned start, an alarm and a completed day")
             << QStringLiteral("weekly_byday.ics") << QStringList()

@@ -1,6 +1,7 @@
 #include "models/todo_files.h"
 #include "sync/ics_file.h"
 #include "sync/todo_vtodo.h"
+#include "sync/vtodo_fields.h"
 #include "test_store.h"
 
 #include <QTest>
@@ -88,6 +89,19 @@ QList<std::pair<QByteArray, Todo>> roundTripCases()
             QStringLiteral("a,b"), QStringLiteral("x;y"), QStringLiteral("back\\"),
             QStringLiteral("工作") };
         newRow("tags in their order, untrimmed, with commas") << todo;
+    }
+    {
+        Todo todo = formTodo(QStringLiteral("d2"), friday);
+        // Each value here differs from what its standard property carries, so it travels in
+        // its X-ORVELLA- property as JSON: commas, semicolons and escapes in and between
+        // its members.
+        todo.title = QStringLiteral(" 逗号, 分号; 反斜杠\\ 引号\" \n第二行,;\\n ");
+        todo.tags = { QStringLiteral("a,b"), QStringLiteral("c;d"), QStringLiteral("\"q\",\\") };
+        todo.deadlineType = DeadlineType::specificDate;
+        todo.deadlineDate = LocalDateTime(2025, 3, 10, 18, 0);
+        todo.reminderTime = TimeOfDay { 25, 70 };
+        tick(todo, QStringLiteral("a,b;c"), QStringLiteral("x\\,y"));
+        newRow("separators in exact values") << todo;
     }
     {
         Todo todo = formTodo(QStringLiteral("e"), friday);
@@ -300,6 +314,54 @@ Todo readCalendar(const icalcomponent *calendar)
     return std::get<Todo>(todo_vtodo::readResource(parsed.get(), kRead));
 }
 
+// The content lines of `text` whose names start with `prefix`, unfolded.
+QList<QByteArray> contentLines(const QByteArray &text, QByteArrayView prefix)
+{
+    QByteArray unfolded = text;
+    unfolded.replace("\r\n ", "");
+    QList<QByteArray> lines;
+    for (const QByteArray &line : unfolded.split('\n')) {
+        if (line.startsWith(prefix))
+            lines.append(line.chopped(1));
+    }
+    return lines;
+}
+
+// A value as a reader that follows the TEXT type (RFC 5545 3.3.11) takes it: the texts that
+// bare commas part, each unescaped.
+QStringList textValues(const QByteArray &line)
+{
+    QStringList values { QString() };
+    QByteArray value;
+    for (qsizetype at = line.indexOf(':') + 1; at < line.size(); ++at) {
+        const char c = line.at(at);
+        if (c == '\\' && at + 1 < line.size()) {
+            const char escaped = line.at(++at);
+            value.append(escaped == 'n' || escaped == 'N' ? '\n' : escaped);
+        } else if (c == ',') {
+            values.last() = QString::fromUtf8(value);
+            values.append(QString());
+            value.clear();
+        } else {
+            value.append(c);
+        }
+    }
+    values.last() = QString::fromUtf8(value);
+    return values;
+}
+
+// The values of the properties whose names start with `prefix`, as libical reads them, in the
+// order of the text.
+void collectXValues(const icalcomponent *component, QByteArrayView prefix, QStringList &values)
+{
+    ical::forEachProperty(component, ICAL_X_PROPERTY, [&](icalproperty *property) {
+        if (QByteArrayView(icalproperty_get_x_name(property)).startsWith(prefix))
+            values.append(QString::fromUtf8(icalproperty_get_x(property)));
+    });
+    ical::forEachComponent(component, ICAL_ANY_COMPONENT,
+        [&](icalcomponent *child) { collectXValues(child, prefix, values); });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -323,6 +385,22 @@ private Q_SLOTS:
         const Todo back = readBack(todo);
         QCOMPARE(todo_files::encodeTodos({ back }), todo_files::encodeTodos({ todo }));
         QVERIFY(back == todo);
+    }
+
+    // Calendar servers read an X- property as TEXT, where a bare comma ends the value: each of
+    // Orvella's exact values is one whole TEXT value, the same libical reads.
+    void exactValuesAreWholeTextValues_data() { everyFieldComesBack_data(); }
+
+    void exactValuesAreWholeTextValues()
+    {
+        QFETCH(Todo, todo);
+        const QByteArray text = ical::text(todo_vtodo::resource(todo, kWrite).get());
+        const QList<QByteArray> lines = contentLines(text, vtodo_fields::kPrefix);
+        QStringList read;
+        collectXValues(ical::parse(text).get(), vtodo_fields::kPrefix, read);
+        QCOMPARE(lines.size(), read.size());
+        for (qsizetype at = 0; at < lines.size(); ++at)
+            QCOMPARE(textValues(lines.at(at)), QStringList { read.at(at) });
     }
 
     void aWholeFileComesBackByteForByte()
@@ -409,6 +487,12 @@ private Q_SLOTS:
                 icalproperty_new_created(icaltime_from_string("20250302T000000Z")));
         }) << Expect([](const Todo &read) {
             QCOMPARE(read.createdAt, LocalDateTime(2025, 3, 2, 1, 0));
+        });
+        QTest::newRow("created left out") << todo << Edit([](icalcomponent *main) {
+            replaceProperty(main, ICAL_CREATED_PROPERTY, nullptr);
+        }) << Expect([](const Todo &read) {
+            // The DTSTAMP, 12:00 UTC, rather than the moment of reading.
+            QCOMPARE(read.createdAt, LocalDateTime(2025, 3, 7, 13, 0));
         });
         QTest::newRow("reminder") << todo << Edit([](icalcomponent *main) {
             icalcomponent *alarm = icalcomponent_get_first_component(main, ICAL_VALARM_COMPONENT);

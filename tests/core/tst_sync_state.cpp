@@ -32,6 +32,10 @@ SyncState sample()
     SyncItem unsent;
     unsent.localChangedAt = LocalDateTime(2025, 3, 7, 12, 0);
     state.items.insert(QStringLiteral("id-2"), unsent);
+    state.leftOut.insert(QStringLiteral("/alice/tasks/every-second-day.ics"),
+        { QStringLiteral("\"e7\""), QStringLiteral("every-second-day"), true });
+    state.leftOut.insert(QStringLiteral("/alice/tasks/meeting.ics"),
+        { QStringLiteral("\"e8\""), QStringLiteral("meeting"), false });
     return state;
 }
 
@@ -66,16 +70,29 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::exception, sync_state::fromJson(text));
     }
 
+    // Read when asked, or read ahead on a worker thread as at start-up: the same either way.
+    void theFileStartsFreshAndKeepsAnUnreadableOneAside_data()
+    {
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("read when asked") << false;
+        QTest::newRow("read ahead") << true;
+    }
+
     void theFileStartsFreshAndKeepsAnUnreadableOneAside()
     {
+        QFETCH(bool, readAhead);
+        const auto load = [readAhead](SyncStateFile &file) {
+            if (readAhead)
+                file.startLoading();
+            return file.load();
+        };
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("state"));
         {
             SyncStateFile file([path] { return path; });
-            QCOMPARE(file.load(), SyncState {});
+            QCOMPARE(load(file), SyncState {});
             file.save(sample());
-            file.waitForWrites();
-            QCOMPARE(file.load(), sample());
+            QCOMPARE(load(file), sample());
         }
         QFile broken(path + QStringLiteral("/caldav-sync.json"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -83,7 +100,7 @@ private Q_SLOTS:
         broken.close();
         SyncStateFile file([path] { return path; });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error loading sync state: .*"));
-        QCOMPARE(file.load(), SyncState {});
+        QCOMPARE(load(file), SyncState {});
         file.save(SyncState {});
         file.waitForWrites();
         const QStringList names = QDir(path).entryList(QDir::Files);

@@ -71,6 +71,13 @@ Item {
             verify(lists.visible)
             compare(lists.count, 2)
             compare(lists.displayText, "选择列表")
+            lists.popup.open()
+            tryVerify(() => lists.popup.opened)
+            const firstList = lists.popup.contentItem.itemAtIndex(0)
+            compare(firstList.contentItem.text, "工作 & 家")
+            compare(firstList.contentItem.textFormat, Text.PlainText)
+            lists.popup.close()
+            tryVerify(() => !lists.popup.visible)
 
             lists.forceActiveFocus()
             keyClick(Qt.Key_Down)

@@ -79,6 +79,7 @@ def radicale():
                    "--logging-level", "warning"]
         with open(os.path.join(folder, "log"), "w+b") as log:
             server = Server("radicale", command, port, USER, PASSWORD, log)
+            server.storage = os.path.join(folder, "collections")
             server.start()
             try:
                 yield server

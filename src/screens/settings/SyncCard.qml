@@ -93,6 +93,8 @@ SettingsCard {
             Layout.fillWidth: true
 
             ComboBox {
+                id: listBox
+
                 objectName: "syncListBox"
                 model: SyncSettingsView.listNames
                 currentIndex: SyncSettingsView.chosenList
@@ -101,6 +103,22 @@ SettingsCard {
                 Accessible.name: qsTr("同步的列表")
                 Layout.fillWidth: true
                 onActivated: index => SyncSettingsView.chooseList(index)
+
+                // The names come from the server: shown as typed, never read as markup.
+                delegate: MenuItem {
+                    id: listChoice
+
+                    required property string modelData
+
+                    width: ListView.view.width
+                    highlighted: ListView.isCurrentItem
+                    contentItem: Label {
+                        textFormat: Text.PlainText
+                        text: listChoice.modelData
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
             }
 
             Button {

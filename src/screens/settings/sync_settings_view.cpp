@@ -93,8 +93,9 @@ bool SyncSettingsView::canSyncNow() const
 
 QString SyncSettingsView::statusText() const
 {
-    return sync_status_text::statusLine({ m_sync.activity(), m_sync.problem(),
-        !m_sync.state().listUrl.isEmpty(), m_sync.state().lastSyncedAt, m_clock.now() });
+    return sync_status_text::statusLine(
+        { m_sync.activity(), m_sync.problem(), !m_sync.state().listUrl.isEmpty(),
+            m_sync.state().lastSyncedAt, m_clock.now(), m_sync.state().leftOutTodos() });
 }
 
 bool SyncSettingsView::statusIsProblem() const

@@ -6,9 +6,9 @@ using sync_status::Problem;
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, int n = -1)
 {
-    return QCoreApplication::translate("sync_status", text);
+    return QCoreApplication::translate("sync_status", text, nullptr, n);
 }
 
 QString problemText(Problem problem)
@@ -79,6 +79,9 @@ QString statusLine(const Facts &facts)
         return tr("正在同步…");
     if (facts.problem != Problem::none)
         return problemText(facts.problem);
+    if (facts.lastSyncedAt && facts.leftOut > 0)
+        return tr("上次同步：%1（%n 个待办无法在此显示，仍保留在服务器上）", facts.leftOut)
+            .arg(momentText(*facts.lastSyncedAt, facts.now));
     if (facts.lastSyncedAt)
         return tr("上次同步：%1").arg(momentText(*facts.lastSyncedAt, facts.now));
     if (!facts.listChosen)

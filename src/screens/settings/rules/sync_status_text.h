@@ -20,6 +20,8 @@ struct Facts
     bool listChosen = false;
     std::optional<LocalDateTime> lastSyncedAt;
     LocalDateTime now;
+    // To-dos of the list that are not shown here (a recurrence Orvella cannot express).
+    int leftOut = 0;
 };
 
 [[nodiscard]] QString statusLine(const Facts &facts);
