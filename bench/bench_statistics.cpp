@@ -1,8 +1,8 @@
 #include "figures.h"
 #include "todo_file_fixture.h"
 
+#include "models/statistics.h"
 #include "providers/todo_provider.h"
-#include "screens/statistics/rules/statistics.h"
 #include "screens/statistics/rules/statistics_series.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 #include "day_todo_model.h"
 
-#include "focus_session_state.h"
 #include "models/argb_color.h"
+#include "models/focus_banner.h"
+#include "models/focus_session_state.h"
 #include "models/shown_text.h"
+#include "models/todo_card.h"
 #include "platform/clock.h"
-#include "screens/todo_list/rules/focus_banner.h"
-#include "screens/todo_list/rules/todo_card.h"
 #include "todo_provider.h"
 
 #include <QSet>

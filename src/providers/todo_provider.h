@@ -1,8 +1,9 @@
 #pragma once
 
 #include "id_positions.h"
+#include "models/focus_session_state.h"
+#include "models/statistics.h"
 #include "models/todo.h"
-#include "screens/statistics/rules/statistics.h"
 #include "storage/data_folder.h"
 #include "stored_file.h"
 
@@ -124,6 +125,8 @@ public:
     int focusElapsedSeconds() const { return m_focusElapsedSeconds; }
     bool isFocusRunning() const { return m_isFocusRunning; }
     bool isFocusActive() const { return m_isFocusActive; }
+    // The session as one value, for the rules of the card, its banner and the focus page.
+    FocusSessionState focusSessionState() const;
     // Called with the finished to-do and the session's whole minutes when a countdown runs
     // out; the focus page sets it each time it opens.
     void setOnFocusComplete(FocusCompleteListener listener)

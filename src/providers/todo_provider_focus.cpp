@@ -145,3 +145,15 @@ void TodoProvider::bringWindowToFront()
         logStoreError("Error bringing window to front: ", QString::fromStdString(error.what()));
     }
 }
+
+FocusSessionState TodoProvider::focusSessionState() const
+{
+    return {
+        .focusingTodoId = m_focusingTodoId,
+        .totalSeconds = m_focusTotalSeconds,
+        .remainingSeconds = m_focusRemainingSeconds,
+        .elapsedSeconds = m_focusElapsedSeconds,
+        .isRunning = m_isFocusRunning,
+        .isActive = m_isFocusActive,
+    };
+}

@@ -1,7 +1,7 @@
 #include "test_store.h"
 
+#include "models/deadline_countdown.h"
 #include "providers/day_todo_model.h"
-#include "screens/todo_list/rules/deadline_countdown.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "screens/todo_list/rules/deadline_countdown.h"
+#include "models/deadline_countdown.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "screens/todo_list/rules/focus_banner.h"
+#include "models/focus_banner.h"
 
 #include <QTest>
 

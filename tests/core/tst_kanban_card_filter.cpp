@@ -1,5 +1,5 @@
+#include "models/todo_search.h"
 #include "screens/kanban/rules/card_filter.h"
-#include "screens/search/rules/todo_search.h"
 
 #include <QTest>
 

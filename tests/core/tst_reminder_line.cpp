@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "screens/todo_list/rules/reminder_line.h"
+#include "models/reminder_line.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "screens/statistics/rules/statistics.h"
+#include "models/statistics.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "screens/statistics/rules/statistics_dates.h"
+#include "models/statistics_dates.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "test_store.h"
 
+#include "models/todo_card.h"
 #include "screens/todo_list/rules/focus_button.h"
 #include "screens/todo_list/rules/reminder_sheet.h"
-#include "screens/todo_list/rules/todo_card.h"
 
 #include <QTest>
 

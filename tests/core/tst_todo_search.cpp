@@ -1,6 +1,6 @@
 #include "test_store.h"
 
-#include "screens/search/rules/todo_search.h"
+#include "models/todo_search.h"
 
 #include <QTest>
 

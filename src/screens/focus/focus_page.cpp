@@ -57,7 +57,7 @@ void FocusPage::takeTodo()
 
 FocusSessionState FocusPage::session() const
 {
-    return m_store ? FocusSessionState::of(*m_store) : FocusSessionState {};
+    return m_store ? m_store->focusSessionState() : FocusSessionState {};
 }
 
 const Todo *FocusPage::storedTodo() const

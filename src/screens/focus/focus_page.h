@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/focus_session_state.h"
 #include "models/shown_text.h"
 #include "models/todo.h"
-#include "providers/focus_session_state.h"
 
 #include <QColor>
 #include <QList>

@@ -2,11 +2,11 @@
 
 #include "kanban_task_model.h"
 #include "models/shown_text.h"
+#include "models/todo_search.h"
 #include "providers/kanban_provider.h"
 #include "rules/board_rows.h"
 #include "rules/kanban_colors.h"
 #include "rules/row_sync.h"
-#include "screens/search/rules/todo_search.h"
 
 #include <QColor>
 #include <QSet>

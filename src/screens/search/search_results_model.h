@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/todo_search.h"
 #include "providers/todo_provider.h"
-#include "screens/search/rules/todo_search.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,8 +1,8 @@
 #include "completed_todo_model.h"
 
 #include "models/shown_text.h"
+#include "models/statistics.h"
 #include "providers/todo_provider.h"
-#include "screens/statistics/rules/statistics.h"
 #include "screens/statistics/rules/statistics_texts.h"
 
 CompletedTodoModel::CompletedTodoModel(QObject *parent)

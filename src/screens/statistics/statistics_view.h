@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/statistics.h"
+#include "models/time_range.h"
 #include "screens/statistics/rules/chart_figures.h"
-#include "screens/statistics/rules/statistics.h"
-#include "screens/statistics/rules/time_range.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

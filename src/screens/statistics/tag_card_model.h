@@ -3,7 +3,7 @@
 #include "models/todo.h"
 #include "widgets/keyed_rows.h"
 
-#include "screens/statistics/rules/statistics.h"
+#include "models/statistics.h"
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 

@@ -1,10 +1,10 @@
 #include "todo_form.h"
 
+#include "models/reminder_line.h"
 #include "platform/clock.h"
 #include "providers/todo_provider.h"
 #include "screens/todo_form/rules/todo_form_colors.h"
 #include "screens/todo_form/rules/todo_form_texts.h"
-#include "screens/todo_list/rules/reminder_line.h"
 
 using namespace todo_form;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/todo_form/rules/tag_suggestions.h"
 #include "screens/todo_form/rules/todo_form_state.h"
+#include "tag_suggestions.h"
 
 #include <QColor>
 #include <QObject>

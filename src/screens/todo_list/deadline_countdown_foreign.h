@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/todo_list/rules/deadline_countdown.h"
+#include "models/deadline_countdown.h"
 
 #include <QtQml/qqmlregistration.h>
 

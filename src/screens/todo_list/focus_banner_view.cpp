@@ -24,7 +24,7 @@ void FocusBannerView::follow()
 {
     focus_banner::FocusBanner banner;
     if (m_store)
-        banner = focus_banner::buildFocusBanner(FocusSessionState::of(*m_store));
+        banner = focus_banner::buildFocusBanner(m_store->focusSessionState());
     if (banner == m_banner)
         return;
     m_banner = std::move(banner);

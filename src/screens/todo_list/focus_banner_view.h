@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/todo_list/rules/focus_banner.h"
+#include "models/focus_banner.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/reminder_line.h"
 #include "models/todo.h"
-#include "screens/todo_list/rules/reminder_line.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

@@ -32,7 +32,7 @@ void TodoCardActions::toggleForSelectedDay(const QString &todoId)
 bool TodoCardActions::focusNeedsSwitchDialog(const QString &todoId) const
 {
     return m_store
-        && focus_button::handlePress(todoId, FocusSessionState::of(*m_store))
+        && focus_button::handlePress(todoId, m_store->focusSessionState())
         == focus_button::Action::showSwitchDialog;
 }
 
@@ -42,7 +42,7 @@ QStringList TodoCardActions::focusSwitchLines(const QString &todoId) const
     if (!cardTodo)
         return {};
     const auto lines = focus_button::switchDialogLines(
-        *cardTodo, m_store->todos(), FocusSessionState::of(*m_store));
+        *cardTodo, m_store->todos(), m_store->focusSessionState());
     return { lines.currentTask, lines.elapsed };
 }
 

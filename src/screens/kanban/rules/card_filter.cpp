@@ -1,6 +1,6 @@
 #include "card_filter.h"
 
-#include "screens/search/rules/todo_search.h"
+#include "models/todo_search.h"
 
 namespace card_filter {
 

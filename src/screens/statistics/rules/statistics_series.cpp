@@ -1,6 +1,6 @@
 #include "statistics_series.h"
 
-#include "statistics.h"
+#include "models/statistics.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/time_range.h"
 #include "models/todo.h"
-#include "time_range.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "statistics_texts.h"
 
 #include "models/shown_text.h"
+#include "models/statistics_dates.h"
 #include "statistics_date_texts.h"
-#include "statistics_dates.h"
 
 #include <QCoreApplication>
 

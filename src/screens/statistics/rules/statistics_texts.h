@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/statistics.h"
+#include "models/time_range.h"
 #include "models/todo.h"
-#include "statistics.h"
-#include "time_range.h"
 
 #include <QString>
 #include <QStringList>

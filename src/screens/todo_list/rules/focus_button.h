@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/focus_session_state.h"
 #include "models/todo.h"
-#include "providers/focus_session_state.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "test_store.h"
 
 #include "models/whole_number.h"
-#include "screens/todo_form/rules/tag_suggestions.h"
 #include "screens/todo_form/rules/todo_form_colors.h"
 #include "screens/todo_form/rules/todo_form_rules.h"
 #include "screens/todo_form/rules/todo_form_state.h"
 #include "screens/todo_form/rules/todo_form_texts.h"
+#include "screens/todo_form/tag_suggestions.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "tag_suggestions.h"
 
 #include "providers/todo_provider.h"
-#include "todo_form_rules.h"
+#include "rules/todo_form_rules.h"
 
 namespace todo_form {
 

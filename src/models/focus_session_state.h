@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class TodoProvider;
-
 // A snapshot of the store's focus session, as the card, its banner and the focus page read it
 // when they render. Kept apart from the store so their rules can be checked without a timer.
 struct FocusSessionState
@@ -14,6 +12,4 @@ struct FocusSessionState
     int elapsedSeconds = 0; // counted since the last save into the to-do
     bool isRunning = false;
     bool isActive = false; // started and not yet reset, ended early or completed
-
-    static FocusSessionState of(const TodoProvider &store);
 };

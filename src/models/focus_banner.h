@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/focus_session_state.h"
+#include "focus_session_state.h"
 
 #include <QString>
 
