@@ -32,15 +32,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
 
 namespace {
 
-const int kTodoCount = qEnvironmentVariableIntValue("CB_COUNT")
-    ? qEnvironmentVariableIntValue("CB_COUNT")
-    : 10000; // TEMP
+constexpr int kTodoCount = 10'000;
 const QDate kToday(2025, 3, 7);
 
 // Runs the event loop until `start` calls the function it is given.
@@ -102,10 +101,19 @@ struct SyncRun
     double seconds = 0;
     double longestHoldMs = 0;
     double longestHoldCpuMs = 0;
-    // What the UI thread itself spent, without waiting for the server (measured without the
-    // probe, whose ticks would count too).
+    // What the UI thread itself spent, and the whole program with its network and worker
+    // threads: the client's share of the time, the rest being the server's (measured without
+    // the probe, whose ticks would count too).
     double uiCpuMs = 0;
+    double clientCpuMs = 0;
 };
+
+double processCpuSeconds()
+{
+    timespec time {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
 
 enum class Watch { uiThreadCpu, longestHold };
 
@@ -159,6 +167,7 @@ public:
         if (watch == Watch::longestHold)
             hold.emplace();
         const bench::ThreadCpuTimer cpu;
+        const double processCpuAtStart = processCpuSeconds();
         QElapsedTimer timer;
         timer.start();
         runUntilDone([&](auto finished) {
@@ -180,6 +189,7 @@ public:
             run.longestHoldCpuMs = hold->longestCpuMs();
         } else {
             run.uiCpuMs = cpu.elapsed() * 1e3;
+            run.clientCpuMs = (processCpuSeconds() - processCpuAtStart) * 1e3;
         }
         m_stateFile.waitForWrites();
         m_store.waitForWrites();
@@ -272,6 +282,7 @@ void reportRun(benchmark::State &state, const SyncRun &run)
     state.counters["longest_hold_ms"] = run.longestHoldMs;
     state.counters["longest_hold_cpu_ms"] = run.longestHoldCpuMs;
     state.counters["ui_cpu_ms"] = run.uiCpuMs;
+    state.counters["client_cpu_ms"] = run.clientCpuMs;
 }
 
 void BM_CaldavFullSync(benchmark::State &state)
@@ -322,8 +333,11 @@ int main(int argc, char **argv)
             "caldav_sync_ui_frame_cpu_ms_10k", fullList().full.longestHoldCpuMs, "ms");
         bench::printFigure("caldav_noop_sync_ms_10k", t.at("BM_CaldavNoopSync") * 1e3, "ms");
         bench::printFigure("caldav_noop_sync_ui_cpu_ms_10k", fullList().noop.uiCpuMs, "ms");
+        bench::printFigure("caldav_noop_sync_client_cpu_ms_10k", fullList().noop.clientCpuMs, "ms");
         bench::printFigure("caldav_one_change_ms", t.at("BM_CaldavOneChange") * 1e3, "ms");
         bench::printFigure("caldav_one_change_ui_cpu_ms", fullList().oneChange.uiCpuMs, "ms");
+        bench::printFigure(
+            "caldav_one_change_client_cpu_ms", fullList().oneChange.clientCpuMs, "ms");
         for (const auto &[count, run] : uploads) {
             const std::string name = countName(count);
             bench::printFigure(
