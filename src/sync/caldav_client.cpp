@@ -1,10 +1,13 @@
 #include "caldav_client.h"
 
+#include "storage/background_thread.h"
 #include "sync/dav_address.h"
 #include "sync/dav_requests.h"
 
 #include <QSet>
 #include <QUuid>
+
+#include <chrono>
 
 namespace {
 
@@ -82,6 +85,80 @@ QString wireHref(const QString &pathKey)
     return QString::fromLatin1(QUrl::toPercentEncoding(pathKey, "/"));
 }
 
+// A sync-collection answer read: what changed, what to fetch, and whether the server sent only
+// part of the changes.
+struct SyncListing
+{
+    CalDavError error;
+    RemoteChanges changes;
+    QStringList toFetch;
+    bool truncated = false;
+};
+
+SyncListing readSyncListing(const QByteArray &body, const QUrl &list, const QString &token,
+    const QHash<QString, QString> &known)
+{
+    SyncListing listing;
+    QString why;
+    const auto parsed = dav_multistatus::parse(body, &why);
+    if (!parsed) {
+        listing.error = errorOf(CalDavError::Kind::badResponse, 207, why);
+        return listing;
+    }
+    listing.changes.syncToken = parsed->syncToken;
+    QSet<QString> listed;
+    const QString listKey = dav_address::pathKey(list);
+    for (const DavResource &resource : parsed->resources) {
+        const QString key = dav_address::pathKey(dav_address::resolve(list, resource.href));
+        if (key == listKey) {
+            listing.truncated = listing.truncated || resource.status == 507;
+            continue;
+        }
+        // Some servers list collections among the members; none holds a to-do.
+        if (key.endsWith(QLatin1Char('/')))
+            continue;
+        // A full listing may name long-gone members too; what it leaves out counts.
+        if (resource.status == 404) {
+            if (!token.isEmpty())
+                listing.changes.removed.append(key);
+        } else if (resource.status == 200) {
+            listed.insert(key);
+            if (resource.etag.isEmpty() || known.value(key) != resource.etag)
+                listing.toFetch.append(key);
+        }
+    }
+    // A full listing (no token) also tells what is gone: whatever it did not name.
+    if (token.isEmpty()) {
+        for (auto it = known.cbegin(); it != known.cend(); ++it) {
+            if (!listed.contains(it.key()))
+                listing.changes.removed.append(it.key());
+        }
+    }
+    return listing;
+}
+
+// The members of the list that a multistatus answer names, with their ETags and, with
+// `withData`, only those that came with their calendar data.
+CalDavResult<QList<RemoteResource>> readMembers(
+    const QByteArray &body, const QUrl &list, bool withData)
+{
+    QString why;
+    const auto parsed = dav_multistatus::parse(body, &why);
+    if (!parsed)
+        return { errorOf(CalDavError::Kind::badResponse, 207, why), {} };
+    QList<RemoteResource> resources;
+    const QString listKey = dav_address::pathKey(list);
+    for (const DavResource &resource : parsed->resources) {
+        if (resource.status != 200 || (withData && resource.calendarData.isEmpty()))
+            continue;
+        const QString key = dav_address::pathKey(dav_address::resolve(list, resource.href));
+        if (withData || (key != listKey && !key.endsWith(QLatin1Char('/'))))
+            resources.append(RemoteResource {
+                key, resource.etag, withData ? resource.calendarData : QByteArray() });
+    }
+    return { {}, resources };
+}
+
 } // namespace
 
 struct CalDavClient::Exchange
@@ -104,7 +181,31 @@ CalDavClient::CalDavClient(HttpTransport &transport, CalDavAccount account, Limi
 {
 }
 
-CalDavClient::~CalDavClient() = default;
+CalDavClient::~CalDavClient()
+{
+    // What is being read refers to nothing of the client, but its answer is posted to m_home.
+    for (std::future<void> &reading : m_reading)
+        reading.wait();
+}
+
+void CalDavClient::readAnswer(
+    qsizetype size, std::function<void()> read, std::function<void()> then)
+{
+    if (size < m_limits.readAtOnceBytes) {
+        read();
+        return then();
+    }
+    std::erase_if(m_reading, [](const std::future<void> &reading) {
+        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    QObject *home = m_home.get();
+    m_reading.push_back(
+        std::async(std::launch::async, [home, read = std::move(read), then = std::move(then)] {
+            yieldToInteractiveThreads();
+            read();
+            QMetaObject::invokeMethod(home, then, Qt::QueuedConnection);
+        }));
+}
 
 QUrl CalDavClient::urlOf(const QString &href) const
 {
@@ -325,57 +426,35 @@ void CalDavClient::syncCollection(const QUrl &list, const QString &token,
                     return reply({ errorForStatus(status), {} });
                 return changesByEtags(list, known, reply);
             }
-            QString why;
-            const auto parsed = dav_multistatus::parse(response.body, &why);
-            if (!parsed)
-                return reply({ errorOf(CalDavError::Kind::badResponse, 207, why), {} });
-            RemoteChanges changes;
-            changes.syncToken = parsed->syncToken;
-            QStringList toFetch;
-            QSet<QString> listed;
-            bool truncated = false;
-            const QString listKey = dav_address::pathKey(list);
-            for (const DavResource &resource : parsed->resources) {
-                const QString key = dav_address::pathKey(dav_address::resolve(list, resource.href));
-                if (key == listKey) {
-                    truncated = truncated || resource.status == 507;
-                    continue;
-                }
-                // Some servers list collections among the members; none holds a to-do.
-                if (key.endsWith(QLatin1Char('/')))
-                    continue;
-                // A full listing may name long-gone members too; what it leaves out counts.
-                if (resource.status == 404) {
-                    if (!token.isEmpty())
-                        changes.removed.append(key);
-                } else if (resource.status == 200) {
-                    listed.insert(key);
-                    if (resource.etag.isEmpty() || known.value(key) != resource.etag)
-                        toFetch.append(key);
-                }
-            }
-            // A full listing (no token) also tells what is gone: whatever it did not name.
-            if (token.isEmpty()) {
-                for (auto it = known.cbegin(); it != known.cend(); ++it) {
-                    if (!listed.contains(it.key()))
-                        changes.removed.append(it.key());
-                }
-            }
-            if (truncated && !changes.syncToken.isEmpty() && round < 1000) {
-                // The server sent part of the changes; the rest come with the token it gave.
-                return syncCollection(list, changes.syncToken, known, round + 1,
-                    [this, list, changes, toFetch, reply](const CalDavResult<RemoteChanges> &rest) {
-                        if (!rest.ok())
-                            return reply(rest);
-                        RemoteChanges all = rest.value;
-                        all.removed = changes.removed + all.removed;
-                        QStringList hrefs = toFetch;
-                        for (const RemoteResource &resource : all.changed)
-                            hrefs.removeAll(resource.href);
-                        fetchChanged(list, all, hrefs, reply);
-                    });
-            }
-            fetchChanged(list, changes, toFetch, reply);
+            auto listing = std::make_shared<SyncListing>();
+            readAnswer(
+                response.body.size(),
+                [listing, body = response.body, list, token, known] {
+                    *listing = readSyncListing(body, list, token, known);
+                },
+                [this, list, known, round, reply, listing] {
+                    if (!listing->error.ok())
+                        return reply({ listing->error, {} });
+                    const RemoteChanges &changes = listing->changes;
+                    const QStringList &toFetch = listing->toFetch;
+                    if (listing->truncated && !changes.syncToken.isEmpty() && round < 1000) {
+                        // The server sent part of the changes; the rest come with the token
+                        // it gave.
+                        return syncCollection(list, changes.syncToken, known, round + 1,
+                            [this, list, changes, toFetch, reply](
+                                const CalDavResult<RemoteChanges> &rest) {
+                                if (!rest.ok())
+                                    return reply(rest);
+                                RemoteChanges all = rest.value;
+                                all.removed = changes.removed + all.removed;
+                                QStringList hrefs = toFetch;
+                                for (const RemoteResource &resource : all.changed)
+                                    hrefs.removeAll(resource.href);
+                                fetchChanged(list, all, hrefs, reply);
+                            });
+                    }
+                    fetchChanged(list, changes, toFetch, reply);
+                });
         });
 }
 
@@ -419,24 +498,20 @@ void CalDavClient::listEtags(const QUrl &list, Reply<QList<RemoteResource>> repl
 {
     HttpRequest request { "REPORT", list, { { "Depth", "1" }, { "Content-Type", kXml } },
         dav_requests::todoEtags() };
-    send(std::move(request), [list, reply](const CalDavError &error, const HttpResponse &response) {
-        if (!error.ok())
-            return reply({ error, {} });
-        if (response.status != 207)
-            return reply({ errorForStatus(response.status), {} });
-        QString why;
-        const auto parsed = dav_multistatus::parse(response.body, &why);
-        if (!parsed)
-            return reply({ errorOf(CalDavError::Kind::badResponse, 207, why), {} });
-        QList<RemoteResource> resources;
-        const QString listKey = dav_address::pathKey(list);
-        for (const DavResource &resource : parsed->resources) {
-            const QString key = dav_address::pathKey(dav_address::resolve(list, resource.href));
-            if (key != listKey && !key.endsWith(QLatin1Char('/')) && resource.status == 200)
-                resources.append(RemoteResource { key, resource.etag, {} });
-        }
-        reply({ {}, resources });
-    });
+    send(std::move(request),
+        [this, list, reply](const CalDavError &error, const HttpResponse &response) {
+            if (!error.ok())
+                return reply({ error, {} });
+            if (response.status != 207)
+                return reply({ errorForStatus(response.status), {} });
+            auto members = std::make_shared<CalDavResult<QList<RemoteResource>>>();
+            readAnswer(
+                response.body.size(),
+                [members, body = response.body, list] {
+                    *members = readMembers(body, list, false);
+                },
+                [members, reply] { reply(*members); });
+        });
 }
 
 void CalDavClient::multiget(
@@ -463,24 +538,24 @@ void CalDavClient::multiget(
             dav_requests::multiget(wire) };
         // The batch's callback holds the chain alive until the last batch has answered.
         send(std::move(request),
-            [list, progress, self = weakNext.lock(), reply](
+            [this, list, progress, self = weakNext.lock(), reply](
                 const CalDavError &error, const HttpResponse &response) {
                 if (!error.ok())
                     return reply({ error, {} });
                 if (response.status != 207)
                     return reply({ errorForStatus(response.status), {} });
-                QString why;
-                const auto parsed = dav_multistatus::parse(response.body, &why);
-                if (!parsed)
-                    return reply({ errorOf(CalDavError::Kind::badResponse, 207, why), {} });
-                for (const DavResource &resource : parsed->resources) {
-                    if (resource.status != 200 || resource.calendarData.isEmpty())
-                        continue;
-                    progress->fetched.append(RemoteResource {
-                        dav_address::pathKey(dav_address::resolve(list, resource.href)),
-                        resource.etag, resource.calendarData });
-                }
-                (*self)();
+                auto members = std::make_shared<CalDavResult<QList<RemoteResource>>>();
+                readAnswer(
+                    response.body.size(),
+                    [members, body = response.body, list] {
+                        *members = readMembers(body, list, true);
+                    },
+                    [members, progress, self, reply] {
+                        if (!members->ok())
+                            return reply({ members->error, {} });
+                        progress->fetched += members->value;
+                        (*self)();
+                    });
             });
     };
     (*next)();

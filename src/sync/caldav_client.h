@@ -5,12 +5,15 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Why a request to the calendar server gave no usable answer. The detail is for the log; it
 // never holds a password, because no request's headers are ever put into it.
@@ -111,6 +114,10 @@ public:
         int maxRedirects = 5;
         // hrefs per calendar-multiget, which bounds every answer's size.
         int multigetBatch = 200;
+        // Answers at least this long are read on a worker thread: thousands of entries take the
+        // UI thread longer than a frame. A shorter one is read at once, which is quicker than
+        // handing it over.
+        qsizetype readAtOnceBytes = 128 * 1024;
     };
 
     CalDavClient(HttpTransport &transport, CalDavAccount account);
@@ -164,10 +171,17 @@ private:
         const QUrl &list, const QHash<QString, QString> &known, Reply<RemoteChanges> reply);
     void fetchChanged(const QUrl &list, RemoteChanges changes, const QStringList &hrefs,
         Reply<RemoteChanges> reply);
+    // Runs `read` over an answer of `size` bytes, on a worker thread when it is long, then
+    // `then` on this client's thread, unless the client is gone by then.
+    void readAnswer(qsizetype size, std::function<void()> read, std::function<void()> then);
 
     HttpTransport &m_transport;
     CalDavAccount m_account;
     Limits m_limits;
     // Answers that arrive after the client is gone find this expired and are dropped.
     std::shared_ptr<char> m_alive;
+    // Receives, on this client's thread, what was read off it; results still on their way
+    // when the client goes are dropped with it.
+    std::unique_ptr<QObject> m_home = std::make_unique<QObject>();
+    std::vector<std::future<void>> m_reading;
 };

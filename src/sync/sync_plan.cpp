@@ -196,6 +196,14 @@ Plan make(const Input &input)
                 hrefFor(input.listPath, id)));
     }
 
+    plan.items = input.items;
+    for (auto it = plan.outcomes.cbegin(); it != plan.outcomes.cend(); ++it) {
+        if (it->item)
+            plan.items.insert(it.key(), *it->item);
+        else
+            plan.items.remove(it.key());
+    }
+
     std::vector<Outcome *> pushing;
     for (Outcome &outcome : plan.outcomes) {
         if (outcome.push && outcome.push->todo)

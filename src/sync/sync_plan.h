@@ -85,6 +85,9 @@ struct Plan
     // that is no longer so when the plan is carried out is left to the next sync.
     QHash<QString, std::optional<Todo>> madeFrom;
     QHash<QString, Outcome> outcomes;
+    // The input's items with every outcome's item put in: the state's whole new set when every
+    // outcome is carried out, made here so that the UI thread need not insert thousands.
+    QMap<QString, SyncItem> items;
     // The whole new set of resources not shown.
     QMap<QString, LeftOutResource> leftOut;
     // What could not be read, for the log.

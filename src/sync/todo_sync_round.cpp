@@ -141,7 +141,8 @@ void TodoSyncRound::run(CalDavClient &client, const QUrl &list, SyncState &state
             run->state->items, run->state->leftOut, fetched.value, listPath,
             unattributedChangeAt(*run->state), readContext(), writeContext() });
         const quint64 revision = m_store.todosRevision();
-        m_planning = std::async(std::launch::async, [this, run, input, revision] {
+        const QMap<QString, SyncItem> plannedFrom = run->state->items;
+        m_planning = std::async(std::launch::async, [this, run, input, revision, plannedFrom] {
             yieldToInteractiveThreads();
             auto plan = std::make_shared<std::optional<sync_plan::Plan>>();
             try {
@@ -151,25 +152,31 @@ void TodoSyncRound::run(CalDavClient &client, const QUrl &list, SyncState &state
             }
             QMetaObject::invokeMethod(
                 this,
-                [this, run, plan, revision] {
+                [this, run, plan, revision, plannedFrom] {
                     if (!*plan)
                         return run->done({ CalDavError::Kind::badResponse, 0, {} });
                     // Nothing changed in the store while the plan was made: every record it was
                     // made from is still the store's.
                     if (m_store.todosRevision() == revision)
                         (*plan)->madeFrom.clear();
-                    planned(run, std::move(**plan));
+                    planned(run, std::move(**plan), plannedFrom);
                 },
                 Qt::QueuedConnection);
         });
     });
 }
 
-void TodoSyncRound::planned(std::shared_ptr<Run> run, sync_plan::Plan plan)
+void TodoSyncRound::planned(
+    std::shared_ptr<Run> run, sync_plan::Plan plan, const QMap<QString, SyncItem> &plannedFrom)
 {
     if (!stillCurrent(*run))
         return run->done({});
     SyncState &state = *run->state;
+    // Every outcome is carried out and the items are still those planned from: the plan's
+    // whole set replaces them, instead of thousands of inserts on this thread.
+    const bool wholeItems = plan.madeFrom.isEmpty() && state.items.isSharedWith(plannedFrom);
+    if (wholeItems)
+        state.items = std::move(plan.items);
     bool stale = false;
     QList<Todo> changed;
     QSet<QString> removed;
@@ -188,10 +195,12 @@ void TodoSyncRound::planned(std::shared_ptr<Run> run, sync_plan::Plan plan)
             else
                 removed.insert(id);
         }
-        if (outcome.item)
-            state.items.insert(id, *outcome.item);
-        else
-            state.items.remove(id);
+        if (!wholeItems) {
+            if (outcome.item)
+                state.items.insert(id, *outcome.item);
+            else
+                state.items.remove(id);
+        }
         if (outcome.push)
             run->queue.push_back(*outcome.push);
     }

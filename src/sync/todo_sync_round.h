@@ -52,7 +52,8 @@ private:
     struct Run;
 
     void storeChanged();
-    void planned(std::shared_ptr<Run> run, sync_plan::Plan plan);
+    void planned(
+        std::shared_ptr<Run> run, sync_plan::Plan plan, const QMap<QString, SyncItem> &plannedFrom);
     void applyToStore(const QList<Todo> &changed, const QSet<QString> &removed);
     void pushNext(std::shared_ptr<Run> run);
     void pushOne(std::shared_ptr<Run> run, sync_plan::Push push, int attempt);

@@ -358,6 +358,69 @@ private Q_SLOTS:
         QVERIFY(!answered);
     }
 
+    // Every answer counts as long here, so each is read on a worker thread: the answer comes on
+    // this thread's event loop, as the inline reading gives it.
+    void readsLongAnswersOffTheCallingThread_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("syncStatus");
+        QTest::addColumn<QStringList>("changed");
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("by sync token") << QStringLiteral("http://radicale.org/ns/sync/abc") << 207
+                                       << QStringList { "/alice/tasks/a.ics \"new\"" }
+                                       << QStringList { "/alice/tasks/gone.ics" };
+        QTest::newRow("by ETags") << QString() << 501
+                                  << QStringList { "/alice/tasks/a b.ics \"new\"" }
+                                  << QStringList { "/alice/tasks/a.ics", "/alice/tasks/gone.ics" };
+    }
+
+    void readsLongAnswersOffTheCallingThread()
+    {
+        QFETCH(QString, token);
+        QFETCH(int, syncStatus);
+        QFETCH(QStringList, changed);
+        QFETCH(QStringList, removed);
+        FakeHttpTransport server;
+        server.route("REPORT", "/alice/tasks/", [syncStatus](const HttpRequest &request) {
+            if (request.body.contains("calendar-multiget"))
+                return multigetAnswer(request);
+            if (request.body.contains("sync-collection")) {
+                HttpResponse response = multistatus(fixture(QStringLiteral("sync_report.xml")));
+                response.status = syncStatus;
+                return response;
+            }
+            return multistatus(etagListing({ { "/alice/tasks/", "\"list\"" },
+                { "/alice/tasks/a%20b.ics", "\"ab2\"" }, { "/alice/tasks/same.ics", "\"s\"" } }));
+        });
+        CalDavClient client(server, account(), CalDavClient::Limits { 5, 200, 0 });
+        std::optional<CalDavResult<RemoteChanges>> changes;
+        client.fetchChanges(kList, token,
+            { { "/alice/tasks/a.ics", "\"e-a1\"" }, { "/alice/tasks/a b.ics", "\"ab1\"" },
+                { "/alice/tasks/same.ics", "\"s\"" }, { "/alice/tasks/gone.ics", "\"g\"" } },
+            [&](const CalDavResult<RemoteChanges> &result) { changes = result; });
+        QVERIFY(!changes);
+        QTRY_VERIFY(changes);
+        QVERIFY2(changes->ok(), qPrintable(changes->error.detail));
+        QCOMPARE(hrefsOf(changes->value.changed), changed);
+        QStringList removedHere = changes->value.removed;
+        removedHere.sort();
+        QCOMPARE(removedHere, removed);
+    }
+
+    void aClientDestroyedWhileReadingAnswersNothing()
+    {
+        FakeHttpTransport server;
+        server.route("REPORT", "/alice/tasks/", &multigetAnswer);
+        bool answered = false;
+        {
+            CalDavClient client(server, account(), CalDavClient::Limits { 5, 200, 0 });
+            client.multiget(kList, { "/alice/tasks/1.ics" },
+                [&](const CalDavResult<QList<RemoteResource>> &) { answered = true; });
+        }
+        QTest::qWait(50);
+        QVERIFY(!answered);
+    }
+
     void requestBodiesAskForWhatIsRead()
     {
         QVERIFY(dav_requests::makeTodoCalendar(QStringLiteral("Orvella"))

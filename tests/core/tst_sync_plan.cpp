@@ -233,6 +233,27 @@ private Q_SLOTS:
             QVERIFY(!outcome.item);
         }
     }
+
+    void theNewItemsAreTheOldOnesWithEveryOutcomeIn()
+    {
+        const Todo untouched = makeTodo(QStringLiteral("id-2"), QStringLiteral("不变"));
+        const SyncItem untouchedItem { kList + QStringLiteral("id-2.ics"), QStringLiteral("\"u1\""),
+            untouched, {}, {} };
+        const QString goneHref = kList + QStringLiteral("id-3.ics");
+        sync_plan::Input in = input({ base(), untouched },
+            { { synced().href, QStringLiteral("\"e2\""), resourceText(retitled("改")) } });
+        in.items.insert(QStringLiteral("id-1"), synced());
+        in.items.insert(QStringLiteral("id-2"), untouchedItem);
+        in.items.insert(QStringLiteral("id-3"),
+            { goneHref, QStringLiteral("\"g1\""), makeTodo(QStringLiteral("id-3"), "走"), {}, {} });
+        in.changes.removed = QStringList { goneHref };
+        const sync_plan::Plan plan = sync_plan::make(in);
+        QCOMPARE(plan.items.keys(), (QStringList { "id-1", "id-2" }));
+        QCOMPARE(plan.items.value(QStringLiteral("id-1")),
+            *plan.outcomes.value(QStringLiteral("id-1")).item);
+        QCOMPARE(plan.items.value(QStringLiteral("id-1")).etag, QStringLiteral("\"e2\""));
+        QCOMPARE(plan.items.value(QStringLiteral("id-2")), untouchedItem);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSyncPlan)
