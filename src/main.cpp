@@ -37,10 +37,17 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLongestWaitForFirstFrame = 2s;
 
 std::unique_ptr<LaunchAtStartup> createLaunchAtStartup()
 {
@@ -206,20 +213,11 @@ int main(int argc, char *argv[])
         &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
 
     windowController.setWindow(window.get());
+    // The home list's first frame holds the to-dos, so they are in before the window maps.
+    todoProvider.loadTodos();
     showWithOptions(*window, options);
     onWindowReady(*window, savedState, iconPath);
     WindowStateManager windowStateManager(*window, preferences);
-    todoProvider.loadTodos();
-    kanbanProvider.loadBoard();
-    // A sync tool or the user may replace the files while the program runs.
-    todoProvider.watchFiles();
-    kanbanProvider.watchFile();
-    // Made once the to-dos are read, so that reading them is not taken for a change here.
-    TodoSyncRound syncRound(todoProvider, clock);
-    syncController.setRound(&syncRound);
-    QObject::connect(
-        &syncRound, &TodoSyncRound::localChanged, &syncController, &SyncController::localChanged);
-    syncController.start();
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
     // window state still waiting to settle and finishes the stores' writes first; a save that
@@ -229,29 +227,55 @@ int main(int argc, char *argv[])
         kanbanProvider.finishWrites(rescue);
         syncStateFile.waitForWrites();
     };
-    MyAppState appState(*window, iconPath, [&] {
-        windowStateManager.saveIfPending();
-        finishWrites();
-    });
-    notifier = createDesktopNotifier(appState);
-    todoProvider.setNotifier(notifier.get());
-    QObject::connect(
-        &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
-    // The exports and imports of later starts' command lines, done on this program's list.
-    IcsCommandRunner icsCommands(todoProvider);
-    singleInstance.setCommandHandler(
-        [&icsCommands](const QByteArray &request, const hand_over::Reply &reply) {
-            const std::optional<ics_command::Request> command = ics_command::fromLine(request);
-            if (!command) {
-                reply(QByteArrayLiteral("unknown"));
-                return;
-            }
-            icsCommands.run(*command, [reply](const ics_command::Result &result) {
-                reply(ics_command::toAnswer(result));
-            });
-        });
-    QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, finishWrites);
+
+    // What the first frame does not show starts once that frame is on the screen: a window
+    // that maps and stays blank while the board loads and the tray and the session bus answer
+    // looks broken. A desktop that never draws the window still gets them a moment later.
+    std::optional<TodoSyncRound> syncRound;
+    std::optional<MyAppState> appState;
+    std::optional<IcsCommandRunner> icsCommands;
+    std::optional<QuitSignals> quitSignals;
+    const auto startBehindFirstFrame = [&] {
+        if (appState)
+            return;
+        kanbanProvider.loadBoard();
+        // A sync tool or the user may replace the files while the program runs.
+        todoProvider.watchFiles();
+        kanbanProvider.watchFile();
+        // Made once the to-dos are read, so that reading them is not taken for a change here.
+        syncRound.emplace(todoProvider, clock);
+        syncController.setRound(&*syncRound);
+        QObject::connect(&*syncRound, &TodoSyncRound::localChanged, &syncController,
+            &SyncController::localChanged);
+        syncController.start();
+
+        appState.emplace(*window, iconPath, [&] {
+            windowStateManager.saveIfPending();
+            finishWrites();
+        });
+        notifier = createDesktopNotifier(*appState);
+        todoProvider.setNotifier(notifier.get());
+        QObject::connect(
+            &singleInstance, &SingleInstance::showRequested, &*appState, &MyAppState::showFromTray);
+        // The exports and imports of later starts' command lines, done on this program's list.
+        icsCommands.emplace(todoProvider);
+        singleInstance.setCommandHandler(
+            [&icsCommands](const QByteArray &request, const hand_over::Reply &reply) {
+                const std::optional<ics_command::Request> command = ics_command::fromLine(request);
+                if (!command) {
+                    reply(QByteArrayLiteral("unknown"));
+                    return;
+                }
+                icsCommands->run(*command, [reply](const ics_command::Result &result) {
+                    reply(ics_command::toAnswer(result));
+                });
+            });
+        quitSignals.emplace();
+        QObject::connect(&*quitSignals, &QuitSignals::received, &*appState, &MyAppState::exitApp);
+    };
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, &app, startBehindFirstFrame,
+        Qt::SingleShotConnection);
+    QTimer::singleShot(kLongestWaitForFirstFrame, &app, startBehindFirstFrame);
     return QApplication::exec();
 }
