@@ -234,8 +234,6 @@ int main(int argc, char *argv[])
     // looks broken. A desktop that never draws the window still gets them a moment later.
     std::optional<TodoSyncRound> syncRound;
     std::optional<MyAppState> appState;
-    std::optional<IcsCommandRunner> icsCommands;
-    std::optional<QuitSignals> quitSignals;
     const auto startBehindFirstFrame = [&] {
         if (appState)
             return;
@@ -256,24 +254,30 @@ int main(int argc, char *argv[])
         });
         notifier = createDesktopNotifier(*appState);
         todoProvider.setNotifier(notifier.get());
-        QObject::connect(
-            &singleInstance, &SingleInstance::showRequested, &*appState, &MyAppState::showFromTray);
-        // The exports and imports of later starts' command lines, done on this program's list.
-        icsCommands.emplace(todoProvider);
-        singleInstance.setCommandHandler(
-            [&icsCommands](const QByteArray &request, const hand_over::Reply &reply) {
-                const std::optional<ics_command::Request> command = ics_command::fromLine(request);
-                if (!command) {
-                    reply(QByteArrayLiteral("unknown"));
-                    return;
-                }
-                icsCommands->run(*command, [reply](const ics_command::Result &result) {
-                    reply(ics_command::toAnswer(result));
-                });
-            });
-        quitSignals.emplace();
-        QObject::connect(&*quitSignals, &QuitSignals::received, &*appState, &MyAppState::exitApp);
     };
+    // A later start's request and a quit signal may come before the first frame: what they
+    // need (the tray, the sync round that sees an import as a change here) starts then.
+    QObject::connect(&singleInstance, &SingleInstance::showRequested, &app, [&] {
+        startBehindFirstFrame();
+        appState->showFromTray();
+    });
+    // The exports and imports of later starts' command lines, done on this program's list.
+    IcsCommandRunner icsCommands(todoProvider);
+    singleInstance.setCommandHandler([&](const QByteArray &request, const hand_over::Reply &reply) {
+        startBehindFirstFrame();
+        const std::optional<ics_command::Request> command = ics_command::fromLine(request);
+        if (!command) {
+            reply(QByteArrayLiteral("unknown"));
+            return;
+        }
+        icsCommands.run(*command,
+            [reply](const ics_command::Result &result) { reply(ics_command::toAnswer(result)); });
+    });
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, &app, [&] {
+        startBehindFirstFrame();
+        appState->exitApp();
+    });
     QObject::connect(window.get(), &QQuickWindow::frameSwapped, &app, startBehindFirstFrame,
         Qt::SingleShotConnection);
     QTimer::singleShot(kLongestWaitForFirstFrame, &app, startBehindFirstFrame);
