@@ -97,8 +97,17 @@ void showWithOptions(QWindow &window, const WindowOptions &options)
     window.show();
 }
 
-void onWindowReady(
-    QWindow &window, const std::optional<SavedWindowState> &saved, const QString &iconPath)
+// Set before the window maps: reading the icon file then delays no frame, and the desktop
+// shows the program's icon from the start.
+void setProgramIcon(QWindow &window, const QString &iconPath)
+{
+    const QIcon icon(iconPath);
+    if (icon.availableSizes().isEmpty())
+        qWarning().noquote() << QStringLiteral("cannot read the program icon ") + iconPath;
+    window.setIcon(icon);
+}
+
+void onWindowReady(QWindow &window, const std::optional<SavedWindowState> &saved)
 {
     window.show();
     window.requestActivate();
@@ -106,10 +115,6 @@ void onWindowReady(
         window.showMaximized();
     else if (saved && saved->bounds)
         window.setGeometry(saved->bounds->toRect());
-    const QIcon icon(iconPath);
-    if (icon.availableSizes().isEmpty())
-        qWarning().noquote() << QStringLiteral("cannot read the program icon ") + iconPath;
-    window.setIcon(icon);
 }
 
 // Said on the terminal and, where there is a desktop, in a window: a program started from a
@@ -215,8 +220,9 @@ int main(int argc, char *argv[])
     windowController.setWindow(window.get());
     // The home list's first frame holds the to-dos, so they are in before the window maps.
     todoProvider.loadTodos();
+    setProgramIcon(*window, iconPath);
     showWithOptions(*window, options);
-    onWindowReady(*window, savedState, iconPath);
+    onWindowReady(*window, savedState);
     WindowStateManager windowStateManager(*window, preferences);
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
