@@ -37,10 +37,17 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLongestWaitForFirstFrame = 2s;
 
 std::unique_ptr<LaunchAtStartup> createLaunchAtStartup()
 {
@@ -90,8 +97,17 @@ void showWithOptions(QWindow &window, const WindowOptions &options)
     window.show();
 }
 
-void onWindowReady(
-    QWindow &window, const std::optional<SavedWindowState> &saved, const QString &iconPath)
+// Set before the window maps: reading the icon file then delays no frame, and the desktop
+// shows the program's icon from the start.
+void setProgramIcon(QWindow &window, const QString &iconPath)
+{
+    const QIcon icon(iconPath);
+    if (icon.availableSizes().isEmpty())
+        qWarning().noquote() << QStringLiteral("cannot read the program icon ") + iconPath;
+    window.setIcon(icon);
+}
+
+void onWindowReady(QWindow &window, const std::optional<SavedWindowState> &saved)
 {
     window.show();
     window.requestActivate();
@@ -99,10 +115,6 @@ void onWindowReady(
         window.showMaximized();
     else if (saved && saved->bounds)
         window.setGeometry(saved->bounds->toRect());
-    const QIcon icon(iconPath);
-    if (icon.availableSizes().isEmpty())
-        qWarning().noquote() << QStringLiteral("cannot read the program icon ") + iconPath;
-    window.setIcon(icon);
 }
 
 // Said on the terminal and, where there is a desktop, in a window: a program started from a
@@ -206,20 +218,12 @@ int main(int argc, char *argv[])
         &todoProvider, &TodoProvider::dayChanged, &syncSettings, &SyncSettingsView::dayChanged);
 
     windowController.setWindow(window.get());
-    showWithOptions(*window, options);
-    onWindowReady(*window, savedState, iconPath);
-    WindowStateManager windowStateManager(*window, preferences);
+    // The home list's first frame holds the to-dos, so they are in before the window maps.
     todoProvider.loadTodos();
-    kanbanProvider.loadBoard();
-    // A sync tool or the user may replace the files while the program runs.
-    todoProvider.watchFiles();
-    kanbanProvider.watchFile();
-    // Made once the to-dos are read, so that reading them is not taken for a change here.
-    TodoSyncRound syncRound(todoProvider, clock);
-    syncController.setRound(&syncRound);
-    QObject::connect(
-        &syncRound, &TodoSyncRound::localChanged, &syncController, &SyncController::localChanged);
-    syncController.start();
+    setProgramIcon(*window, iconPath);
+    showWithOptions(*window, options);
+    onWindowReady(*window, savedState);
+    WindowStateManager windowStateManager(*window, preferences);
 
     // Every way out (the tray's "退出", Ctrl+Q, a quit signal, the session's end) writes a
     // window state still waiting to settle and finishes the stores' writes first; a save that
@@ -229,29 +233,59 @@ int main(int argc, char *argv[])
         kanbanProvider.finishWrites(rescue);
         syncStateFile.waitForWrites();
     };
-    MyAppState appState(*window, iconPath, [&] {
-        windowStateManager.saveIfPending();
-        finishWrites();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, finishWrites);
+
+    // What the first frame does not show starts once that frame is on the screen: a window
+    // that maps and stays blank while the board loads and the tray and the session bus answer
+    // looks broken. A desktop that never draws the window still gets them a moment later.
+    std::optional<TodoSyncRound> syncRound;
+    std::optional<MyAppState> appState;
+    const auto startBehindFirstFrame = [&] {
+        if (appState)
+            return;
+        kanbanProvider.loadBoard();
+        // A sync tool or the user may replace the files while the program runs.
+        todoProvider.watchFiles();
+        kanbanProvider.watchFile();
+        // Made once the to-dos are read, so that reading them is not taken for a change here.
+        syncRound.emplace(todoProvider, clock);
+        syncController.setRound(&*syncRound);
+        QObject::connect(&*syncRound, &TodoSyncRound::localChanged, &syncController,
+            &SyncController::localChanged);
+        syncController.start();
+
+        appState.emplace(*window, iconPath, [&] {
+            windowStateManager.saveIfPending();
+            finishWrites();
+        });
+        notifier = createDesktopNotifier(*appState);
+        todoProvider.setNotifier(notifier.get());
+    };
+    // A later start's request and a quit signal may come before the first frame: what they
+    // need (the tray, the sync round that sees an import as a change here) starts then.
+    QObject::connect(&singleInstance, &SingleInstance::showRequested, &app, [&] {
+        startBehindFirstFrame();
+        appState->showFromTray();
     });
-    notifier = createDesktopNotifier(appState);
-    todoProvider.setNotifier(notifier.get());
-    QObject::connect(
-        &singleInstance, &SingleInstance::showRequested, &appState, &MyAppState::showFromTray);
     // The exports and imports of later starts' command lines, done on this program's list.
     IcsCommandRunner icsCommands(todoProvider);
-    singleInstance.setCommandHandler(
-        [&icsCommands](const QByteArray &request, const hand_over::Reply &reply) {
-            const std::optional<ics_command::Request> command = ics_command::fromLine(request);
-            if (!command) {
-                reply(QByteArrayLiteral("unknown"));
-                return;
-            }
-            icsCommands.run(*command, [reply](const ics_command::Result &result) {
-                reply(ics_command::toAnswer(result));
-            });
-        });
+    singleInstance.setCommandHandler([&](const QByteArray &request, const hand_over::Reply &reply) {
+        startBehindFirstFrame();
+        const std::optional<ics_command::Request> command = ics_command::fromLine(request);
+        if (!command) {
+            reply(QByteArrayLiteral("unknown"));
+            return;
+        }
+        icsCommands.run(*command,
+            [reply](const ics_command::Result &result) { reply(ics_command::toAnswer(result)); });
+    });
     QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::received, &appState, &MyAppState::exitApp);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, finishWrites);
+    QObject::connect(&quitSignals, &QuitSignals::received, &app, [&] {
+        startBehindFirstFrame();
+        appState->exitApp();
+    });
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, &app, startBehindFirstFrame,
+        Qt::SingleShotConnection);
+    QTimer::singleShot(kLongestWaitForFirstFrame, &app, startBehindFirstFrame);
     return QApplication::exec();
 }
