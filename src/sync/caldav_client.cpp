@@ -207,6 +207,16 @@ void CalDavClient::readAnswer(
         }));
 }
 
+void CalDavClient::readMembersOf(
+    const QByteArray &body, const QUrl &list, bool withData, Reply<QList<RemoteResource>> then)
+{
+    auto members = std::make_shared<CalDavResult<QList<RemoteResource>>>();
+    readAnswer(
+        body.size(),
+        [members, body, list, withData] { *members = readMembers(body, list, withData); },
+        [members, then = std::move(then)] { then(*members); });
+}
+
 QUrl CalDavClient::urlOf(const QString &href) const
 {
     return dav_address::resolve(m_account.server, wireHref(href));
@@ -504,13 +514,7 @@ void CalDavClient::listEtags(const QUrl &list, Reply<QList<RemoteResource>> repl
                 return reply({ error, {} });
             if (response.status != 207)
                 return reply({ errorForStatus(response.status), {} });
-            auto members = std::make_shared<CalDavResult<QList<RemoteResource>>>();
-            readAnswer(
-                response.body.size(),
-                [members, body = response.body, list] {
-                    *members = readMembers(body, list, false);
-                },
-                [members, reply] { reply(*members); });
+            readMembersOf(response.body, list, false, reply);
         });
 }
 
@@ -544,16 +548,11 @@ void CalDavClient::multiget(
                     return reply({ error, {} });
                 if (response.status != 207)
                     return reply({ errorForStatus(response.status), {} });
-                auto members = std::make_shared<CalDavResult<QList<RemoteResource>>>();
-                readAnswer(
-                    response.body.size(),
-                    [members, body = response.body, list] {
-                        *members = readMembers(body, list, true);
-                    },
-                    [members, progress, self, reply] {
-                        if (!members->ok())
-                            return reply({ members->error, {} });
-                        progress->fetched += members->value;
+                readMembersOf(response.body, list, true,
+                    [progress, self, reply](const CalDavResult<QList<RemoteResource>> &members) {
+                        if (!members.ok())
+                            return reply({ members.error, {} });
+                        progress->fetched += members.value;
                         (*self)();
                     });
             });

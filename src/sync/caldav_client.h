@@ -174,6 +174,9 @@ private:
     // Runs `read` over an answer of `size` bytes, on a worker thread when it is long, then
     // `then` on this client's thread, unless the client is gone by then.
     void readAnswer(qsizetype size, std::function<void()> read, std::function<void()> then);
+    // The list's members that a multistatus answer names, read as readAnswer reads.
+    void readMembersOf(
+        const QByteArray &body, const QUrl &list, bool withData, Reply<QList<RemoteResource>> then);
 
     HttpTransport &m_transport;
     CalDavAccount m_account;

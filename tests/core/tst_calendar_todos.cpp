@@ -7,14 +7,6 @@
 
 namespace {
 
-QStringList idsOf(const QList<Todo> &todos)
-{
-    QStringList ids;
-    for (const Todo &todo : todos)
-        ids.append(todo.id);
-    return ids;
-}
-
 // One to-do of every kind of repeat, and a few that must show although they look finished.
 QList<Todo> everyRepeat()
 {

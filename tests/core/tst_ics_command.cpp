@@ -5,18 +5,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-QStringList idsOf(const QList<Todo> &todos)
-{
-    QStringList ids;
-    for (const Todo &todo : todos)
-        ids.append(todo.id);
-    return ids;
-}
-
-} // namespace
-
 class IcsCommandTest : public QObject
 {
     Q_OBJECT

@@ -47,14 +47,6 @@ QList<qint64> figures(const RangeStats &stats)
     return { stats.focusedSeconds, stats.completedCount, stats.createdCount };
 }
 
-QStringList idsOf(const QList<Todo> &todos)
-{
-    QStringList ids;
-    for (const Todo &todo : todos)
-        ids.append(todo.id);
-    return ids;
-}
-
 RangeState customRange(QDate start, QDate end)
 {
     return { TimeRange::custom, start, end };

@@ -57,14 +57,6 @@ void serveChanges(FakeHttpTransport &server, const Todo &a, const Todo &d)
     });
 }
 
-QStringList idsOf(const QList<Todo> &todos)
-{
-    QStringList ids;
-    for (const Todo &todo : todos)
-        ids.append(todo.id);
-    return ids;
-}
-
 } // namespace
 
 class TodoSyncRoundTest : public QObject

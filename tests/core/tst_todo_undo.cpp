@@ -11,18 +11,6 @@
 using Between = std::function<void(TodoProvider &)>;
 Q_DECLARE_METATYPE(Between)
 
-namespace {
-
-QStringList idsOf(const QList<Todo> &todos)
-{
-    QStringList ids;
-    for (const Todo &todo : todos)
-        ids.append(todo.id);
-    return ids;
-}
-
-} // namespace
-
 class TodoUndoTest : public QObject
 {
     Q_OBJECT

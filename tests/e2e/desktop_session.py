@@ -95,6 +95,13 @@ class Session:
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
                               text=True).stdout.strip()
 
+    def click_and_rest(self, x, y, rest):
+        """Clicks at (x, y) on the screen, then rests the pointer at `rest`, off the buttons so
+        that no tooltip covers what comes next, and gives the program a moment to act."""
+        self.xdotool("mousemove", str(x), str(y), "click", "1")
+        self.xdotool("mousemove", str(rest[0]), str(rest[1]))
+        time.sleep(0.8)
+
     def press_keys(self, window, *keys):
         """Sends the keys to the window and gives the program a moment to act on them."""
         self.xdotool("key", "--window", str(window), *keys)

@@ -23,9 +23,7 @@ def board():
 
 
 def click(session, x, y):
-    session.xdotool("mousemove", str(x), str(y), "click", "1")
-    session.xdotool("mousemove", str(WIDTH - 20), str(HEIGHT - 100))
-    time.sleep(0.8)
+    session.click_and_rest(x, y, (WIDTH - 20, HEIGHT - 100))
 
 
 def main():

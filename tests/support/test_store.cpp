@@ -38,3 +38,11 @@ Todo makeTodo(const QString &id, const QString &title, QDate taskDay, RepeatRule
     todo.createdAt = LocalDateTime(2025, 3, 1, 8, 30);
     return todo;
 }
+
+QStringList idsOf(const QList<Todo> &todos)
+{
+    QStringList ids;
+    for (const Todo &todo : todos)
+        ids.append(todo.id);
+    return ids;
+}

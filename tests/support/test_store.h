@@ -34,3 +34,6 @@ QByteArray testData(const QString &fileName);
 // A minimal valid to-do for tests; callers change what their case needs.
 Todo makeTodo(const QString &id, const QString &title = QStringLiteral("任务"),
     QDate taskDay = QDate(2025, 3, 7), RepeatRule rule = RepeatRule::none);
+
+// The ids of `todos`, in their order.
+QStringList idsOf(const QList<Todo> &todos);
