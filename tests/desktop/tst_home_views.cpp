@@ -45,6 +45,25 @@ private:
     std::vector<std::unique_ptr<QSignalSpy>> m_spies;
 };
 
+// A date strip 400 pixels wide on a store with an empty data folder, at `now`.
+struct StripOnAStore
+{
+    explicit StripOnAStore(const LocalDateTime &now)
+        : clock(now)
+        , store(clock, documents.folder())
+    {
+        store.loadTodos();
+        strip.setStore(&store);
+        strip.setViewWidth(400);
+        strip.componentComplete();
+    }
+
+    TempDocuments documents;
+    FakeClock clock;
+    TodoProvider store;
+    DateStripModel strip;
+};
+
 } // namespace
 
 // The home page's views listen to the finest store signal that covers what they show, so the
@@ -93,14 +112,8 @@ private Q_SLOTS:
     // cell to the left.
     void aNewDayUpdatesTheStripInPlace()
     {
-        TempDocuments documents;
-        FakeClock clock(LocalDateTime(2025, 3, 7, 23, 59, 50));
-        TodoProvider store(clock, documents.folder());
-        store.loadTodos();
-        DateStripModel strip;
-        strip.setStore(&store);
-        strip.setViewWidth(400);
-        strip.componentComplete();
+        StripOnAStore fixture(LocalDateTime(2025, 3, 7, 23, 59, 50));
+        auto &[documents, clock, store, strip] = fixture;
         QAbstractItemModelTester tester(&strip);
         QSignalSpy scrolls(&strip, &DateStripModel::scrollRequested);
         QTRY_COMPARE(scrolls.count(), 1);
@@ -126,14 +139,8 @@ private Q_SLOTS:
     // to; it moves to the other end or goes as the selection moves, without a reset.
     void aFarDayHasItsOwnCell()
     {
-        TempDocuments documents;
-        FakeClock clock(LocalDateTime(2025, 3, 7, 9, 0));
-        TodoProvider store(clock, documents.folder());
-        store.loadTodos();
-        DateStripModel strip;
-        strip.setStore(&store);
-        strip.setViewWidth(400);
-        strip.componentComplete();
+        StripOnAStore fixture(LocalDateTime(2025, 3, 7, 9, 0));
+        auto &[documents, clock, store, strip] = fixture;
         QAbstractItemModelTester tester(&strip);
         QSignalSpy scrolls(&strip, &DateStripModel::scrollRequested);
         QTRY_COMPARE(scrolls.count(), 1);
