@@ -23,7 +23,7 @@ Dialog {
     Material.background: Theme.surface
 
     contentItem: ColumnLayout {
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         Repeater {
             model: dialog.lines

@@ -10,7 +10,7 @@ Label {
     text: qsTr("内容过长，只保留了前 %1 个字符").arg(TextBounds.maxTitleLength)
     visible: field.cut
     color: Theme.fieldError
-    font.pixelSize: 12
+    font.pixelSize: Theme.fontSizeSmall
     wrapMode: Text.Wrap
     Accessible.role: Accessible.AlertMessage
 }

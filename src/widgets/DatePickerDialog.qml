@@ -37,7 +37,7 @@ Dialog {
     }
 
     ColumnLayout {
-        spacing: 4
+        spacing: Theme.spacingTiny
 
         RowLayout {
             Layout.fillWidth: true
@@ -55,7 +55,7 @@ Dialog {
                 textFormat: Text.PlainText
                 text: month.monthTitle
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeTitle
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true

@@ -48,13 +48,13 @@ Dialog {
         topPadding: 20
         leftPadding: 24
         rightPadding: 24
-        spacing: 4
+        spacing: Theme.spacingTiny
 
         Label {
             textFormat: Text.PlainText
             text: qsTr("选择日期范围")
             color: Theme.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
         }
 
         Label {
@@ -62,13 +62,13 @@ Dialog {
             textFormat: Text.PlainText
             text: selection.spanText
             color: Theme.textPrimary
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontSizeHeadline
             font.weight: Font.Medium
         }
     }
 
     ColumnLayout {
-        spacing: 4
+        spacing: Theme.spacingTiny
 
         RowLayout {
             Layout.fillWidth: true
@@ -86,7 +86,7 @@ Dialog {
                 textFormat: Text.PlainText
                 text: month.monthTitle
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeTitle
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true

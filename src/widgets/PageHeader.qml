@@ -30,7 +30,7 @@ ToolBar {
         textFormat: Text.PlainText
         text: header.title
         color: Theme.textPrimary
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontSizeHeading
         font.weight: Font.Medium
     }
 

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 32
-    radius: 16
+    radius: Theme.radiusLarge
     color: Theme.formChip
 
     Row {
@@ -25,7 +25,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: TextBounds.shown(chip.tag)
             color: Theme.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
             anchors.verticalCenter: parent.verticalCenter
         }
 

@@ -135,6 +135,36 @@ QtObject {
     readonly property real disabledOpacity: 0.38
 
     readonly property int titleBarHeight: 56
+
+    // Type sizes, smallest first: from the calendar's chip times and the captions of chips and
+    // badges, through body text and titles, to the pickers' and the focus countdown's figures.
+    readonly property int fontSizeMini: 9
+    readonly property int fontSizeTiny: 10
+    readonly property int fontSizeCaption: 11
+    readonly property int fontSizeSmall: 12
+    readonly property int fontSizeBody: 13
+    readonly property int fontSizeMedium: 14
+    readonly property int fontSizeLarge: 15
+    readonly property int fontSizeTitle: 16
+    readonly property int fontSizeTitleLarge: 17
+    readonly property int fontSizeHeading: 18
+    readonly property int fontSizeHeadline: 20
+    readonly property int fontSizeDisplaySmall: 24
+    readonly property int fontSizeDisplay: 28
+    readonly property int fontSizeTimer: 48
+
+    // Corner radii: cards and dialogs, then chips, tags and small marks.
+    readonly property int radiusLarge: 16
     readonly property int radius: 12
+    readonly property int radiusMedium: 10
+    readonly property int radiusSmall: 8
+    readonly property int radiusTiny: 6
+    readonly property int radiusMini: 4
+    readonly property int radiusHairline: 2
+
+    // Gaps between laid-out items.
     readonly property int spacing: 16
+    readonly property int spacingMedium: 12
+    readonly property int spacingSmall: 8
+    readonly property int spacingTiny: 4
 }

@@ -29,7 +29,7 @@ Dialog {
     }
 
     RowLayout {
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         TimeTumbler {
             id: hourTumbler
@@ -43,7 +43,7 @@ Dialog {
             textFormat: Text.PlainText
             text: ":"
             color: Theme.textPrimary
-            font.pixelSize: 28
+            font.pixelSize: Theme.fontSizeDisplay
             font.weight: Font.Medium
         }
 
@@ -92,7 +92,7 @@ Dialog {
             anchors.centerIn: tumbler
             width: tumbler.width
             height: tumbler.height / tumbler.visibleItemCount
-            radius: 8
+            radius: Theme.radiusSmall
             color: Theme.selectedChip
         }
 
@@ -108,7 +108,7 @@ Dialog {
                 textFormat: Text.PlainText
                 text: String(modelData).padStart(2, "0")
                 color: Theme.textPrimary
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontSizeDisplaySmall
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2)

@@ -41,7 +41,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
 
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusSmall
         color: Theme.messageBackground
 
         HoverHandler {

@@ -50,7 +50,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: cell.dayNumber
                 textFormat: Text.PlainText
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontSizeCaption
                 font.bold: cell.today
                 color: cell.today ? Theme.calendarOnToday
                      : cell.inMonth ? Theme.textPrimary
@@ -92,7 +92,7 @@ Rectangle {
             text: cell.moreText
             textFormat: Text.PlainText
             color: Theme.calendarMoreText
-            font.pixelSize: 10
+            font.pixelSize: Theme.fontSizeTiny
             lineHeight: 0.9
         }
     }

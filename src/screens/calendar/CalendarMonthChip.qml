@@ -24,7 +24,7 @@ Rectangle {
         elide: Text.ElideRight
         maximumLineCount: 1
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 10
+        font.pixelSize: Theme.fontSizeTiny
         font.strikeout: chip.done
         color: chip.done ? Theme.calendarDoneText : Theme.calendarChipText
     }

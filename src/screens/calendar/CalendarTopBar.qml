@@ -52,7 +52,7 @@ ToolBar {
             textFormat: Text.PlainText
             text: bar.calendar.title
             color: Theme.textPrimary
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizeTitle
             font.weight: Font.Medium
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -87,7 +87,7 @@ ToolBar {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("今天")
             Material.foreground: Theme.primary
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeMedium
             Accessible.name: text
             onClicked: bar.calendar.goToToday()
         }

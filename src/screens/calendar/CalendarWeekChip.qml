@@ -16,7 +16,7 @@ Rectangle {
 
     objectName: "weekChip"
     implicitHeight: content.implicitHeight + 8
-    radius: 4
+    radius: Theme.radiusMini
     color: Qt.alpha(chip.todoColor, chip.done ? Theme.calendarDoneChipOpacity
                                               : Theme.calendarWeekChipOpacity)
     Accessible.role: Accessible.Button
@@ -39,7 +39,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSizeCaption
             font.strikeout: chip.done
             color: chip.done ? Theme.calendarDoneWeekTitle : Theme.calendarChipText
         }
@@ -49,7 +49,7 @@ Rectangle {
             visible: chip.reminderText.length > 0
             text: chip.reminderText
             textFormat: Text.PlainText
-            font.pixelSize: 9
+            font.pixelSize: Theme.fontSizeMini
             color: chip.done ? Theme.calendarDoneText : Theme.calendarReminderText
         }
     }

@@ -46,7 +46,7 @@ Item {
 
         Column {
             anchors.centerIn: parent
-            spacing: 4
+            spacing: Theme.spacingTiny
 
             Text {
                 objectName: "weekdayName"
@@ -54,7 +54,7 @@ Item {
                 text: column.weekdayNames[column.index]
                 textFormat: Text.PlainText
                 color: column.weekend ? Theme.calendarWeekend : Theme.calendarWeekdayName
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
             }
 
             Rectangle {
@@ -70,7 +70,7 @@ Item {
                     text: column.dayNumber
                     textFormat: Text.PlainText
                     color: column.today ? Theme.calendarOnToday : Theme.textPrimary
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizeMedium
                     font.bold: true
                 }
             }
@@ -97,7 +97,7 @@ Item {
         width: parent.width - 1
         topMargin: 4
         bottomMargin: 4
-        spacing: 4
+        spacing: Theme.spacingTiny
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: column.chips

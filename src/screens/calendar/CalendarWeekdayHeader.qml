@@ -29,7 +29,7 @@ Item {
                 textFormat: Text.PlainText
                 text: labels[index]
                 color: weekend ? Theme.calendarWeekend : Theme.textPrimary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

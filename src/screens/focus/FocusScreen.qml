@@ -59,14 +59,14 @@ Page {
             x: Theme.spacing
             y: Theme.spacing
             width: flickable.width - 2 * Theme.spacing
-            spacing: 16
+            spacing: Theme.spacing
 
             Label {
                 objectName: "todoTitle"
                 textFormat: Text.PlainText
                 text: sessionView.todoTitle
                 color: Theme.textPrimary
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontSizeDisplaySmall
                 font.bold: true
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -90,7 +90,7 @@ Page {
 
                         width: tagText.implicitWidth + 16
                         height: 24
-                        radius: 12
+                        radius: Theme.radius
                         color: Theme.greyChip
 
                         Text {
@@ -100,7 +100,7 @@ Page {
                             textFormat: Text.PlainText
                             text: tagChip.modelData
                             color: Theme.textSecondary
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSizeSmall
                         }
                     }
                 }
@@ -116,7 +116,7 @@ Page {
 
             RowLayout {
                 visible: !sessionView.isActive
-                spacing: 4
+                spacing: Theme.spacingTiny
                 Layout.alignment: Qt.AlignHCenter
 
                 IconButton {
@@ -144,7 +144,7 @@ Page {
                     onClicked: customMinutesDialog.open()
 
                     background: Rectangle {
-                        radius: 8
+                        radius: Theme.radiusSmall
                         color: "transparent"
                         border.color: Theme.border
                         border.width: 1
@@ -154,7 +154,7 @@ Page {
                         textFormat: Text.PlainText
                         text: minutesFrame.text
                         color: Theme.textPrimary
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontSizeHeading
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -177,7 +177,7 @@ Page {
 
             Flow {
                 visible: !sessionView.isActive
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: content.width
                 Layout.preferredWidth: Math.min(implicitWidth, content.width)
@@ -212,14 +212,14 @@ Page {
 
                 Column {
                     anchors.centerIn: parent
-                    spacing: 4
+                    spacing: Theme.spacingTiny
 
                     Label {
                         objectName: "remainingLabel"
                         textFormat: Text.PlainText
                         text: sessionView.remainingText
                         color: Theme.textPrimary
-                        font.pixelSize: 48
+                        font.pixelSize: Theme.fontSizeTimer
                         font.bold: true
                         anchors.horizontalCenter: parent.horizontalCenter
                     }
@@ -236,7 +236,7 @@ Page {
             }
 
             RowLayout {
-                spacing: 16
+                spacing: Theme.spacing
                 Layout.alignment: Qt.AlignHCenter
 
                 Button {
@@ -271,7 +271,7 @@ Page {
 
                     background: Rectangle {
                         implicitHeight: 40
-                        radius: 4
+                        radius: Theme.radiusMini
                         color: "transparent"
                         border.color: Theme.border
                         border.width: 1
@@ -290,7 +290,7 @@ Page {
                 onClicked: page.openEndEarlyDialog()
 
                 contentItem: Row {
-                    spacing: 4
+                    spacing: Theme.spacingTiny
 
                     Icon {
                         name: "stop-circle"
@@ -303,7 +303,7 @@ Page {
                         textFormat: Text.PlainText
                         text: qsTr("提前结束")
                         color: Theme.danger
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeMedium
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
@@ -329,7 +329,7 @@ Page {
         onAccepted: sessionView.applyCustomMinutes(customMinutesField.text)
 
         RowLayout {
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             TextField {
                 id: customMinutesField
@@ -386,7 +386,7 @@ Page {
         Material.background: Theme.surface
 
         contentItem: ColumnLayout {
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             Label {
                 objectName: "endEarlyElapsedLine"
@@ -445,7 +445,7 @@ Page {
         Material.background: Theme.surface
 
         header: RowLayout {
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             Item {
                 width: 16
@@ -462,7 +462,7 @@ Page {
                 textFormat: Text.PlainText
                 text: qsTr("恭喜!")
                 color: Theme.textPrimary
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontSizeHeadline
                 font.weight: Font.Medium
                 Layout.topMargin: 20
                 Layout.fillWidth: true

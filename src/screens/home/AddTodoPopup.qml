@@ -58,7 +58,7 @@ Popup {
     }
 
     background: Rectangle {
-        radius: 16
+        radius: Theme.radiusLarge
         color: Theme.surface
     }
 
@@ -68,7 +68,7 @@ Popup {
         spacing: 0
 
         RowLayout {
-            spacing: 8
+            spacing: Theme.spacingSmall
             Layout.margins: 16
             Layout.bottomMargin: 8
 
@@ -81,7 +81,7 @@ Popup {
                 textFormat: Text.PlainText
                 text: qsTr("快速添加待办")
                 color: Theme.textPrimary
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizeHeading
                 font.weight: Font.Medium
                 Layout.fillWidth: true
             }
@@ -110,7 +110,7 @@ Popup {
                 id: fieldColumn
 
                 width: fields.width
-                spacing: 8
+                spacing: Theme.spacingSmall
 
                 FieldLabel {
                     text: qsTr("待办标题")
@@ -188,7 +188,7 @@ Popup {
         }
 
         RowLayout {
-            spacing: 4
+            spacing: Theme.spacingTiny
             Layout.margins: 12
 
             Button {
@@ -239,7 +239,7 @@ Popup {
     component FieldLabel: Label {
         textFormat: Text.PlainText
         color: Theme.textBody
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSizeBody
         font.weight: Font.Medium
         Layout.leftMargin: 16
         Layout.rightMargin: 16

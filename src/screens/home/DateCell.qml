@@ -50,7 +50,7 @@ Item {
         anchors.rightMargin: 4
         anchors.topMargin: 2
         anchors.bottomMargin: 6
-        radius: 12
+        radius: Theme.radius
         border.color: cell.borderColor
         border.width: cell.today ? 1.5 : 0
         gradient: Gradient {
@@ -67,7 +67,7 @@ Item {
                 textFormat: Text.PlainText
                 text: cell.weekdayText
                 color: cell.weekdayColor
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
             }
 
             Label {
@@ -75,7 +75,7 @@ Item {
                 textFormat: Text.PlainText
                 text: cell.dayNumberText
                 color: cell.numberColor
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizeHeading
                 font.weight: Font.DemiBold
             }
         }

@@ -46,7 +46,7 @@ Rectangle {
         anchors.fill: parent
         anchors.topMargin: 8
         anchors.bottomMargin: 8
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         Item {
             implicitHeight: monthHeader.implicitHeight
@@ -63,7 +63,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: days.headerText
                 color: Theme.primary
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeTitle
                 font.weight: Font.Medium
             }
 
@@ -86,7 +86,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: qsTr("今天")
                     color: Theme.primary
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.Medium
                 }
             }

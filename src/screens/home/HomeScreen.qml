@@ -53,7 +53,7 @@ Page {
             background: Rectangle {
                 implicitWidth: 40
                 implicitHeight: 40
-                radius: 10
+                radius: Theme.radiusMedium
                 color: Qt.alpha(Theme.primary, 0.1)
             }
             onClicked: dateSelector.selectToday()
@@ -89,7 +89,7 @@ Page {
                 textFormat: Text.PlainText
                 text: qsTr("Orvella")
                 color: Theme.textPrimary
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizeHeading
                 font.weight: Font.Medium
             }
         }
@@ -169,7 +169,7 @@ Page {
             anchors.margins: 12
             implicitHeight: 52
             text: qsTr("添加新待办")
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizeTitle
             Accessible.name: text
             onClicked: page.showAddTodoPopup()
 
@@ -188,7 +188,7 @@ Page {
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
-                    spacing: 8
+                    spacing: Theme.spacingSmall
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter

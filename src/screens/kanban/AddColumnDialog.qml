@@ -32,7 +32,7 @@ Dialog {
     ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 4
+        spacing: Theme.spacingTiny
 
         LimitedTextField {
             id: nameField

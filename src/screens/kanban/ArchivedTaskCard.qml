@@ -25,7 +25,7 @@ Rectangle {
     x: 16
     width: list ? list.width - 32 : 0
     implicitHeight: content.implicitHeight + 24
-    radius: 12
+    radius: Theme.radius
     color: Theme.card
     border.width: 1
     border.color: Theme.kanbanCardOutline
@@ -37,7 +37,7 @@ Rectangle {
         x: 16
         y: 12
         width: parent.width - 24
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         RowLayout {
             Layout.fillWidth: true
@@ -51,7 +51,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: card.title
                     color: Theme.textOnSurface
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -62,7 +62,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: card.description
                     color: Theme.textOnSurfaceVariant
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeBody
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -115,7 +115,7 @@ Rectangle {
         Flow {
             objectName: "archivedLabels"
             visible: card.labels.length > 0
-            spacing: 4
+            spacing: Theme.spacingTiny
             Layout.fillWidth: true
 
             Repeater {

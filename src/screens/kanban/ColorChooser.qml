@@ -14,7 +14,7 @@ ColumnLayout {
     property color noColorFill: Theme.kanbanNoColorSwatch
     property int swatchSize: 28
 
-    spacing: 8
+    spacing: Theme.spacingSmall
 
     KanbanSwatchGrid {
         objectName: "paletteSwatches"
@@ -29,12 +29,12 @@ ColumnLayout {
 
     ColumnLayout {
         visible: view.chooser.customMode
-        spacing: 4
+        spacing: Theme.spacingTiny
         Layout.fillWidth: true
 
         Rectangle {
             objectName: "hexBar"
-            radius: 8
+            radius: Theme.radiusSmall
             color: view.chooser.currentColor
             border.width: 1
             border.color: Theme.kanbanSwatchBorder

@@ -27,7 +27,7 @@ ColumnLayout {
             objectName: "sliderText"
             textFormat: Text.PlainText
             text: channel.text
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
             Layout.fillWidth: true
         }
 
@@ -36,7 +36,7 @@ ColumnLayout {
             visible: channel.valueText.length > 0
             textFormat: Text.PlainText
             text: channel.valueText
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
         }
     }
 

@@ -47,7 +47,7 @@ Dialog {
             textFormat: Text.PlainText
             text: qsTr("编辑分组")
             color: Theme.textPrimary
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeHeading
             font.weight: Font.Medium
             Layout.leftMargin: 20
             Layout.topMargin: 16
@@ -76,13 +76,13 @@ Dialog {
             id: form
 
             width: parent.width
-            spacing: 12
+            spacing: Theme.spacingMedium
 
             Label {
                 textFormat: Text.PlainText
                 text: qsTr("分组名称")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
             }
 
             LimitedTextField {
@@ -108,7 +108,7 @@ Dialog {
                     textFormat: Text.PlainText
                     text: qsTr("选择背景颜色")
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeBody
                     Layout.fillWidth: true
                 }
 
@@ -150,7 +150,7 @@ Dialog {
             Rectangle {
                 objectName: "colorPreview"
                 visible: editor.chooser.hasCurrentColor
-                radius: 8
+                radius: Theme.radiusSmall
                 color: editor.chooser.currentColor
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44

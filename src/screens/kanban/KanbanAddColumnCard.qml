@@ -10,14 +10,14 @@ ItemDelegate {
     Accessible.name: qsTr("添加分组")
 
     background: Rectangle {
-        radius: 12
+        radius: Theme.radius
         color: Qt.alpha(Theme.surface, 0.7)
         border.width: 1
         border.color: Theme.kanbanSwatchBorder
     }
 
     contentItem: ColumnLayout {
-        spacing: 4
+        spacing: Theme.spacingTiny
 
         Icon {
             name: "plus-circle-outline"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Orvella
 
 // The archive panel's list of archived cards (ArchivedTaskCard), which report their buttons
 // through it.
@@ -11,7 +12,7 @@ ListView {
 
     objectName: "archiveList"
     clip: true
-    spacing: 8
+    spacing: Theme.spacingSmall
     topMargin: 12
     bottomMargin: 12
     boundsBehavior: Flickable.StopAtBounds

@@ -65,7 +65,7 @@ KanbanSheet {
         spacing: 0
 
         RowLayout {
-            spacing: 8
+            spacing: Theme.spacingSmall
             Layout.fillWidth: true
             Layout.preferredHeight: 48
             Layout.leftMargin: 20
@@ -81,14 +81,14 @@ KanbanSheet {
                 textFormat: Text.PlainText
                 text: qsTr("已归档任务")
                 color: Theme.textPrimary
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizeHeading
                 font.weight: Font.DemiBold
             }
 
             Rectangle {
                 implicitWidth: Math.max(24, countText.implicitWidth + 12)
                 implicitHeight: 20
-                radius: 10
+                radius: Theme.radiusMedium
                 color: Theme.kanbanBadge
 
                 Label {
@@ -99,7 +99,7 @@ KanbanSheet {
                     textFormat: Text.PlainText
                     text: archive.count
                     color: Theme.primary
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.Medium
                 }
             }
@@ -119,7 +119,7 @@ KanbanSheet {
                 onClicked: panel.showClearAllDialog()
 
                 contentItem: Row {
-                    spacing: 4
+                    spacing: Theme.spacingTiny
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter

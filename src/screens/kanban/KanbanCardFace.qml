@@ -27,7 +27,7 @@ Rectangle {
     readonly property color dueColor: Theme.kanbanDueStates[dueState]
 
     implicitHeight: content.height + 24
-    radius: 12
+    radius: Theme.radius
     color: hasColor ? cardColor : Theme.card
     border.width: hovered || draggingLook ? 2 : 1
     border.color: hovered || draggingLook ? Theme.primary : Theme.kanbanCardOutline
@@ -43,7 +43,7 @@ Rectangle {
         Flow {
             objectName: "cardLabels"
             width: parent.width
-            spacing: 4
+            spacing: Theme.spacingTiny
             visible: card.labels.length > 0
 
             Repeater {
@@ -64,7 +64,7 @@ Rectangle {
             text: card.title
             color: card.titleColor
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: Font.Medium
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -79,7 +79,7 @@ Rectangle {
             text: card.description
             color: card.colorIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.7) : Theme.textOnSurfaceVariant
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

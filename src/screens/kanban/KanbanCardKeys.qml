@@ -25,7 +25,7 @@ Item {
 
     FocusRing {
         anchors.margins: 0
-        radius: 12
+        radius: Theme.radius
         shown: keys.activeFocus
     }
 }

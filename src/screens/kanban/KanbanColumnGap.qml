@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: Theme.radius
         visible: gap.hovered
         color: Theme.kanbanColumnGapHovered
         border.width: 2

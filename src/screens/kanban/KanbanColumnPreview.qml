@@ -22,13 +22,13 @@ Item {
         y: 8
         width: parent.width
         height: parent.height
-        radius: 12
+        radius: Theme.radius
         color: Theme.kanbanDragShadow
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: Theme.radius
         color: preview.hasColor ? preview.columnColor : Theme.kanbanColumnFallback
         border.width: 2
         border.color: Theme.primary
@@ -41,7 +41,7 @@ Item {
             y: 2
             width: parent.width - 4
             height: 46
-            radius: 10
+            radius: Theme.radiusMedium
             color: preview.hasColor ? Qt.alpha(preview.columnColor, 0.9) : Theme.surface
 
             Row {
@@ -60,7 +60,7 @@ Item {
                     textFormat: Text.PlainText
                     text: preview.name
                     color: preview.colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurface
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: Font.DemiBold
                 }
             }

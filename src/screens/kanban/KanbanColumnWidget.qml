@@ -41,7 +41,7 @@ Rectangle {
         menu.popup(menuButton, 0, menuButton.height)
     }
 
-    radius: 12
+    radius: Theme.radius
     color: hasColor ? columnColor : Theme.kanbanColumnFallback
 
     Rectangle {
@@ -49,7 +49,7 @@ Rectangle {
 
         width: parent.width
         height: 48
-        radius: 12
+        radius: Theme.radius
         color: column.hasColor ? Qt.alpha(column.columnColor, 0.9) : Theme.surface
 
         // Squares off the header's lower corners; only the column's top is rounded.
@@ -101,7 +101,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: column.name
                 color: column.textColor
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -111,7 +111,7 @@ Rectangle {
             Rectangle {
                 implicitWidth: Math.max(22, countLabel.implicitWidth + 12)
                 implicitHeight: 20
-                radius: 10
+                radius: Theme.radiusMedium
                 color: Theme.kanbanBadge
 
                 Text {
@@ -122,7 +122,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: column.taskCount
                     color: column.textColor
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                 }
             }
 

@@ -11,7 +11,7 @@ Rectangle {
     objectName: "dueChip"
     implicitWidth: dueRow.implicitWidth + 12
     implicitHeight: 22
-    radius: 6
+    radius: Theme.radiusTiny
     color: Qt.alpha(card.dueColor, 0.15)
 
     Row {
@@ -34,7 +34,7 @@ Rectangle {
             text: chip.card.dueText
             color: chip.card.dueColor
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.Medium
         }
     }

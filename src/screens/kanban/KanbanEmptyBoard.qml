@@ -13,7 +13,7 @@ ColumnLayout {
     signal addColumnClicked
 
     objectName: "emptyBoard"
-    spacing: 12
+    spacing: Theme.spacingMedium
 
     Icon {
         name: "trello"
@@ -28,7 +28,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: qsTr("暂无分组")
         color: block.kanban.backgroundIsDark ? Theme.kanbanOnDark : Theme.textSecondary
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontSizeTitle
         Layout.alignment: Qt.AlignHCenter
     }
 

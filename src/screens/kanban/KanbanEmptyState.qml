@@ -15,7 +15,7 @@ Item {
     Column {
         anchors.centerIn: parent
         width: parent.width - 32
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -32,7 +32,7 @@ Item {
             textFormat: Text.PlainText
             text: empty.text
             color: Theme.textSecondary
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizeTitle
         }
 
         Label {
@@ -44,7 +44,7 @@ Item {
             textFormat: Text.PlainText
             text: empty.hint
             color: Theme.textHint
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
         }
     }
 }

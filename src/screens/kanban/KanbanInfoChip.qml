@@ -11,7 +11,7 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 12
     implicitHeight: 22
-    radius: 6
+    radius: Theme.radiusTiny
     color: Theme.inputBackground
 
     Row {
@@ -34,7 +34,7 @@ Rectangle {
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.textOnSurfaceVariant
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
         }
     }
 }

@@ -21,14 +21,14 @@ AbstractButton {
     onClicked: (chip.parent as KanbanLabelChoices).toggled(chip.modelData.labelId)
 
     background: Rectangle {
-        radius: 16
+        radius: Theme.radiusLarge
         color: chip.modelData.selected ? Qt.alpha(chip.modelData.color, 0.3) : "transparent"
         border.width: 1
         border.color: chip.modelData.selected ? chip.modelData.color : Theme.outline
     }
 
     contentItem: Row {
-        spacing: 4
+        spacing: Theme.spacingTiny
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
@@ -45,7 +45,7 @@ AbstractButton {
             text: chip.text
             color: !chip.modelData.selected ? Theme.textOnSurface
                  : chip.modelData.whiteText ? Theme.kanbanOnDark : Theme.nearBlack
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
         }
     }
 

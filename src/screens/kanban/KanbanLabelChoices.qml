@@ -9,7 +9,7 @@ Flow {
 
     signal toggled(string labelId)
 
-    spacing: 8
+    spacing: Theme.spacingSmall
 
     Repeater {
         model: choices.chips

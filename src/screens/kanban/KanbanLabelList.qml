@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Orvella
 
 // The label manager's list of labels (KanbanLabelTile), which report their buttons through it.
 ListView {
@@ -10,7 +11,7 @@ ListView {
 
     objectName: "labelList"
     clip: true
-    spacing: 8
+    spacing: Theme.spacingSmall
     topMargin: 12
     bottomMargin: 12
     boundsBehavior: Flickable.StopAtBounds

@@ -62,7 +62,7 @@ KanbanSheet {
                 textFormat: Text.PlainText
                 text: qsTr("标签管理")
                 color: Theme.textPrimary
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizeHeading
                 font.weight: Font.DemiBold
                 Layout.fillWidth: true
             }
@@ -77,7 +77,7 @@ KanbanSheet {
                 onClicked: manager.showLabelDialog("")
 
                 contentItem: Row {
-                    spacing: 4
+                    spacing: Theme.spacingTiny
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter

@@ -11,7 +11,7 @@ Rectangle {
 
     implicitWidth: nameText.implicitWidth + 12
     implicitHeight: 20
-    radius: 6
+    radius: Theme.radiusTiny
     color: Qt.alpha(tag.chip.color, tag.fillAlpha)
 
     // A plain Text (the window's font) rather than a styled Label: a board shows hundreds.
@@ -23,7 +23,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: tag.chip.name
         color: tag.chip.whiteText ? Theme.kanbanOnDark : Theme.nearBlack
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontSizeCaption
         font.weight: Font.DemiBold
     }
 }

@@ -18,7 +18,7 @@ Rectangle {
     x: 16
     width: list ? list.width - 32 : 0
     height: 56
-    radius: 12
+    radius: Theme.radius
     color: Theme.card
     border.width: 1
     border.color: Theme.kanbanCardOutline
@@ -28,12 +28,12 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 8
-        spacing: 12
+        spacing: Theme.spacingMedium
 
         Rectangle {
             implicitWidth: 24
             implicitHeight: 24
-            radius: 6
+            radius: Theme.radiusTiny
             color: tile.labelColor
             border.width: 1
             border.color: Qt.alpha(Theme.outline, 0.2)
@@ -44,7 +44,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: tile.name
             color: Theme.textOnSurface
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSizeLarge
             elide: Text.ElideRight
             Layout.fillWidth: true
         }

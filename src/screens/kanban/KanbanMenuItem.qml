@@ -12,7 +12,7 @@ MenuItem {
     Accessible.name: text
 
     contentItem: Row {
-        spacing: 12
+        spacing: Theme.spacingMedium
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter

@@ -19,7 +19,7 @@ Rectangle {
 
     implicitWidth: priorityIcon.implicitWidth + 2 + priorityText.implicitWidth + 12
     implicitHeight: 22
-    radius: 6
+    radius: Theme.radiusTiny
     color: Qt.alpha(priorityColor, 0.15)
 
     Icon {
@@ -41,7 +41,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: chip.nameOf(chip.priority)
         color: chip.textColor
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSizeSmall
         font.weight: Font.Medium
     }
 }

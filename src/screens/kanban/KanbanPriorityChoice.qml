@@ -20,14 +20,14 @@ AbstractButton {
     Accessible.checked: selected
 
     background: Rectangle {
-        radius: 16
+        radius: Theme.radiusLarge
         color: chip.selected ? chip.priorityColor : Theme.inputBackground
         border.width: chip.selected ? 0 : 1
         border.color: Theme.border
     }
 
     contentItem: Row {
-        spacing: 4
+        spacing: Theme.spacingTiny
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
@@ -41,7 +41,7 @@ AbstractButton {
             textFormat: Text.PlainText
             text: chip.text
             color: chip.selected ? Theme.kanbanOnDark : Theme.textBody
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
         }
     }
 

@@ -36,7 +36,7 @@ Popup {
     onAboutToShow: sheet.sheetHeight = sheet.parent.height * sheet.openFraction
 
     background: Rectangle {
-        radius: 16
+        radius: Theme.radiusLarge
         color: Theme.surface
 
         // Squares off the lower corners; only the top is rounded.
@@ -85,7 +85,7 @@ Popup {
             anchors.centerIn: parent
             width: 40
             height: 4
-            radius: 2
+            radius: Theme.radiusHairline
             color: Theme.kanbanGrabBar
         }
     }

@@ -101,7 +101,7 @@ Dialog {
             textFormat: Text.PlainText
             text: editor.isEditing ? qsTr("编辑任务") : qsTr("添加任务")
             color: Theme.textPrimary
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeHeading
             font.weight: Font.Medium
             Layout.leftMargin: 20
             Layout.topMargin: 16
@@ -145,13 +145,13 @@ Dialog {
             id: form
 
             width: scroller.width
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             Label {
                 textFormat: Text.PlainText
                 text: qsTr("标题")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
             }
 
             LimitedTextField {
@@ -174,7 +174,7 @@ Dialog {
                 textFormat: Text.PlainText
                 text: qsTr("详细描述")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
             }
 
             TextArea {
@@ -200,12 +200,12 @@ Dialog {
                 textFormat: Text.PlainText
                 text: qsTr("优先级")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 Layout.topMargin: 4
             }
 
             Flow {
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.fillWidth: true
 
                 KanbanPriorityChoice {
@@ -241,7 +241,7 @@ Dialog {
                 textFormat: Text.PlainText
                 text: qsTr("标签")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 Layout.topMargin: 4
             }
 
@@ -268,19 +268,19 @@ Dialog {
                 textFormat: Text.PlainText
                 text: qsTr("暂无标签，请先在标签管理中添加")
                 color: Theme.textHint
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
             }
 
             Label {
                 textFormat: Text.PlainText
                 text: qsTr("截止时间")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 Layout.topMargin: 4
             }
 
             RowLayout {
-                spacing: 4
+                spacing: Theme.spacingTiny
                 Layout.fillWidth: true
 
                 AbstractButton {
@@ -295,7 +295,7 @@ Dialog {
                     onClicked: dialog.showDatePicker()
 
                     background: Rectangle {
-                        radius: 8
+                        radius: Theme.radiusSmall
                         color: "transparent"
                         border.width: 1
                         border.color: Theme.border
@@ -306,7 +306,7 @@ Dialog {
                             anchors.left: parent.left
                             anchors.leftMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 8
+                            spacing: Theme.spacingSmall
 
                             Icon {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -349,7 +349,7 @@ Dialog {
                     textFormat: Text.PlainText
                     text: qsTr("背景颜色")
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeBody
                     Layout.fillWidth: true
                 }
 
@@ -389,7 +389,7 @@ Dialog {
             Rectangle {
                 objectName: "taskColorPreview"
                 visible: editor.chooser.hasCurrentColor
-                radius: 8
+                radius: Theme.radiusSmall
                 color: editor.chooser.currentColor
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44

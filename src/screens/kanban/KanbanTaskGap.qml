@@ -12,7 +12,7 @@ Rectangle {
     property bool large
 
     implicitHeight: large ? (hovered ? 120 : 60) : (hovered ? 40 : 4)
-    radius: 8
+    radius: Theme.radiusSmall
     color: hovered ? Theme.kanbanTaskGapHovered : "transparent"
     border.width: hovered ? 2 : 0
     border.color: Theme.primary
@@ -22,7 +22,7 @@ Rectangle {
 
         delegate: Column {
             anchors.centerIn: parent
-            spacing: 4
+            spacing: Theme.spacingTiny
 
             Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -39,7 +39,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: qsTr("拖拽任务到此处")
                 color: Theme.primary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
             }
         }
     }

@@ -62,12 +62,12 @@ ToolBar {
     RowLayout {
         anchors.centerIn: parent
         visible: !bar.filterShown
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         Rectangle {
             implicitWidth: 28
             implicitHeight: 28
-            radius: 8
+            radius: Theme.radiusSmall
             color: Theme.kanbanBadge
 
             Icon {
@@ -83,7 +83,7 @@ ToolBar {
             textFormat: Text.PlainText
             text: qsTr("看板")
             color: Theme.textPrimary
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeHeading
             font.weight: Font.Medium
         }
     }

@@ -53,13 +53,13 @@ Dialog {
             id: form
 
             width: parent.width
-            spacing: 12
+            spacing: Theme.spacingMedium
 
             Label {
                 textFormat: Text.PlainText
                 text: qsTr("标签名称")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
             }
 
             LimitedTextField {
@@ -86,7 +86,7 @@ Dialog {
                     textFormat: Text.PlainText
                     text: qsTr("选择颜色")
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeBody
                     Layout.fillWidth: true
                 }
 
@@ -132,12 +132,12 @@ Dialog {
 
             ColumnLayout {
                 visible: editor.chooser.customMode
-                spacing: 4
+                spacing: Theme.spacingTiny
                 Layout.fillWidth: true
 
                 Rectangle {
                     objectName: "labelHexBar"
-                    radius: 8
+                    radius: Theme.radiusSmall
                     color: editor.chooser.currentColor
                     border.width: 1
                     border.color: Theme.kanbanSwatchBorder

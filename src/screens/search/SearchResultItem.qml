@@ -35,7 +35,7 @@ FocusScope {
         textFormat: Text.PlainText
         text: item.dayHeading
         color: Theme.textSecondary
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSizeBody
         font.bold: true
     }
 
@@ -78,18 +78,18 @@ FocusScope {
             spacing: 10
 
             Rectangle {
-                radius: 2
+                radius: Theme.radiusHairline
                 color: item.color
                 Layout.preferredWidth: 4
                 Layout.fillHeight: true
             }
 
             ColumnLayout {
-                spacing: 4
+                spacing: Theme.spacingTiny
                 Layout.fillWidth: true
 
                 RowLayout {
-                    spacing: 8
+                    spacing: Theme.spacingSmall
                     Layout.fillWidth: true
 
                     Label {
@@ -97,7 +97,7 @@ FocusScope {
                         textFormat: Text.PlainText
                         text: item.title
                         color: Theme.textPrimary
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: Font.Medium
                         elide: Text.ElideRight
                         Layout.fillWidth: true
@@ -106,7 +106,7 @@ FocusScope {
                     Rectangle {
                         objectName: "resultRule"
                         visible: item.repeatRule > 0
-                        radius: 10
+                        radius: Theme.radiusMedium
                         color: Qt.alpha(Theme.primary, 0.1)
                         implicitWidth: rule.implicitWidth + 16
                         implicitHeight: 20
@@ -129,7 +129,7 @@ FocusScope {
                                 textFormat: Text.PlainText
                                 text: item.ruleNames[item.repeatRule]
                                 color: Theme.primary
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontSizeCaption
                             }
                         }
                     }
@@ -140,7 +140,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     text: item.notes
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeBody
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
@@ -167,7 +167,7 @@ FocusScope {
                         textFormat: Text.PlainText
                         text: item.tagsText
                         color: Theme.textSecondary
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSizeSmall
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }

@@ -36,7 +36,7 @@ Page {
             anchors.fill: parent
             anchors.leftMargin: 4
             anchors.rightMargin: 12
-            spacing: 4
+            spacing: Theme.spacingTiny
 
             IconButton {
                 objectName: "backButton"
@@ -106,7 +106,7 @@ Page {
         anchors.centerIn: parent
         width: parent.width - 48
         visible: found.count === 0
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         Icon {
             name: "magnify"
@@ -120,7 +120,7 @@ Page {
             textFormat: Text.PlainText
             text: found.hasQuery ? qsTr("没有找到相关待办") : qsTr("按标题、备注或标签搜索所有待办")
             color: Theme.textSecondary
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSizeLarge
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Layout.fillWidth: true

@@ -12,7 +12,7 @@ RowLayout {
     property string subtitle
     default property alias trailing: trailingSlot.data
 
-    spacing: 16
+    spacing: Theme.spacing
 
     Icon {
         name: row.iconName
@@ -28,7 +28,7 @@ RowLayout {
             textFormat: Text.PlainText
             text: row.title
             color: Theme.textPrimary
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: Font.Medium
             Layout.fillWidth: true
         }
@@ -38,7 +38,7 @@ RowLayout {
             textFormat: Text.PlainText
             text: row.subtitle
             color: Theme.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

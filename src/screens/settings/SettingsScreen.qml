@@ -32,13 +32,13 @@ Page {
             x: 16
             y: 16
             width: parent.width - 32
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             Label {
                 textFormat: Text.PlainText
                 text: qsTr("常规设置")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
             }
 
@@ -107,7 +107,7 @@ Page {
                 textFormat: Text.PlainText
                 text: qsTr("同步")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
                 Layout.topMargin: 16
             }
@@ -121,7 +121,7 @@ Page {
                 textFormat: Text.PlainText
                 text: qsTr("键盘快捷键")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
                 Layout.topMargin: 16
             }
@@ -158,7 +158,7 @@ Page {
                 textFormat: Text.PlainText
                 text: qsTr("关于")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
                 Layout.topMargin: 16
             }
@@ -185,7 +185,7 @@ Page {
                 textFormat: Text.PlainText
                 text: qsTr("数据")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
                 Layout.topMargin: 16
             }

@@ -24,7 +24,7 @@ Item {
         textFormat: Text.PlainText
         text: row.action
         color: Theme.textPrimary
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizeMedium
         wrapMode: Text.Wrap
     }
 
@@ -36,7 +36,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         implicitWidth: keyText.implicitWidth + 16
         implicitHeight: keyText.implicitHeight + 8
-        radius: 6
+        radius: Theme.radiusTiny
         color: Theme.inputBackground
         border.color: Theme.border
 
@@ -47,7 +47,7 @@ Item {
             textFormat: Text.PlainText
             text: row.keys
             color: Theme.textBody
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
             font.family: "monospace"
         }
     }

@@ -34,7 +34,7 @@ SettingsCard {
     }
 
     ColumnLayout {
-        spacing: 8
+        spacing: Theme.spacingSmall
         Layout.fillWidth: true
         Layout.leftMargin: 52
         Layout.rightMargin: 12
@@ -89,7 +89,7 @@ SettingsCard {
 
         RowLayout {
             visible: SyncSettingsView.signedIn
-            spacing: 8
+            spacing: Theme.spacingSmall
             Layout.fillWidth: true
 
             ComboBox {
@@ -140,7 +140,7 @@ SettingsCard {
         }
 
         RowLayout {
-            spacing: 12
+            spacing: Theme.spacingMedium
             Layout.fillWidth: true
 
             Button {

@@ -9,7 +9,7 @@ Row {
     property color iconColor: Theme.primary
     property string text
 
-    spacing: 8
+    spacing: Theme.spacingSmall
 
     Icon {
         anchors.verticalCenter: parent.verticalCenter
@@ -24,7 +24,7 @@ Row {
         textFormat: Text.PlainText
         text: heading.text
         color: Theme.textPrimary
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontSizeTitle
         font.bold: true
     }
 }

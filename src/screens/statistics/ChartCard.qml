@@ -27,7 +27,7 @@ StatisticsCard {
         tooltipColor: Theme.chartTooltip
         tooltipTextColor: Theme.chartTooltipText
         font.family: Theme.fontFamily
-        font.pixelSize: 10
+        font.pixelSize: Theme.fontSizeTiny
         Accessible.role: Accessible.Chart
         Accessible.name: card.title
     }

@@ -34,7 +34,7 @@ Column {
         textFormat: Text.PlainText
         text: qsTr("趋势分析")
         color: Theme.textPrimary
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontSizeTitle
         font.bold: true
     }
 
@@ -91,7 +91,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: badgeText.implicitWidth + 16
             height: 24
-            radius: 12
+            radius: Theme.radius
             color: Qt.alpha(Theme.statsGreen, 0.1)
 
             Text {
@@ -102,7 +102,7 @@ Column {
                 textFormat: Text.PlainText
                 text: completedModel.countText
                 color: Theme.statsGreen
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
             }
         }

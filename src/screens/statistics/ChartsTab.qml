@@ -48,7 +48,7 @@ ListView {
                 textFormat: Text.PlainText
                 text: qsTr("暂无已完成任务")
                 color: Theme.textHint
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeMedium
             }
         }
     }

@@ -25,7 +25,7 @@ CardSlice {
         x: Theme.spacing
         width: entry.width - 2 * Theme.spacing
         height: content.implicitHeight + 24
-        radius: 8
+        radius: Theme.radiusSmall
         color: Theme.statsEntryBackground
 
         Column {
@@ -43,7 +43,7 @@ CardSlice {
                 Rectangle {
                     width: 4
                     height: parent.height
-                    radius: 2
+                    radius: Theme.radiusHairline
                     color: entry.todoColor
                 }
 
@@ -60,7 +60,7 @@ CardSlice {
                         text: entry.title
                         elide: Text.ElideRight
                         color: Theme.textPrimary
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeMedium
                         font.weight: Font.Medium
                     }
 
@@ -74,7 +74,7 @@ CardSlice {
                         wrapMode: Text.WrapAnywhere
                         color: Theme.textHint
                         font.family: "monospace"
-                        font.pixelSize: 10
+                        font.pixelSize: Theme.fontSizeTiny
                     }
                 }
 
@@ -90,7 +90,7 @@ CardSlice {
             }
 
             Row {
-                spacing: 8
+                spacing: Theme.spacingSmall
 
                 TaskStatChip {
                     iconName: "timer"
@@ -134,7 +134,7 @@ CardSlice {
                             textFormat: Text.PlainText
                             text: tagChip.modelData
                             color: Theme.primary
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.fontSizeCaption
                         }
                     }
                 }

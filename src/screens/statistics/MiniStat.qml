@@ -25,7 +25,7 @@ Column {
         textFormat: Text.PlainText
         text: stat.value
         color: Theme.textPrimary
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizeMedium
         font.bold: true
     }
 
@@ -34,6 +34,6 @@ Column {
         textFormat: Text.PlainText
         text: stat.label
         color: Theme.textSecondary
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontSizeCaption
     }
 }

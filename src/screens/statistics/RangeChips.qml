@@ -10,7 +10,7 @@ Flow {
 
     signal customRangeRequested
 
-    spacing: 8
+    spacing: Theme.spacingSmall
 
     SelectableChip {
         objectName: "weekChip"
@@ -51,7 +51,7 @@ Flow {
         onClicked: chips.customRangeRequested()
 
         background: Rectangle {
-            radius: 16
+            radius: Theme.radiusLarge
             // Unselected, the same fill as the other three chips.
             color: customChip.selected ? Qt.alpha(Theme.primary, 0.1) : Theme.inputBackground
             border.width: customChip.selected ? 0 : 1
@@ -59,7 +59,7 @@ Flow {
         }
 
         contentItem: Row {
-            spacing: 4
+            spacing: Theme.spacingTiny
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -74,7 +74,7 @@ Flow {
                 textFormat: Text.PlainText
                 text: customChip.text
                 color: customChip.selected ? Theme.primary : Theme.textBody
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeBody
             }
         }
     }

@@ -32,7 +32,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: badge.text
             color: Theme.statsBlue
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.bold: true
         }
     }

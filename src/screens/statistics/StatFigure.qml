@@ -11,7 +11,7 @@ Column {
     property string value
     property string label
 
-    spacing: 4
+    spacing: Theme.spacingTiny
     Accessible.role: Accessible.StaticText
     Accessible.name: label + " " + value
 
@@ -19,7 +19,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 40
         height: 40
-        radius: 10
+        radius: Theme.radiusMedium
         color: Qt.alpha(figure.color, 0.1)
 
         Icon {
@@ -35,7 +35,7 @@ Column {
         textFormat: Text.PlainText
         text: figure.value
         color: Theme.textPrimary
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontSizeHeading
         font.bold: true
     }
 
@@ -44,6 +44,6 @@ Column {
         textFormat: Text.PlainText
         text: figure.label
         color: Theme.textSecondary
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSizeSmall
     }
 }

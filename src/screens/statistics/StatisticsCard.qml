@@ -19,6 +19,6 @@ Rectangle {
         x: Theme.spacing
         y: Theme.spacing
         width: card.width - 2 * Theme.spacing
-        spacing: 12
+        spacing: Theme.spacingMedium
     }
 }

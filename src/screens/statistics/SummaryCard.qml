@@ -30,10 +30,10 @@ Rectangle {
         x: Theme.spacing
         y: Theme.spacing
         width: card.width - 2 * Theme.spacing
-        spacing: 12
+        spacing: Theme.spacingMedium
 
         Row {
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -48,7 +48,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: card.rangeTitle
                 color: Theme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontSizeLarge
                 font.bold: true
             }
         }

@@ -26,7 +26,7 @@ Item {
         x: Theme.spacing
         width: entry.width - 2 * Theme.spacing
         height: content.implicitHeight + 20
-        radius: 8
+        radius: Theme.radiusSmall
         color: Qt.alpha(entry.done ? Theme.statsGreen : Theme.statsGrey, 0.03)
         border.color: entry.done ? Qt.alpha(Theme.statsGreen, 0.2) : Qt.alpha(Theme.statsGrey, 0.15)
 
@@ -36,7 +36,7 @@ Item {
             x: 10
             y: 10
             width: frame.width - 20
-            spacing: 4
+            spacing: Theme.spacingTiny
 
             Item {
                 width: parent.width
@@ -47,7 +47,7 @@ Item {
 
                     width: 4
                     height: parent.height
-                    radius: 2
+                    radius: Theme.radiusHairline
                     color: entry.todoColor
                 }
 
@@ -74,7 +74,7 @@ Item {
                     elide: Text.ElideRight
                     color: entry.struck ? Theme.statsGrey : Theme.textPrimary
                     font.strikeout: entry.struck
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizeMedium
                 }
 
                 RepeatBadge {
@@ -96,12 +96,12 @@ Item {
                 elide: Text.ElideRight
                 color: Theme.textHint
                 font.family: "monospace"
-                font.pixelSize: 10
+                font.pixelSize: Theme.fontSizeTiny
             }
 
             Row {
                 x: 12
-                spacing: 4
+                spacing: Theme.spacingTiny
 
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -115,7 +115,7 @@ Item {
                     textFormat: Text.PlainText
                     text: entry.focusText
                     color: Theme.statsOrange
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                 }
 
                 Item {
@@ -139,7 +139,7 @@ Item {
                     textFormat: Text.PlainText
                     text: entry.completionText
                     color: Theme.statsGreen
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                 }
             }
         }

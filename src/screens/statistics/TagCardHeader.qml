@@ -42,7 +42,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             height: 40
-            radius: 10
+            radius: Theme.radiusMedium
             color: Qt.alpha(header.isTag ? Theme.statsBlue : Theme.statsGrey, 0.1)
 
             Icon {
@@ -69,7 +69,7 @@ Column {
                 text: header.isTag ? header.tag : qsTr("未分类")
                 elide: Text.ElideRight
                 color: Theme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontSizeLarge
                 font.bold: true
             }
 
@@ -80,7 +80,7 @@ Column {
                 text: header.summaryText
                 elide: Text.ElideRight
                 color: Theme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
             }
         }
 
@@ -99,12 +99,12 @@ Column {
         x: Theme.spacing
         width: header.width - 2 * Theme.spacing
         visible: header.isTag && header.expanded
-        spacing: 12
+        spacing: Theme.spacingMedium
         bottomPadding: 4
 
         Row {
             width: parent.width
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             Text {
                 id: progressLabel
@@ -113,7 +113,7 @@ Column {
                 textFormat: Text.PlainText
                 text: qsTr("完成进度:")
                 color: Theme.textBody
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
             }
 
             Rectangle {
@@ -121,14 +121,14 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - progressLabel.width - progressText.width - 2 * parent.spacing
                 height: 8
-                radius: 4
+                radius: Theme.radiusMini
                 color: Theme.statsProgressTrack
 
                 Rectangle {
                     objectName: "progressFill"
                     width: parent.width * header.progress
                     height: parent.height
-                    radius: 4
+                    radius: Theme.radiusMini
                     color: Theme.statsGreen
                 }
             }
@@ -141,7 +141,7 @@ Column {
                 textFormat: Text.PlainText
                 text: header.progressText
                 color: Theme.textBody
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
             }
         }

@@ -32,7 +32,7 @@ Item {
                 textFormat: Text.PlainText
                 text: qsTr("按标签分类")
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeTitle
                 font.bold: true
             }
         }
@@ -58,6 +58,6 @@ Item {
         textFormat: Text.PlainText
         text: qsTr("暂无任务数据")
         color: Theme.textHint
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizeMedium
     }
 }

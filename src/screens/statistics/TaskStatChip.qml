@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 8
-    radius: 8
+    radius: Theme.radiusSmall
     color: Qt.alpha(chip.tint, 0.1)
     Accessible.role: Accessible.StaticText
     Accessible.name: label + " " + value
@@ -36,7 +36,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: chip.value
                 color: Theme.textPrimary
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
             }
 
@@ -44,7 +44,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: chip.label
                 color: Theme.textSecondary
-                font.pixelSize: 10
+                font.pixelSize: Theme.fontSizeTiny
             }
         }
     }

@@ -33,7 +33,7 @@ Dialog {
     }
 
     contentItem: ColumnLayout {
-        spacing: 12
+        spacing: Theme.spacingMedium
 
         Rectangle {
             objectName: "mixedColorCircle"
@@ -52,7 +52,7 @@ Dialog {
             text: mixer.hexText
             font.family: "monospace"
             font.bold: true
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeHeading
             color: Theme.textPrimary
             Layout.alignment: Qt.AlignHCenter
         }
@@ -85,11 +85,11 @@ Dialog {
             textFormat: Text.PlainText
             text: qsTr("快速选择")
             color: Theme.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
         }
 
         Flow {
-            spacing: 8
+            spacing: Theme.spacingSmall
             Layout.fillWidth: true
 
             Repeater {
@@ -139,13 +139,13 @@ Dialog {
 
         signal slid(real position)
 
-        spacing: 8
+        spacing: Theme.spacingSmall
         Layout.fillWidth: true
 
         Rectangle {
             width: 24
             height: 24
-            radius: 12
+            radius: Theme.radius
             color: row.tint
 
             Text {

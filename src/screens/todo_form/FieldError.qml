@@ -7,6 +7,6 @@ Label {
     textFormat: Text.PlainText
     visible: text.length > 0
     color: Theme.fieldError
-    font.pixelSize: 12
+    font.pixelSize: Theme.fontSizeSmall
     Accessible.role: Accessible.AlertMessage
 }

@@ -6,6 +6,6 @@ import Orvella
 Label {
     textFormat: Text.PlainText
     color: Theme.textPrimary
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontSizeMedium
     font.weight: Font.Medium
 }

@@ -20,12 +20,12 @@ ItemDelegate {
     Accessible.name: caption + " " + value
 
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusSmall
         color: row.down ? Theme.border : Theme.inputBackground
     }
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         ColumnLayout {
             spacing: 2
@@ -35,7 +35,7 @@ ItemDelegate {
                 textFormat: Text.PlainText
                 text: row.caption
                 color: Theme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
                 Layout.fillWidth: true
             }
 
@@ -44,7 +44,7 @@ ItemDelegate {
                 textFormat: Text.PlainText
                 text: row.value
                 color: Theme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontSizeLarge
                 Layout.fillWidth: true
             }
         }

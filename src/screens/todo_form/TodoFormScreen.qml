@@ -100,7 +100,7 @@ Page {
             x: Theme.spacing
             y: Theme.spacing
             width: flickable.width - 2 * Theme.spacing
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             FormCaption {
                 text: qsTr("标题")
@@ -159,7 +159,7 @@ Page {
             }
 
             Flow {
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.fillWidth: true
 
                 Repeater {
@@ -208,12 +208,12 @@ Page {
                 text: qsTr("已有标签:")
                 visible: form.suggestions.shown
                 color: Theme.textSecondary
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
             }
 
             Flow {
                 visible: form.suggestions.shown
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.fillWidth: true
 
                 Repeater {
@@ -230,7 +230,7 @@ Page {
             }
 
             RowLayout {
-                spacing: 8
+                spacing: Theme.spacingSmall
 
                 FormCaption {
                     text: qsTr("颜色")
@@ -240,7 +240,7 @@ Page {
                     objectName: "currentColorDot"
                     width: 16
                     height: 16
-                    radius: 8
+                    radius: Theme.radiusSmall
                     color: form.color
                 }
             }
@@ -339,7 +339,7 @@ Page {
 
             Flow {
                 visible: form.showsWeekdays
-                spacing: 8
+                spacing: Theme.spacingSmall
                 Layout.fillWidth: true
 
                 Repeater {
@@ -381,7 +381,7 @@ Page {
 
             RowLayout {
                 visible: form.showsYearDay
-                spacing: 12
+                spacing: Theme.spacingMedium
                 Layout.fillWidth: true
 
                 ColumnLayout {

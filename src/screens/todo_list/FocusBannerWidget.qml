@@ -50,7 +50,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: banner.stateText
             color: "white"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeMedium
             font.bold: true
             Layout.fillWidth: true
         }
@@ -65,7 +65,7 @@ Rectangle {
                 id: pillRow
 
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: Theme.spacingTiny
 
                 Icon {
                     name: "timer-sand-empty"
@@ -80,7 +80,7 @@ Rectangle {
                     text: view.remainingText
                     color: "white"
                     font.family: "monospace"
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeBody
                     font.bold: true
                 }
             }
@@ -91,7 +91,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: view.elapsedText
             color: Qt.rgba(1, 1, 1, 0.9)
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
         }
     }
 }

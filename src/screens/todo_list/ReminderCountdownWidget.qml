@@ -25,7 +25,7 @@ RowLayout {
     }
 
     objectName: "reminderLine"
-    spacing: 4
+    spacing: Theme.spacingTiny
 
     ReminderLineView {
         id: view
@@ -47,7 +47,7 @@ RowLayout {
         textFormat: Text.PlainText
         text: view.text
         color: line.tint
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSizeSmall
         // Only a running countdown is bold; the time of another day and a passed reminder
         // are plain.
         font.bold: view.state !== ReminderLine.NotDueToday && view.state !== ReminderLine.Passed

@@ -47,7 +47,7 @@ Drawer {
                 textFormat: Text.PlainText
                 text: qsTr("设置提醒时间")
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeTitle
                 font.weight: Font.Medium
                 Layout.margins: 16
                 Layout.topMargin: 4
@@ -109,7 +109,7 @@ Drawer {
         Accessible.name: text
 
         contentItem: RowLayout {
-            spacing: 16
+            spacing: Theme.spacing
 
             Icon {
                 name: choice.iconName
@@ -120,7 +120,7 @@ Drawer {
                 textFormat: Text.PlainText
                 text: choice.text
                 color: Theme.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontSizeLarge
                 Layout.fillWidth: true
             }
         }

@@ -173,7 +173,7 @@ Item {
             }
 
             RowLayout {
-                spacing: 4
+                spacing: Theme.spacingTiny
                 Layout.fillWidth: true
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
@@ -205,7 +205,7 @@ Item {
                         textFormat: Text.PlainText
                         text: card.title
                         color: card.done ? Theme.textHint : Theme.textPrimary
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: Font.Medium
                         font.strikeout: card.done
                         wrapMode: Text.Wrap
@@ -218,14 +218,14 @@ Item {
                         textFormat: Text.PlainText
                         text: card.notes
                         color: Theme.textSecondary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSizeBody
                         wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
 
                     RowLayout {
                         visible: card.countdownText.length > 0
-                        spacing: 4
+                        spacing: Theme.spacingTiny
 
                         Icon {
                             name: "calendar"
@@ -238,7 +238,7 @@ Item {
                             textFormat: Text.PlainText
                             text: card.countdownText
                             color: card.countdownColor
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSizeSmall
                             font.bold: true
                         }
                     }
@@ -301,13 +301,13 @@ Item {
                         textFormat: Text.PlainText
                         text: modelData
                         color: card.color
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.fontSizeCaption
                         leftPadding: 8
                         rightPadding: 8
                         topPadding: 2
                         bottomPadding: 2
                         background: Rectangle {
-                            radius: 6
+                            radius: Theme.radiusTiny
                             color: Qt.alpha(card.color, 0.1)
                         }
                     }

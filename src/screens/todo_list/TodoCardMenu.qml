@@ -53,7 +53,7 @@ Menu {
         property string text
         property color textColor
 
-        spacing: 12
+        spacing: Theme.spacingMedium
 
         Icon {
             name: menuRow.iconName

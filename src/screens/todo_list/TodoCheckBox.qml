@@ -30,7 +30,7 @@ T.CheckBox {
         y: (box.height - height) / 2
         width: 18
         height: 18
-        radius: 2
+        radius: Theme.radiusHairline
         color: box.checked ? box.tint : "transparent"
         border.width: box.checked ? 0 : 2
         border.color: Theme.textSecondary

@@ -35,7 +35,7 @@ Item {
         anchors.fill: parent
         visible: count > 0
         model: TodoProvider.dayTodos
-        spacing: 12
+        spacing: Theme.spacingMedium
         topMargin: 12
         bottomMargin: 12
         leftMargin: 16
@@ -65,7 +65,7 @@ Item {
         objectName: "emptyState"
         anchors.centerIn: parent
         visible: list.count === 0
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         Icon {
             name: "check-circle-outline"
@@ -79,7 +79,7 @@ Item {
             textFormat: Text.PlainText
             text: qsTr("今天没有待办事项")
             color: Theme.textSecondary
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontSizeTitleLarge
             font.weight: Font.Medium
             Layout.alignment: Qt.AlignHCenter
         }
@@ -89,7 +89,7 @@ Item {
             textFormat: Text.PlainText
             text: qsTr("点击下方按钮添加新任务")
             color: Theme.textHint
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeBody
             Layout.alignment: Qt.AlignHCenter
         }
     }
