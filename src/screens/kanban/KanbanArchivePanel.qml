@@ -10,7 +10,7 @@ import Orvella
 KanbanSheet {
     id: panel
 
-    required property KanbanDeletion deletion
+    required property KanbanBoardUndo boardUndo
 
     signal message(string text)
 
@@ -37,13 +37,13 @@ KanbanSheet {
 
     function showDeleteDialog(taskId) {
         panel.confirm("deleteArchivedDialog", qsTr("永久删除"), archive.deleteQuestion(taskId),
-                      qsTr("删除"), () => panel.deletion.deleteArchivedTask(taskId))
+                      qsTr("删除"), () => panel.boardUndo.deleteArchivedTask(taskId))
     }
 
     function showClearAllDialog() {
         panel.confirm("clearArchiveDialog", qsTr("清空归档"),
                       qsTr("确定要永久删除所有已归档的任务吗？此操作无法撤销。"), qsTr("清空"),
-                      () => panel.deletion.clearArchive())
+                      () => panel.boardUndo.clearArchive())
     }
 
     objectName: "archivePanel"

@@ -9,7 +9,7 @@ import Orvella
 KanbanSheet {
     id: manager
 
-    required property KanbanDeletion deletion
+    required property KanbanBoardUndo boardUndo
 
     signal message(string text)
 
@@ -31,7 +31,7 @@ KanbanSheet {
             "confirmColor": Theme.error
         }) as ConfirmDialog
         dialog.closed.connect(dialog.destroy)
-        dialog.confirmed.connect(() => manager.deletion.deleteLabel(labelId))
+        dialog.confirmed.connect(() => manager.boardUndo.deleteLabel(labelId))
         dialog.open()
     }
 

@@ -10,9 +10,6 @@ import Orvella
 Page {
     id: page
 
-    // The task whose archive Ctrl+Z or the message's "撤销" takes back; empty when they take
-    // back the latest deletion.
-    property string undoTaskId
     property UndoMessage message
     property KanbanTaskDialog taskDialogInstance
 
@@ -57,7 +54,7 @@ Page {
     function taskDialog() {
         if (!page.taskDialogInstance) {
             page.taskDialogInstance = Qt.createComponent("KanbanTaskDialog.qml")
-                                          .createObject(page, { "deletion": deletion })
+                                          .createObject(page, { "boardUndo": boardUndo })
                                       as KanbanTaskDialog
             page.taskDialogInstance.blankTitle.connect(
                         () => page.showMessage(qsTr("请输入任务标题")))
@@ -79,7 +76,7 @@ Page {
 
     function showLabelManager() {
         const manager = openFromFile("KanbanLabelManager.qml",
-                                     { "kanban": kanbanPage, "deletion": deletion })
+                                     { "kanban": kanbanPage, "boardUndo": boardUndo })
                         as KanbanLabelManager
         manager.message.connect((text) => page.showMessage(text))
         manager.open()
@@ -87,7 +84,7 @@ Page {
 
     function showArchivePanel() {
         const panel = openFromFile("KanbanArchivePanel.qml",
-                                   { "kanban": kanbanPage, "deletion": deletion })
+                                   { "kanban": kanbanPage, "boardUndo": boardUndo })
                       as KanbanArchivePanel
         panel.message.connect((text) => page.showMessage(text))
         panel.open()
@@ -102,7 +99,7 @@ Page {
             "confirmText": qsTr("删除"),
             "confirmColor": Theme.error
         }) as ConfirmDialog
-        dialog.confirmed.connect(() => deletion.deleteColumn(columnId))
+        dialog.confirmed.connect(() => boardUndo.deleteColumn(columnId))
         dialog.open()
     }
 
@@ -111,33 +108,11 @@ Page {
     function messageBox() {
         if (!page.message) {
             page.message = Qt.createComponent("../../widgets/UndoMessage.qml").createObject(page, {
-                "canUndo": Qt.binding(() => page.undoTaskId.length > 0 || deletion.canUndo)
+                "canUndo": Qt.binding(() => boardUndo.canUndo)
             }) as UndoMessage
-            page.message.undoRequested.connect(page.undo)
+            page.message.undoRequested.connect(boardUndo.undo)
         }
         return page.message
-    }
-
-    function undo() {
-        if (page.undoTaskId.length > 0)
-            kanbanPage.undoArchive(page.undoTaskId)
-        else
-            deletion.undo()
-        page.undoTaskId = ""
-    }
-
-    function archiveTask(taskId) {
-        const text = kanbanPage.archiveTask(taskId)
-        if (text.length === 0)
-            return
-        deletion.forget()
-        page.undoTaskId = taskId
-        page.messageBox().offer(text)
-    }
-
-    function offerUndoDeletion() {
-        page.undoTaskId = ""
-        page.messageBox().offer(deletion.message)
     }
 
     function showMessage(text) {
@@ -207,11 +182,11 @@ Page {
         store: KanbanProvider
     }
 
-    KanbanDeletion {
-        id: deletion
+    KanbanBoardUndo {
+        id: boardUndo
 
         store: KanbanProvider
-        onDeleted: page.offerUndoDeletion()
+        onOffered: page.messageBox().offer(boardUndo.message)
     }
 
     KanbanColumnModel {
@@ -269,7 +244,7 @@ Page {
         onCopyTaskClicked: (columnId, taskId) => page.showCopyTaskDialog(columnId, taskId)
         onEditClicked: (columnId) => page.showEditColumnDialog(columnId)
         onDeleteClicked: (columnId) => page.showDeleteConfirmDialog(columnId)
-        onArchiveRequested: (taskId) => page.archiveTask(taskId)
+        onArchiveRequested: (taskId) => boardUndo.archiveTask(taskId)
     }
 
     // Previews of dragged columns and cards, above the whole board.

@@ -10,7 +10,7 @@ import Orvella
 Dialog {
     id: dialog
 
-    required property KanbanDeletion deletion
+    required property KanbanBoardUndo boardUndo
 
     signal blankTitle
 
@@ -55,7 +55,7 @@ Dialog {
                           }) as ConfirmDialog
         confirm.closed.connect(confirm.destroy)
         confirm.confirmed.connect(() => {
-            dialog.deletion.deleteTask(editor.taskId)
+            dialog.boardUndo.deleteTask(editor.taskId)
             dialog.close()
         })
         confirm.open()

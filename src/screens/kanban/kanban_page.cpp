@@ -132,29 +132,6 @@ QString KanbanPage::deleteQuestion(const QString &columnId) const
         board_actions::tasksRemovedWithColumn(*m_store->board(), columnId));
 }
 
-QString KanbanPage::archiveTask(const QString &taskId)
-{
-    if (!m_store || !m_store->board())
-        return {};
-    for (const KanbanTask &task : m_store->board()->tasks) {
-        if (task.id == taskId) {
-            const QString title = task.title;
-            m_store->archiveTask(taskId);
-            return kanban_texts::archivedMessage(title);
-        }
-    }
-    return {};
-}
-
-void KanbanPage::undoArchive(const QString &taskId)
-{
-    if (!m_store || !m_store->board())
-        return;
-    if (const std::optional<KanbanTask> restored
-        = board_actions::undoArchive(*m_store->board(), taskId))
-        m_store->updateTask(*restored);
-}
-
 double KanbanPage::edgeScroll(double pointer, double viewLength, double position,
     double minPosition, double maxPosition) const
 {

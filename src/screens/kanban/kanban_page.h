@@ -10,8 +10,8 @@ class ColorChooserModel;
 class KanbanProvider;
 
 // The board page's own state and steps: the board's background, the background picker, and
-// what a drop, an archive with its undo and adding a column ask of the store, with the question
-// before a column is deleted.
+// what a drop and adding a column ask of the store, with the question before a column is
+// deleted.
 class KanbanPage : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -52,10 +52,6 @@ public:
     Q_INVOKABLE bool taskDropMoves(
         const QString &taskId, const QString &targetColumnId, int gap) const;
     Q_INVOKABLE QString deleteQuestion(const QString &columnId) const;
-    // Archives the task and returns the message that offers its undo; empty when the task
-    // is gone.
-    Q_INVOKABLE QString archiveTask(const QString &taskId);
-    Q_INVOKABLE void undoArchive(const QString &taskId);
     // Where a view scrolls to in one step of a drag that hangs near one of its ends.
     Q_INVOKABLE double edgeScroll(double pointer, double viewLength, double position,
         double minPosition, double maxPosition) const;

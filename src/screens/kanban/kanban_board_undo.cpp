@@ -1,7 +1,11 @@
-#include "kanban_deletion.h"
+#include "kanban_board_undo.h"
 
 #include "providers/kanban_provider.h"
+#include "rules/board_actions.h"
 #include "rules/kanban_texts.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,12 +16,12 @@ QString deletedTaskMessage(const KanbanRemoval &removal)
 
 } // namespace
 
-KanbanDeletion::KanbanDeletion(QObject *parent)
+KanbanBoardUndo::KanbanBoardUndo(QObject *parent)
     : QObject(parent)
 {
 }
 
-void KanbanDeletion::setStore(KanbanProvider *store)
+void KanbanBoardUndo::setStore(KanbanProvider *store)
 {
     if (store == m_store)
         return;
@@ -26,7 +30,7 @@ void KanbanDeletion::setStore(KanbanProvider *store)
     Q_EMIT storeChanged();
 }
 
-void KanbanDeletion::take(const std::function<KanbanRemoval(const KanbanBoard &)> &removalOf,
+void KanbanBoardUndo::take(const std::function<KanbanRemoval(const KanbanBoard &)> &removalOf,
     const std::function<QString(const KanbanRemoval &)> &messageOf,
     const std::function<void()> &remove)
 {
@@ -36,25 +40,47 @@ void KanbanDeletion::take(const std::function<KanbanRemoval(const KanbanBoard &)
     remove();
     if (removal.isEmpty())
         return;
-    m_message = messageOf(removal);
+    m_archivedTaskId.clear();
     m_removal = std::move(removal);
-    Q_EMIT pendingChanged();
-    Q_EMIT deleted();
+    offer(messageOf(m_removal));
 }
 
-void KanbanDeletion::deleteTask(const QString &taskId)
+void KanbanBoardUndo::offer(const QString &message)
+{
+    m_message = message;
+    Q_EMIT pendingChanged();
+    Q_EMIT offered();
+}
+
+void KanbanBoardUndo::archiveTask(const QString &taskId)
+{
+    if (!m_store || !m_store->board())
+        return;
+    const QList<KanbanTask> &tasks = m_store->board()->tasks;
+    const auto task = std::find_if(tasks.cbegin(), tasks.cend(),
+        [&taskId](const KanbanTask &t) { return t.id == taskId && !t.isArchived; });
+    if (task == tasks.cend())
+        return;
+    const QString title = task->title;
+    m_store->archiveTask(taskId);
+    m_removal = {};
+    m_archivedTaskId = taskId;
+    offer(kanban_texts::archivedMessage(title));
+}
+
+void KanbanBoardUndo::deleteTask(const QString &taskId)
 {
     take([&](const KanbanBoard &board) { return kanban_removal::ofTask(board, taskId); },
         deletedTaskMessage, [&] { m_store->deleteTask(taskId); });
 }
 
-void KanbanDeletion::deleteArchivedTask(const QString &taskId)
+void KanbanBoardUndo::deleteArchivedTask(const QString &taskId)
 {
     take([&](const KanbanBoard &board) { return kanban_removal::ofArchivedTask(board, taskId); },
         deletedTaskMessage, [&] { m_store->deleteArchivedTask(taskId); });
 }
 
-void KanbanDeletion::deleteColumn(const QString &columnId)
+void KanbanBoardUndo::deleteColumn(const QString &columnId)
 {
     take([&](const KanbanBoard &board) { return kanban_removal::ofColumn(board, columnId); },
         [](const KanbanRemoval &removal) {
@@ -63,7 +89,7 @@ void KanbanDeletion::deleteColumn(const QString &columnId)
         [&] { m_store->deleteColumn(columnId); });
 }
 
-void KanbanDeletion::deleteLabel(const QString &labelId)
+void KanbanBoardUndo::deleteLabel(const QString &labelId)
 {
     take([&](const KanbanBoard &board) { return kanban_removal::ofLabel(board, labelId); },
         [](const KanbanRemoval &removal) {
@@ -72,27 +98,36 @@ void KanbanDeletion::deleteLabel(const QString &labelId)
         [&] { m_store->deleteLabel(labelId); });
 }
 
-void KanbanDeletion::clearArchive()
+void KanbanBoardUndo::clearArchive()
 {
     take([](const KanbanBoard &board) { return kanban_removal::ofArchive(board); },
         [](const KanbanRemoval &) { return kanban_texts::archiveClearedMessage(); },
         [&] { m_store->clearAllArchivedTasks(); });
 }
 
-void KanbanDeletion::undo()
+void KanbanBoardUndo::undo()
 {
-    if (!m_store || m_removal.isEmpty())
+    if (!m_store || !canUndo())
         return;
     const KanbanRemoval removal = std::move(m_removal);
+    const QString archivedTaskId = m_archivedTaskId;
     forget();
+    if (!archivedTaskId.isEmpty()) {
+        if (m_store->board())
+            if (const std::optional<KanbanTask> restored
+                = board_actions::undoArchive(*m_store->board(), archivedTaskId))
+                m_store->updateTask(*restored);
+        return;
+    }
     m_store->restore(removal);
 }
 
-void KanbanDeletion::forget()
+void KanbanBoardUndo::forget()
 {
-    if (m_removal.isEmpty() && m_message.isEmpty())
+    if (!canUndo() && m_message.isEmpty())
         return;
     m_removal = {};
+    m_archivedTaskId.clear();
     m_message.clear();
     Q_EMIT pendingChanged();
 }

@@ -10,29 +10,31 @@
 
 class KanbanProvider;
 
-// Deletes from the board so that the latest deletion can be undone, also after its message:
-// it notes what the store is about to remove, keeps it until undo() puts it back or forget()
-// lets it go, and holds the message that says what went. The page owns it, so the undo
-// outlives the dialog or panel that deleted.
-class KanbanDeletion : public QObject
+// The board's one undoable action, the latest archive or deletion, and the message that says
+// what it did. A deletion notes what the store is about to remove and keeps it until undo()
+// puts it back or forget() lets it go; an archive keeps the task's id until undo() takes the
+// task out of the archive. Each new action replaces the one before. The page owns it, so the
+// undo outlives the dialog or panel that acted, and its message.
+class KanbanBoardUndo : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(KanbanProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY pendingChanged)
-    // What the latest deletion took, e.g. "已删除「{title}」"; empty with nothing to undo.
+    // What the latest action did, e.g. "已删除「{title}」"; empty with nothing to undo.
     Q_PROPERTY(QString message READ message NOTIFY pendingChanged)
 
 public:
-    explicit KanbanDeletion(QObject *parent = nullptr);
+    explicit KanbanBoardUndo(QObject *parent = nullptr);
 
     KanbanProvider *store() const { return m_store; }
     void setStore(KanbanProvider *store);
-    bool canUndo() const { return !m_removal.isEmpty(); }
+    bool canUndo() const { return !m_removal.isEmpty() || !m_archivedTaskId.isEmpty(); }
     QString message() const { return m_message; }
 
-    // Each asks the store to delete; one that removed something becomes the latest deletion
-    // and announces deleted().
+    // Each asks the store to archive or delete; one that changed the board becomes the latest
+    // action and announces offered().
+    Q_INVOKABLE void archiveTask(const QString &taskId);
     Q_INVOKABLE void deleteTask(const QString &taskId);
     Q_INVOKABLE void deleteArchivedTask(const QString &taskId);
     // The column with every task of it, archived ones included.
@@ -45,7 +47,7 @@ public:
 Q_SIGNALS:
     void storeChanged();
     void pendingChanged();
-    void deleted();
+    void offered();
 
 private:
     // Notes what `removal` says the store will take, then lets `remove` take it.
@@ -54,6 +56,10 @@ private:
         const std::function<void()> &remove);
 
     KanbanProvider *m_store = nullptr;
+    // Replaces the latest action with one that `message` tells of.
+    void offer(const QString &message);
+
     KanbanRemoval m_removal;
+    QString m_archivedTaskId;
     QString m_message;
 };
