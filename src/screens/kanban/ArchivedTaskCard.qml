@@ -19,7 +19,7 @@ Rectangle {
     required property string archivedText
     required property var labels
 
-    readonly property KanbanArchiveList list: ListView.view as KanbanArchiveList
+    readonly property KanbanSheetList list: ListView.view as KanbanSheetList
 
     objectName: "archivedCard" + index
     x: 16
@@ -75,7 +75,7 @@ Rectangle {
                 iconName: "archive-arrow-up"
                 iconColor: Theme.primary
                 tip: qsTr("恢复")
-                onClicked: card.list.restoreRequested(card.taskId)
+                onClicked: card.list.actionRequested(card.taskId)
             }
 
             IconButton {

@@ -152,13 +152,14 @@ KanbanSheet {
             Layout.preferredHeight: 1
         }
 
-        KanbanArchiveList {
+        KanbanSheetList {
+            objectName: "archiveList"
             visible: archive.count > 0
             model: archive
             Layout.fillWidth: true
             Layout.fillHeight: true
             delegate: ArchivedTaskCard {}
-            onRestoreRequested: (taskId) => panel.restore(taskId)
+            onActionRequested: (taskId) => panel.restore(taskId)
             onDeleteRequested: (taskId) => panel.showDeleteDialog(taskId)
         }
 

@@ -103,13 +103,14 @@ KanbanSheet {
             Layout.preferredHeight: 1
         }
 
-        KanbanLabelList {
+        KanbanSheetList {
+            objectName: "labelList"
             visible: labels.count > 0
             model: labels
             Layout.fillWidth: true
             Layout.fillHeight: true
             delegate: KanbanLabelTile {}
-            onEditRequested: (labelId) => manager.showLabelDialog(labelId)
+            onActionRequested: (labelId) => manager.showLabelDialog(labelId)
             onDeleteRequested: (labelId) => manager.showDeleteConfirm(labelId)
         }
 

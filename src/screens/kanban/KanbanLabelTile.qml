@@ -12,7 +12,7 @@ Rectangle {
     required property string name
     required property color labelColor
 
-    readonly property KanbanLabelList list: ListView.view as KanbanLabelList
+    readonly property KanbanSheetList list: ListView.view as KanbanSheetList
 
     objectName: "labelTile" + index
     x: 16
@@ -54,7 +54,7 @@ Rectangle {
             iconName: "pencil"
             iconColor: Theme.primary
             tip: qsTr("编辑")
-            onClicked: tile.list.editRequested(tile.labelId)
+            onClicked: tile.list.actionRequested(tile.labelId)
         }
 
         IconButton {

@@ -2,15 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Orvella
 
-// The archive panel's list of archived cards (ArchivedTaskCard), which report their buttons
-// through it.
+// The list in the archive panel and in the label manager: its entries (ArchivedTaskCard,
+// KanbanLabelTile) report their two buttons through it, restore or edit, and delete.
 ListView {
     id: list
 
-    signal restoreRequested(string taskId)
-    signal deleteRequested(string taskId)
+    signal actionRequested(string itemId)
+    signal deleteRequested(string itemId)
 
-    objectName: "archiveList"
     clip: true
     spacing: Theme.spacingSmall
     topMargin: 12
