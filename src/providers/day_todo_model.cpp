@@ -8,9 +8,8 @@
 #include "platform/clock.h"
 #include "todo_provider.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <utility>
 
 // The store builds this model while it is still being constructed, before its focus session
 // exists; no session runs at that point, which the defaults of the focus members say.
@@ -29,11 +28,14 @@ DayTodoModel::DayTodoModel(TodoProvider &store, QObject *parent)
     // whether its session is active restyles cards, and only those two.
     connect(&m_store, &TodoProvider::focusSessionChanged, this, &DayTodoModel::followFocus);
     m_storeIndexes = m_store.filteredIndexes();
+    QList<Todo> rows;
+    rows.reserve(m_storeIndexes.size());
     for (const qsizetype index : std::as_const(m_storeIndexes))
-        m_rows.append(m_store.todos().at(index));
+        rows.append(m_store.todos().at(index));
     m_revision = m_store.todosRevision();
     m_day = m_store.selectedDay();
     m_today = m_store.clock().today();
+    m_rows.sync(*this, std::move(rows));
 }
 
 int DayTodoModel::rowCount(const QModelIndex &parent) const
@@ -123,44 +125,6 @@ int DayTodoModel::rowOf(const QString &todoId) const
     return -1;
 }
 
-bool DayTodoModel::moveToIds(const QList<Todo> &rows)
-{
-    QSet<QString> newIds;
-    for (const Todo &todo : rows)
-        newIds.insert(todo.id);
-    QSet<QString> oldIds;
-    for (const Todo &todo : std::as_const(m_rows))
-        oldIds.insert(todo.id);
-
-    qsizetype next = 0;
-    for (const Todo &todo : std::as_const(m_rows)) {
-        if (!newIds.contains(todo.id))
-            continue;
-        while (next < rows.size() && !oldIds.contains(rows.at(next).id))
-            ++next;
-        if (next == rows.size() || rows.at(next).id != todo.id)
-            return false;
-        ++next;
-    }
-
-    for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
-        if (newIds.contains(m_rows.at(i).id))
-            continue;
-        beginRemoveRows({}, int(i), int(i));
-        m_rows.removeAt(i);
-        endRemoveRows();
-    }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (oldIds.contains(rows.at(i).id))
-            continue;
-        beginInsertRows({}, int(i), int(i));
-        m_rows.insert(i, rows.at(i));
-        endInsertRows();
-    }
-    // Only a file holding one id twice can leave the counts apart.
-    return m_rows.size() == rows.size();
-}
-
 void DayTodoModel::emitRowChanged(qsizetype row)
 {
     const QModelIndex changedRow = index(int(row));
@@ -203,27 +167,20 @@ bool DayTodoModel::followReplaced(qsizetype index)
     const bool shows = isTodoOnDate(todo, m_day);
     m_revision = m_store.todosRevision();
     if (listed && shows) {
-        if (m_rows.at(row) != todo) {
-            m_rows[row] = todo;
-            emitRowChanged(row);
-        }
+        m_rows.update(*this, row, todo);
     } else if (listed) {
-        beginRemoveRows({}, int(row), int(row));
-        m_rows.removeAt(row);
         m_storeIndexes.removeAt(row);
-        endRemoveRows();
+        m_rows.remove(*this, row, 1);
     } else if (shows) {
-        beginInsertRows({}, int(row), int(row));
-        m_rows.insert(row, todo);
         m_storeIndexes.insert(row, index);
-        endInsertRows();
+        m_rows.insert(*this, row, { todo });
     }
     return true;
 }
 
-// Another day shows other to-dos, so its rows are replaced whole. On the same day, added and
-// removed to-dos become inserted and removed rows and changed ones are updated in place, so
-// the list keeps its scroll position and the cards of the other to-dos.
+// Another day shows other to-dos, so its rows are replaced whole. On the same day, added,
+// removed and reordered to-dos become inserted, removed and moved rows and changed ones are
+// updated in place, so the list keeps its scroll position and the cards of the other to-dos.
 void DayTodoModel::refresh()
 {
     QList<qsizetype> storeIndexes = m_store.filteredIndexes();
@@ -237,31 +194,19 @@ void DayTodoModel::refresh()
     const QDate today = m_store.clock().today();
     const QString focusingTodoId = m_store.focusingTodoId();
     const bool focusActive = m_store.isFocusActive();
-    if (day != m_day || !moveToIds(rows)) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        m_day = day;
-        m_today = today;
-        m_focusingTodoId = focusingTodoId;
-        m_focusActive = focusActive;
-        endResetModel();
-        return;
-    }
     // The countdown lines count from today, so a new day restyles every card.
     const bool allChanged = today != m_today;
     const bool focusChanged = focusingTodoId != m_focusingTodoId || focusActive != m_focusActive;
-    const QString previousFocusingTodoId = m_focusingTodoId;
-    m_today = today;
-    m_focusingTodoId = focusingTodoId;
+    const QString previousFocusingTodoId = std::exchange(m_focusingTodoId, focusingTodoId);
     m_focusActive = focusActive;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const bool recordChanged = rows.at(i) != m_rows.at(i);
-        if (recordChanged)
-            m_rows[i] = rows.at(i);
-        const QString &id = m_rows.at(i).id;
-        const bool lookChanged
-            = focusChanged && (id == focusingTodoId || id == previousFocusingTodoId);
-        if (recordChanged || lookChanged || allChanged)
-            emitRowChanged(i);
+    m_today = today;
+    if (day != m_day) {
+        m_day = day;
+        return m_rows.reset(*this, std::move(rows));
     }
+    m_rows.sync(*this, std::move(rows), [&](const Todo &shown, const Todo &next) {
+        const bool restyled = allChanged
+            || (focusChanged && (next.id == focusingTodoId || next.id == previousFocusingTodoId));
+        return !restyled && shown == next;
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/keyed_rows.h"
 #include "models/todo.h"
 
 #include <QAbstractListModel>
@@ -47,13 +48,16 @@ private:
     // Follows one replaced to-do; false when the rows do not follow the list before the change.
     bool followReplaced(qsizetype index);
     void followFocus();
-    // Removes and inserts rows so that the ids follow `rows`; false when the to-dos kept
-    // changed their order, which only a reset can show.
-    bool moveToIds(const QList<Todo> &rows);
     void emitRowChanged(qsizetype row);
 
+    struct TodoKey
+    {
+        const QString &operator()(const Todo &todo) const { return todo.id; }
+    };
+    friend class KeyedRows<Todo, TodoKey>;
+
     TodoProvider &m_store;
-    QList<Todo> m_rows;
+    KeyedRows<Todo, TodoKey> m_rows;
     // The position of each row's to-do in the store's list, and the list's revision they follow.
     QList<qsizetype> m_storeIndexes;
     quint64 m_revision = 0;

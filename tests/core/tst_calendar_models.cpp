@@ -180,6 +180,27 @@ private Q_SLOTS:
         QCOMPARE(friday.data(friday.index(1), CalendarDayChips::DoneRole).toBool(), true);
     }
 
+    // A to-do that changes places in the list moves its chip; the other chips stay put.
+    void reorderedTodosMoveTheirChips()
+    {
+        CalendarWeekColumns columns;
+        QList<Todo> todos = busyFriday();
+        showWeek(columns, QDate(2025, 3, 3), todos);
+        CalendarDayChips &friday = *columns.chipsAt(4);
+        const QPersistentModelIndex first = friday.index(0);
+        const QPersistentModelIndex last = friday.index(5);
+        Watched watched(&friday);
+        QSignalSpy moved(&friday, &QAbstractItemModel::rowsMoved);
+
+        todos.move(0, 3);
+        showWeek(columns, QDate(2025, 3, 3), todos);
+        QCOMPARE(chipIds(friday), (QStringList { "t2", "t3", "t4", "t1", "t5", "daily" }));
+        QCOMPARE(watched.structural(), 0);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(first.row(), 3);
+        QCOMPARE(last.row(), 5);
+    }
+
     void weekendColumnsAreSaturdayAndSunday()
     {
         CalendarWeekColumns columns;

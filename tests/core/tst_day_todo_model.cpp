@@ -1,6 +1,7 @@
 #include "test_store.h"
 
 #include "models/deadline_countdown.h"
+#include "models/todo_files.h"
 #include "providers/day_todo_model.h"
 
 #include <QAbstractItemModelTester>
@@ -135,6 +136,29 @@ private Q_SLOTS:
         day.store.setSelectedDate(QDate(2025, 3, 8));
         QCOMPARE(day.resets.count(), 1);
         QCOMPARE(day.model.rowCount(), 1);
+    }
+
+    // A file read again with the to-dos in another order moves their rows; the cards of the
+    // others stay where they are.
+    void reorderedTodosMoveTheirRows()
+    {
+        Day day;
+        const QPersistentModelIndex first = day.model.index(0);
+        const QPersistentModelIndex second = day.model.index(1);
+        QList<Todo> todos = day.store.todos();
+        todos.move(0, 2);
+        day.store.waitForWrites();
+        day.documents.write(QStringLiteral("todos.json"), todo_files::encodeTodos(todos));
+        QSignalSpy moved { &day.model, &QAbstractItemModel::rowsMoved };
+        day.clearSpies();
+
+        day.store.loadTodos();
+        QCOMPARE(day.idAt(0), QStringLiteral("b"));
+        QCOMPARE(day.idAt(2), QStringLiteral("a"));
+        QCOMPARE(day.resets.count() + day.removed.count() + day.inserted.count(), 0);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(first.row(), 2);
+        QCOMPARE(second.row(), 0);
     }
 
     void cardRolesComeFromTheRecord()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/keyed_rows.h"
 #include "rules/task_rows.h"
-#include "widgets/keyed_rows.h"
 
 #include <QAbstractListModel>
 #include <QColor>

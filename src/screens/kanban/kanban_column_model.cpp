@@ -6,7 +6,6 @@
 #include "providers/kanban_provider.h"
 #include "rules/board_rows.h"
 #include "rules/kanban_colors.h"
-#include "rules/row_sync.h"
 
 #include <QColor>
 #include <QSet>
@@ -89,14 +88,14 @@ void KanbanColumnModel::setFilter(const QString &filter)
         return;
     m_filter = filter;
     m_foldedFilter = todo_search::foldedQuery(filter);
-    for (const Row &row : std::as_const(m_rows))
+    for (const Row &row : m_rows.list())
         row.tasks->setFilter(m_foldedFilter);
     Q_EMIT filterChanged();
 }
 
 KanbanTaskModel *KanbanColumnModel::tasksOf(const QString &columnId) const
 {
-    for (const Row &row : m_rows) {
+    for (const Row &row : m_rows.list()) {
         if (row.column.id == columnId)
             return row.tasks;
     }
@@ -114,60 +113,34 @@ void KanbanColumnModel::sync()
     const task_rows::LabelsById labels = task_rows::labelsById(m_store->labels());
     const QDate today = m_store->today();
 
-    QStringList current;
-    current.reserve(m_rows.size());
-    for (const Row &row : std::as_const(m_rows))
-        current.append(row.column.id);
-    QStringList target;
-    target.reserve(columns.size());
-    for (const KanbanColumn &column : columns)
-        target.append(column.id);
+    // A column that stays keeps its task model, so its cards keep their delegates.
+    const QList<Row> before = m_rows.list();
+    QHash<QString, KanbanTaskModel *> taskModels;
+    for (const Row &row : before)
+        taskModels.insert(row.column.id, row.tasks);
+    QList<Row> rows;
+    rows.reserve(columns.size());
+    QSet<const KanbanTaskModel *> kept;
+    for (const KanbanColumn &column : columns) {
+        KanbanTaskModel *columnTasks = taskModels.take(column.id);
+        if (!columnTasks) {
+            columnTasks = new KanbanTaskModel(column.id, this);
+            columnTasks->setFilter(m_foldedFilter);
+        }
+        columnTasks->sync(tasks.value(column.id), labels, today);
+        kept.insert(columnTasks);
+        rows.append({ column, columnTasks->count(), columnTasks });
+    }
 
-    const qsizetype countBefore = m_rows.size();
-    // A column added here already holds its tasks; the pass below need not read them again.
-    QSet<const KanbanTaskModel *> filledHere;
-    for (const row_sync::Step &step : row_sync::steps(current, target)) {
-        switch (step.kind) {
-        case row_sync::Step::Kind::remove: {
-            beginRemoveRows({}, int(step.from), int(step.from));
-            // A delegate may still hold the task model while it goes.
-            KanbanTaskModel *removed = m_rows.takeAt(step.from).tasks;
-            endRemoveRows();
-            removed->deleteLater();
-            break;
-        }
-        case row_sync::Step::Kind::insert: {
-            const KanbanColumn &column = columns.at(step.to);
-            Row row { column, 0, new KanbanTaskModel(column.id, this) };
-            row.tasks->setFilter(m_foldedFilter);
-            row.tasks->sync(tasks.value(column.id), labels, today);
-            row.taskCount = row.tasks->count();
-            filledHere.insert(row.tasks);
-            beginInsertRows({}, int(step.to), int(step.to));
-            m_rows.insert(step.to, row);
-            endInsertRows();
-            break;
-        }
-        case row_sync::Step::Kind::move:
-            beginMoveRows({}, int(step.from), int(step.from), {},
-                int(step.to > step.from ? step.to + 1 : step.to));
-            m_rows.move(step.from, step.to);
-            endMoveRows();
-            break;
-        }
+    m_rows.sync(*this, std::move(rows), [](const Row &shown, const Row &next) {
+        return board_rows::sameShownColumn(shown.column, next.column)
+            && shown.taskCount == next.taskCount;
+    });
+    // A delegate may still hold the task model of a column that went.
+    for (const Row &row : before) {
+        if (!kept.contains(row.tasks))
+            row.tasks->deleteLater();
     }
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        Row &row = m_rows[i];
-        if (!filledHere.contains(row.tasks))
-            row.tasks->sync(tasks.value(row.column.id), labels, today);
-        const KanbanColumn &column = columns.at(i);
-        const bool shownChanged = !board_rows::sameShownColumn(row.column, column)
-            || row.taskCount != row.tasks->count();
-        row.column = column;
-        row.taskCount = row.tasks->count();
-        if (shownChanged)
-            Q_EMIT dataChanged(index(int(i)), index(int(i)));
-    }
-    if (m_rows.size() != countBefore)
+    if (m_rows.size() != before.size())
         Q_EMIT countChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/kanban.h"
+#include "models/keyed_rows.h"
 
 #include <QAbstractListModel>
 #include <QQmlParserStatus>
@@ -65,12 +66,17 @@ private:
         int taskCount = 0;
         KanbanTaskModel *tasks = nullptr;
     };
+    struct ColumnKey
+    {
+        const QString &operator()(const Row &row) const { return row.column.id; }
+    };
+    friend class KeyedRows<Row, ColumnKey>;
 
     void sync();
 
     KanbanProvider *m_store = nullptr;
     bool m_complete = false;
-    QList<Row> m_rows;
+    KeyedRows<Row, ColumnKey> m_rows;
     QString m_filter;
     QString m_foldedFilter;
 };

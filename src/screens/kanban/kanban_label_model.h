@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/kanban.h"
-#include "widgets/keyed_rows.h"
+#include "models/keyed_rows.h"
 
 #include <QAbstractListModel>
 #include <QQmlParserStatus>

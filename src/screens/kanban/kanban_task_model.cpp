@@ -3,7 +3,6 @@
 #include "models/shown_text.h"
 #include "rules/card_filter.h"
 #include "rules/kanban_colors.h"
-#include "rules/row_sync.h"
 
 #include <QColor>
 
@@ -85,52 +84,8 @@ void KanbanTaskModel::sync(
     rows.reserve(tasks.size());
     for (const KanbanTask &task : tasks)
         rows.append(task_rows::taskRow(task, labels, today));
-    // A new column's first fill, as when the board opens, is one insertion.
-    if (m_rows.isEmpty()) {
-        if (rows.isEmpty())
-            return;
-        beginInsertRows({}, 0, int(rows.size() - 1));
-        m_rows = std::move(rows);
-        endInsertRows();
-        Q_EMIT countChanged();
-        return;
-    }
-    QStringList current;
-    current.reserve(m_rows.size());
-    for (const task_rows::TaskRow &row : std::as_const(m_rows))
-        current.append(row.task.id);
-    QStringList target;
-    target.reserve(tasks.size());
-    for (const KanbanTask &task : tasks)
-        target.append(task.id);
-
     const qsizetype countBefore = m_rows.size();
-    for (const row_sync::Step &step : row_sync::steps(current, target)) {
-        switch (step.kind) {
-        case row_sync::Step::Kind::remove:
-            beginRemoveRows({}, int(step.from), int(step.from));
-            m_rows.removeAt(step.from);
-            endRemoveRows();
-            break;
-        case row_sync::Step::Kind::insert:
-            beginInsertRows({}, int(step.to), int(step.to));
-            m_rows.insert(step.to, rows.at(step.to));
-            endInsertRows();
-            break;
-        case row_sync::Step::Kind::move:
-            beginMoveRows({}, int(step.from), int(step.from), {},
-                int(step.to > step.from ? step.to + 1 : step.to));
-            m_rows.move(step.from, step.to);
-            endMoveRows();
-            break;
-        }
-    }
-    for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        const bool shownChanged = !task_rows::sameShownRow(m_rows.at(row), rows.at(row));
-        m_rows[row] = rows.at(row);
-        if (shownChanged)
-            Q_EMIT dataChanged(index(int(row)), index(int(row)));
-    }
+    m_rows.sync(*this, std::move(rows), task_rows::sameShownRow);
     if (m_rows.size() != countBefore)
         Q_EMIT countChanged();
 }

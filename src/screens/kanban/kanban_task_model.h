@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/keyed_rows.h"
 #include "rules/task_rows.h"
 
 #include <QAbstractListModel>
@@ -56,7 +57,13 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    struct TaskKey
+    {
+        const QString &operator()(const task_rows::TaskRow &row) const { return row.task.id; }
+    };
+    friend class KeyedRows<task_rows::TaskRow, TaskKey>;
+
     QString m_columnId;
-    QList<task_rows::TaskRow> m_rows;
+    KeyedRows<task_rows::TaskRow, TaskKey> m_rows;
     QString m_filter;
 };

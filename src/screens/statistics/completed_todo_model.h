@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/keyed_rows.h"
 #include "models/todo.h"
-#include "widgets/keyed_rows.h"
 
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>

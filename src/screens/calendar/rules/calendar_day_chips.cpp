@@ -4,8 +4,6 @@
 #include "models/argb_color.h"
 #include "models/shown_text.h"
 
-#include <QSet>
-
 CalendarDayChips::CalendarDayChips(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -64,72 +62,5 @@ void CalendarDayChips::show(QDate day, const QList<Todo> &todos, const QList<qsi
             .reminderText
             = todo.reminderTime ? calendar::reminderTimeText(*todo.reminderTime) : QString() });
     }
-    if (!moveToIds(chips)) {
-        beginResetModel();
-        m_chips = std::move(chips);
-        endResetModel();
-        return;
-    }
-    for (qsizetype row = 0; row < chips.size(); ++row) {
-        if (chips.at(row) == m_chips.at(row))
-            continue;
-        m_chips[row] = chips.at(row);
-        const QModelIndex changed = index(int(row));
-        Q_EMIT dataChanged(changed, changed);
-    }
-}
-
-bool CalendarDayChips::moveToIds(const QList<Chip> &chips)
-{
-    QSet<QString> newIds;
-    for (const Chip &chip : chips)
-        newIds.insert(chip.todoId);
-    QSet<QString> oldIds;
-    for (const Chip &chip : std::as_const(m_chips))
-        oldIds.insert(chip.todoId);
-    if (newIds.size() != chips.size() || oldIds.size() != m_chips.size())
-        return false; // an id twice cannot be followed
-
-    // The ids that stay must keep their order.
-    qsizetype next = 0;
-    for (const Chip &chip : std::as_const(m_chips)) {
-        if (!newIds.contains(chip.todoId))
-            continue;
-        while (next < chips.size() && !oldIds.contains(chips.at(next).todoId))
-            ++next;
-        if (next == chips.size() || chips.at(next).todoId != chip.todoId)
-            return false;
-        ++next;
-    }
-
-    // Runs of rows go and come in one signal each.
-    for (qsizetype last = m_chips.size() - 1; last >= 0;) {
-        if (newIds.contains(m_chips.at(last).todoId)) {
-            --last;
-            continue;
-        }
-        qsizetype first = last;
-        while (first > 0 && !newIds.contains(m_chips.at(first - 1).todoId))
-            --first;
-        beginRemoveRows({}, int(first), int(last));
-        m_chips.remove(first, last - first + 1);
-        endRemoveRows();
-        last = first - 1;
-    }
-    for (qsizetype first = 0; first < chips.size();) {
-        if (oldIds.contains(chips.at(first).todoId)) {
-            ++first;
-            continue;
-        }
-        qsizetype last = first;
-        while (last + 1 < chips.size() && !oldIds.contains(chips.at(last + 1).todoId))
-            ++last;
-        beginInsertRows({}, int(first), int(last));
-        m_chips.insert(first, last - first + 1, Chip {});
-        for (qsizetype row = first; row <= last; ++row)
-            m_chips[row] = chips.at(row);
-        endInsertRows();
-        first = last + 1;
-    }
-    return true;
+    m_chips.sync(*this, std::move(chips));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "models/keyed_rows.h"
 #include "models/todo.h"
 
 #include <QAbstractListModel>
 #include <QDate>
 
 // The chips of one week-view column: every to-do of its day. Rows follow the to-dos by id, so
-// paging or a store change inserts, removes and updates rows in place and the chips of the
-// to-dos that stay keep their delegates.
+// paging or a store change inserts, removes, moves and updates rows in place and the chips of
+// the to-dos that stay keep their delegates.
 class CalendarDayChips : public QAbstractListModel
 {
     Q_OBJECT
@@ -42,9 +43,11 @@ public:
     void show(QDate day, const QList<Todo> &todos, const QList<qsizetype> &positions);
 
 private:
-    // Removes and inserts rows so that the ids follow `chips`; false when the ids that stay
-    // changed their order, which only a reset can show.
-    bool moveToIds(const QList<Chip> &chips);
+    struct ChipKey
+    {
+        const QString &operator()(const Chip &chip) const { return chip.todoId; }
+    };
+    friend class KeyedRows<Chip, ChipKey>;
 
-    QList<Chip> m_chips;
+    KeyedRows<Chip, ChipKey> m_chips;
 };
