@@ -97,7 +97,7 @@ void BM_MoveTaskBetweenColumns(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_MoveTaskBetweenColumns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveTaskBetweenColumns)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 
