@@ -44,6 +44,12 @@ struct TenYearsFixture
 
     bool ready() const { return window && stack && !todos->todos().isEmpty(); }
     bool waitForFrame() { return app.waitForFrame(); }
+    // A frame even when nothing on screen changed.
+    bool drawFrame()
+    {
+        window->update();
+        return waitForFrame();
+    }
 
     // From asking for the page to the frame that shows it, nothing when none came; the page
     // stays open.
@@ -64,9 +70,9 @@ struct TenYearsFixture
         for (int frame = 0; frame < 200; ++frame) {
             if (!stack->property("busy").toBool() && stack->property("depth").toInt() == 1) {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                return waitForFrame();
+                return drawFrame();
             }
-            if (!waitForFrame())
+            if (!drawFrame())
                 return false;
         }
         return false;
@@ -149,12 +155,12 @@ void BM_TenYearsSaveUiFrame(benchmark::State &state)
                 ++framesAfterWrite;
             if (framesAfterWrite > kFramesAfterWrite)
                 loop.quit();
-            window->requestUpdate();
+            window->update();
         });
         QTimer::singleShot(60'000, &loop, [&loop] { loop.exit(1); });
         bench::LongestStall stall;
         stall.start();
-        window->requestUpdate();
+        window->update();
         fixture.todos->saveTodos();
         const bool timedOut = loop.exec() != 0;
         const bench::Span longest = stall.stop();
