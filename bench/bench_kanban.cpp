@@ -97,7 +97,11 @@ void BM_MoveTaskBetweenColumns(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_MoveTaskBetweenColumns)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+// Every move waits, untimed, for its write; a fixed count keeps the run short.
+BENCHMARK(BM_MoveTaskBetweenColumns)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->Repetitions(5);
 
 } // namespace
 
