@@ -109,6 +109,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure("kanban_move_task_1k_us", t.at("BM_MoveTaskBetweenColumns") * 1e6, "us");
+        bench::printTimingFigures(
+            t, "kanban_move_task_1k_us", "BM_MoveTaskBetweenColumns", 1e6, "us");
     });
 }

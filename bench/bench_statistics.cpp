@@ -86,8 +86,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure("stats_year_all_ms", t.at("BM_YearPage") * 1e3, "ms");
-        bench::printFigure("stats_month_series_ms", t.at("BM_MonthSeries") * 1e3, "ms");
-        bench::printFigure("stats_year_all_ms_10y", t.at("BM_YearPageTenYears") * 1e3, "ms");
+        bench::printTimingFigures(t, "stats_year_all_ms", "BM_YearPage", 1e3, "ms");
+        bench::printTimingFigures(t, "stats_month_series_ms", "BM_MonthSeries", 1e3, "ms");
+        bench::printTimingFigures(t, "stats_year_all_ms_10y", "BM_YearPageTenYears", 1e3, "ms");
     });
 }

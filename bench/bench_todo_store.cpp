@@ -185,11 +185,11 @@ int main(int argc, char **argv)
     return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
         bench::printFigure("load_10k_ms", t.at("BM_Load") * 1e3, "ms");
         bench::printFigure("load_vs_parse_ratio", t.at("BM_Load") / t.at("BM_ParseOnly"), "x");
-        bench::printFigure("change_ui_ms_10k", t.at("BM_ToggleOnUiThread") * 1e3, "ms");
+        bench::printTimingFigures(t, "change_ui_ms_10k", "BM_ToggleOnUiThread", 1e3, "ms");
         bench::printFigure("filtered_todos_10k_us", t.at("BM_FilteredTodos") * 1e6, "us");
         bench::printFigure("save_10k_ms", t.at("BM_SaveWholeFile") * 1e3, "ms");
         bench::printFigure("external_merge_ms_10k", t.at("BM_ExternalMerge") * 1e3, "ms");
-        bench::printFigure("change_ui_ms_10y", t.at("BM_ToggleOnUiThreadTenYears") * 1e3, "ms");
+        bench::printTimingFigures(t, "change_ui_ms_10y", "BM_ToggleOnUiThreadTenYears", 1e3, "ms");
         bench::printFigure("save_10y_ms", t.at("BM_SaveTenYears") * 1e3, "ms");
     });
 }

@@ -10,6 +10,12 @@
 namespace bench {
 namespace {
 
+Timings &cpuTimings()
+{
+    static Timings timings;
+    return timings;
+}
+
 class TimingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -21,14 +27,17 @@ public:
                 continue;
             // By the function's name alone: "BM_Save/iterations:10" is BM_Save.
             const std::string &name = run.run_name.function_name;
-            const double seconds
-                = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double seconds = run.GetAdjustedRealTime() / perSecond;
+            const double cpuSeconds = run.GetAdjustedCPUTime() / perSecond;
             // A repeated benchmark reports each repetition, then their median, which stands.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 m_timings[name] = seconds;
+                cpuTimings()[name] = cpuSeconds;
                 m_fromMedian.insert(name);
             } else if (run.run_type == Run::RT_Iteration && !m_fromMedian.contains(name)) {
                 m_timings[name] = seconds;
+                cpuTimings()[name] = cpuSeconds;
             }
         }
     }
@@ -67,6 +76,18 @@ void printFigure(const std::string &name, double value, const std::string &unit)
 {
     std::printf("figure %s %.3f %s\n", name.c_str(), value, unit.c_str());
     std::fflush(stdout);
+}
+
+double cpuSecondsOf(const std::string &benchmark)
+{
+    return cpuTimings().at(benchmark);
+}
+
+void printTimingFigures(const Timings &timings, const std::string &name,
+    const std::string &benchmark, double perSecond, const std::string &unit)
+{
+    printFigure(name, timings.at(benchmark) * perSecond, unit);
+    printFigure(cpuFigureName(name, unit), cpuSecondsOf(benchmark) * perSecond, unit);
 }
 
 void recordSpan(const std::string &measurement, Span span)

@@ -21,6 +21,16 @@ int runAndReport(int argc, char **argv, const std::function<void(const Timings &
 // Prints "figure NAME VALUE UNIT", the line ./dev bench gathers.
 void printFigure(const std::string &name, double value, const std::string &unit);
 
+// The CPU time per iteration, in seconds, that the thread running `benchmark` used, taken like
+// its Timings entry; throws std::out_of_range when it did not run.
+double cpuSecondsOf(const std::string &benchmark);
+
+// Prints the timing of `benchmark`, scaled by `perSecond` to `unit`, as `name`, and beside it
+// the CPU time of its thread under the same name with "_cpu" before the unit. For work done on
+// the benchmark's own thread only; a wait for another thread counts as no CPU time.
+void printTimingFigures(const Timings &timings, const std::string &name,
+    const std::string &benchmark, double perSecond, const std::string &unit);
+
 // Keeps `span` as one sample of the measurement `measurement` (by convention the benchmark's
 // function name), for printSpanFigures.
 void recordSpan(const std::string &measurement, Span span);
