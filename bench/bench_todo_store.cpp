@@ -110,6 +110,7 @@ void BM_SaveWholeFile(benchmark::State &state)
 void BM_SaveTenYears(benchmark::State &state)
 {
     timeSave(state, tenYears());
+    state.counters["bytes"] = double(tenYears().bytes.size());
 }
 
 // A sync tool replaces todos.json with a version in which one to-do of the home list has a
