@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -91,17 +90,6 @@ struct CalendarFixture
     QQuickWindow *window = app.window();
 };
 
-std::vector<double> g_openTimes;
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // From asking for the calendar page to the first frame that shows it.
 void BM_CalendarOpenFrame(benchmark::State &state)
 {
@@ -111,26 +99,25 @@ void BM_CalendarOpenFrame(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const bench::SpanTimer timer;
         app.openCalendar();
         if (!app.calendarScreen() || !app.waitForFrame()) {
             state.SkipWithError("the calendar did not open");
             return;
         }
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        g_openTimes.push_back(seconds);
-        state.SetIterationTime(seconds);
+        const bench::Span span = timer.elapsed();
+        state.SetIterationTime(span.wall);
+        bench::recordSpan("BM_CalendarOpenFrame", span);
         if (!app.settle() || !app.closeCalendar()) {
             state.SkipWithError("the calendar did not close");
             return;
         }
     }
-    state.counters["median_ms"] = median(g_openTimes) * 1e3;
 }
 
-// From paging the open calendar to the next frame: `eachWay` pages on, then as many back.
-void flipFrames(benchmark::State &state, bool weekView, int eachWay)
+// From paging the open calendar to the next frame: `eachWay` pages on, then as many back; each
+// frame is a sample of `measurement`.
+void flipFrames(benchmark::State &state, const std::string &measurement, bool weekView, int eachWay)
 {
     CalendarFixture &app = CalendarFixture::instance();
     app.openCalendar();
@@ -147,16 +134,16 @@ void flipFrames(benchmark::State &state, bool weekView, int eachWay)
     for (auto _ : state) {
         const int step = (flips / eachWay) % 2 == 0 ? 1 : -1;
         ++flips;
-        QElapsedTimer timer;
-        timer.start();
+        const bench::SpanTimer timer;
         QMetaObject::invokeMethod(calendar, "page", Q_ARG(int, step));
         if (!app.waitForFrame()) {
             state.SkipWithError("no frame after paging");
             return;
         }
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        slowest = std::max(slowest, seconds);
-        state.SetIterationTime(seconds);
+        const bench::Span span = timer.elapsed();
+        slowest = std::max(slowest, span.wall);
+        state.SetIterationTime(span.wall);
+        bench::recordSpan(measurement, span);
     }
     state.counters["slowest_ms"] = slowest * 1e3;
     app.closeCalendar();
@@ -164,12 +151,12 @@ void flipFrames(benchmark::State &state, bool weekView, int eachWay)
 
 void BM_CalendarMonthFlipFrame(benchmark::State &state)
 {
-    flipFrames(state, false, kMonthsEachWay);
+    flipFrames(state, "BM_CalendarMonthFlipFrame", false, kMonthsEachWay);
 }
 
 void BM_CalendarWeekFlipFrame(benchmark::State &state)
 {
-    flipFrames(state, true, kWeeksEachWay);
+    flipFrames(state, "BM_CalendarWeekFlipFrame", true, kWeeksEachWay);
 }
 
 // The lists of the 42 days of a month grid, from one pass over the to-dos.
@@ -191,7 +178,7 @@ BENCHMARK(BM_CalendarWeekFlipFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2 * kWeeksEachWay);
-BENCHMARK(BM_CalendarMonthDays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalendarMonthDays)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 
@@ -204,13 +191,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     setUpLookAndFeel(app);
     const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        // The median of the opens; the lookup fails, like the others, when they did not run.
-        static_cast<void>(t.at("BM_CalendarOpenFrame"));
-        bench::printFigure("calendar_open_frame_ms_10k", median(g_openTimes) * 1e3, "ms");
-        bench::printFigure(
-            "calendar_month_flip_frame_ms_10k", t.at("BM_CalendarMonthFlipFrame") * 1e3, "ms");
-        bench::printFigure(
-            "calendar_week_flip_frame_ms_10k", t.at("BM_CalendarWeekFlipFrame") * 1e3, "ms");
+        bench::printSpanFigures("calendar_open_frame_ms_10k", "BM_CalendarOpenFrame", 1e3, "ms");
+        bench::printSpanFigures(
+            "calendar_month_flip_frame_ms_10k", "BM_CalendarMonthFlipFrame", 1e3, "ms");
+        bench::printSpanFigures(
+            "calendar_week_flip_frame_ms_10k", "BM_CalendarWeekFlipFrame", 1e3, "ms");
         bench::printFigure("calendar_month_days_us_10k", t.at("BM_CalendarMonthDays") * 1e6, "us");
     });
     CalendarFixture::release();

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -140,14 +139,15 @@ void BM_HomeToggleFrame(benchmark::State &state)
     const QString id = *first;
     const LocalDateTime day = home.todos->selectedDate();
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const bench::SpanTimer timer;
         home.todos->toggleTodoStatus(id, day);
         if (!home.waitForFrame()) {
             state.SkipWithError("no frame after the change");
             return;
         }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const bench::Span span = timer.elapsed();
+        state.SetIterationTime(span.wall);
+        bench::recordSpan("BM_HomeToggleFrame", span);
         home.todos->waitForWrites();
     }
 }
@@ -170,16 +170,16 @@ void BM_HomeScrollFrame(benchmark::State &state)
         double next = list->property("contentY").toDouble() + kScrollStep;
         if (next > end)
             next = 0;
-        QElapsedTimer timer;
-        timer.start();
+        const bench::SpanTimer timer;
         list->setProperty("contentY", next);
         if (!home.waitForFrame()) {
             state.SkipWithError("no frame after scrolling");
             return;
         }
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        slowest = std::max(slowest, seconds);
-        state.SetIterationTime(seconds);
+        const bench::Span span = timer.elapsed();
+        slowest = std::max(slowest, span.wall);
+        state.SetIterationTime(span.wall);
+        bench::recordSpan("BM_HomeScrollFrame", span);
     }
     state.counters["slowest_ms"] = slowest * 1e3;
 }
@@ -198,11 +198,12 @@ void BM_FocusTickUi(benchmark::State &state)
     home.todos->startFocusTimer();
     home.waitForFrame();
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const bench::SpanTimer timer;
         home.todos->focusTick();
         QCoreApplication::sendPostedEvents();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const bench::Span span = timer.elapsed();
+        state.SetIterationTime(span.wall);
+        bench::recordSpan("BM_FocusTickUi", span);
         if (!home.waitForFrame()) {
             state.SkipWithError("no frame after the tick");
             return;
@@ -226,10 +227,10 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure("home_toggle_frame_ms_10k", t.at("BM_HomeToggleFrame") * 1e3, "ms");
-        bench::printFigure("home_scroll_frame_ms_500", t.at("BM_HomeScrollFrame") * 1e3, "ms");
-        bench::printFigure("focus_tick_ui_us_10k", t.at("BM_FocusTickUi") * 1e6, "us");
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
+        bench::printSpanFigures("home_toggle_frame_ms_10k", "BM_HomeToggleFrame", 1e3, "ms");
+        bench::printSpanFigures("home_scroll_frame_ms_500", "BM_HomeScrollFrame", 1e3, "ms");
+        bench::printSpanFigures("focus_tick_ui_us_10k", "BM_FocusTickUi", 1e6, "us");
     });
     HomeFixture::release();
     return result;

@@ -48,8 +48,8 @@ void BM_IcsImport(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_IcsExport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_IcsImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IcsExport)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_IcsImport)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 } // namespace
 

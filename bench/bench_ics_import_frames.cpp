@@ -1,4 +1,5 @@
 #include "figures.h"
+#include "longest_stall.h"
 #include "todo_file_fixture.h"
 #include "todo_fixtures.h"
 
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -87,31 +87,22 @@ void BM_IcsImportLongestFrame(benchmark::State &state)
                 loop.quit();
             window->requestUpdate();
         });
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 slowest = 0;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            slowest = std::max(slowest, now - last);
-            last = now;
-        });
-        clock.start();
-        probe.start(0);
+        bench::LongestStall stall;
+        stall.start();
         window->requestUpdate();
         transfer.importFrom(QUrl::fromLocalFile(fixture.icsPath));
         QTimer::singleShot(60'000, &loop, [&loop] { loop.exit(1); });
         const bool timedOut = loop.exec() != 0;
-        slowest = std::max(slowest, clock.nsecsElapsed() - last);
+        const bench::Span slowest = stall.stop();
         QObject::disconnect(done);
         QObject::disconnect(redraw);
         if (timedOut || fixture.todos->todos().size() != 2 * kTodoCount) {
             state.SkipWithError("the import did not come in");
             return;
         }
-        state.SetIterationTime(double(slowest) / 1e9);
-        longest = std::max(longest, double(slowest) / 1e6);
+        state.SetIterationTime(slowest.wall);
+        bench::recordSpan("BM_IcsImportLongestFrame", slowest);
+        longest = std::max(longest, slowest.wall * 1e3);
         state.PauseTiming();
         transfer.undoImport();
         fixture.todos->waitForWrites();
@@ -132,9 +123,9 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure(
-            "ics_import_ui_frame_ms_10k", t.at("BM_IcsImportLongestFrame") * 1e3, "ms");
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
+        bench::printSpanFigures(
+            "ics_import_ui_frame_ms_10k", "BM_IcsImportLongestFrame", 1e3, "ms");
     });
     ImportFixture::release();
     return result;

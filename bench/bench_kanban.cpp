@@ -97,7 +97,11 @@ void BM_MoveTaskBetweenColumns(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_MoveTaskBetweenColumns)->Unit(benchmark::kMicrosecond);
+// Every move waits, untimed, for its write; a fixed count keeps the run short.
+BENCHMARK(BM_MoveTaskBetweenColumns)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->Repetitions(5);
 
 } // namespace
 
@@ -105,6 +109,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure("kanban_move_task_1k_us", t.at("BM_MoveTaskBetweenColumns") * 1e6, "us");
+        bench::printTimingFigures(
+            t, "kanban_move_task_1k_us", "BM_MoveTaskBetweenColumns", 1e6, "us");
     });
 }

@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -102,13 +101,6 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
             return found;
     }
     return nullptr;
-}
-
-// The UI thread's CPU time over the measured spans, per iteration, beside the wall-clock time.
-void reportThreadCpu(benchmark::State &state, double seconds)
-{
-    state.counters["cpu_ms"]
-        = benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // The board of 20 columns of 50 tasks in a window of 1280 by 800.
@@ -212,23 +204,20 @@ void BM_KanbanOpenFrame(benchmark::State &state)
         state.SkipWithError("the window did not come up");
         return;
     }
-    double cpuSeconds = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const bench::ThreadCpuTimer cpu;
+        const bench::SpanTimer timer;
         if (!board.openBoard()) {
             state.SkipWithError("no frame after opening the board");
             return;
         }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        cpuSeconds += cpu.elapsed();
+        const bench::Span span = timer.elapsed();
+        state.SetIterationTime(span.wall);
+        bench::recordSpan("BM_KanbanOpenFrame", span);
         if (!board.closeBoard()) {
             state.SkipWithError("the board did not close");
             return;
         }
     }
-    reportThreadCpu(state, cpuSeconds);
 }
 
 // Opens the board for the benchmarks that work on it and waits until it has settled.
@@ -251,21 +240,18 @@ void BM_KanbanMoveFrame(benchmark::State &state)
     const QString task = QStringLiteral("task-0-1");
     const QString columns[] = { QStringLiteral("column-1"), QStringLiteral("column-0") };
     int trip = 0;
-    double cpuSeconds = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const bench::ThreadCpuTimer cpu;
+        const bench::SpanTimer timer;
         board.kanban->moveTask(task, columns[trip++ % 2], 1);
         if (!board.waitForFrame()) {
             state.SkipWithError("no frame after the move");
             return;
         }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        cpuSeconds += cpu.elapsed();
+        const bench::Span span = timer.elapsed();
+        state.SetIterationTime(span.wall);
+        bench::recordSpan("BM_KanbanMoveFrame", span);
         board.kanban->waitForWrites();
     }
-    reportThreadCpu(state, cpuSeconds);
 }
 
 // A card dragged by the mouse from the first column to the fourth, over the cards of every
@@ -279,7 +265,6 @@ void BM_KanbanDragFrame(benchmark::State &state)
         return;
     }
     const QPoint span(3 * kSlotWidth, 3 * kSlotWidth / 20);
-    double cpuSeconds = 0; // of the slowest frame of each drag
     double slowest = 0;
     for (auto _ : state) {
         const QPoint start = board.cardCentre(0, 0);
@@ -288,12 +273,9 @@ void BM_KanbanDragFrame(benchmark::State &state)
             return;
         }
         QTest::mousePress(board.window, Qt::LeftButton, {}, start);
-        double slowestOfDrag = 0;
-        double slowestCpuOfDrag = 0;
+        bench::Span slowestOfDrag;
         for (int step = 1; step * kDragStep <= span.x(); ++step) {
-            QElapsedTimer timer;
-            timer.start();
-            const bench::ThreadCpuTimer cpu;
+            const bench::SpanTimer timer;
             QTest::mouseMove(board.window, start + span * step * kDragStep / span.x());
             // A move still inside the drag threshold changes nothing on screen.
             board.window->update();
@@ -301,8 +283,9 @@ void BM_KanbanDragFrame(benchmark::State &state)
                 state.SkipWithError("no frame after a mouse move");
                 return;
             }
-            slowestOfDrag = std::max(slowestOfDrag, double(timer.nsecsElapsed()) / 1e9);
-            slowestCpuOfDrag = std::max(slowestCpuOfDrag, cpu.elapsed());
+            const bench::Span frame = timer.elapsed();
+            slowestOfDrag = { std::max(slowestOfDrag.wall, frame.wall),
+                std::max(slowestOfDrag.cpu, frame.cpu) };
         }
         QTest::mouseRelease(board.window, Qt::LeftButton, {}, start + span);
         QObject *drag = board.kanbanPage()->findChild<QObject *>(QStringLiteral("boardDrag"));
@@ -311,11 +294,10 @@ void BM_KanbanDragFrame(benchmark::State &state)
             return;
         }
         board.kanban->waitForWrites();
-        slowest = std::max(slowest, slowestOfDrag);
-        state.SetIterationTime(slowestOfDrag);
-        cpuSeconds += slowestCpuOfDrag;
+        slowest = std::max(slowest, slowestOfDrag.wall);
+        state.SetIterationTime(slowestOfDrag.wall);
+        bench::recordSpan("BM_KanbanDragFrame", slowestOfDrag);
     }
-    reportThreadCpu(state, cpuSeconds);
     state.counters["slowest_ms"] = slowest * 1e3;
 }
 
@@ -342,27 +324,25 @@ bool closePopup(BoardFixture &board, const QString &objectName)
     });
 }
 
-// Times each opening of a popup to its first frame, closing it again between openings.
-void timePopupOpenings(benchmark::State &state, BoardFixture &board, const QString &objectName,
-    const std::function<bool()> &open)
+// Times each opening of a popup to its first frame as the samples of `measurement`, closing it
+// again between openings.
+void timePopupOpenings(benchmark::State &state, const std::string &measurement, BoardFixture &board,
+    const QString &objectName, const std::function<bool()> &open)
 {
-    double cpuSeconds = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const bench::ThreadCpuTimer cpu;
+        const bench::SpanTimer timer;
         if (!open()) {
             state.SkipWithError("the popup did not open");
             return;
         }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        cpuSeconds += cpu.elapsed();
+        const bench::Span span = timer.elapsed();
+        state.SetIterationTime(span.wall);
+        bench::recordSpan(measurement, span);
         if (!closePopup(board, objectName)) {
             state.SkipWithError("the popup did not close");
             return;
         }
     }
-    reportThreadCpu(state, cpuSeconds);
 }
 
 // From a tap on a card to the first frame of its task dialog, once the dialog has been
@@ -382,7 +362,7 @@ void BM_KanbanTaskDialogOpen(benchmark::State &state)
         state.SkipWithError("the task dialog did not open");
         return;
     }
-    timePopupOpenings(state, board, QStringLiteral("taskDialog"), open);
+    timePopupOpenings(state, "BM_KanbanTaskDialogOpen", board, QStringLiteral("taskDialog"), open);
 }
 
 // From "已归档" to the first frame of the archive panel with its 200 tasks.
@@ -400,10 +380,11 @@ void BM_KanbanArchiveOpen(benchmark::State &state)
     }
     const QPoint centre
         = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-    timePopupOpenings(state, board, QStringLiteral("archivePanel"), [&board, centre] {
-        QTest::mouseClick(board.window, Qt::LeftButton, {}, centre);
-        return waitForPopup(board, QStringLiteral("archivePanel"));
-    });
+    timePopupOpenings(
+        state, "BM_KanbanArchiveOpen", board, QStringLiteral("archivePanel"), [&board, centre] {
+            QTest::mouseClick(board.window, Qt::LeftButton, {}, centre);
+            return waitForPopup(board, QStringLiteral("archivePanel"));
+        });
 }
 
 // From renaming the label that 500 tasks carry to the frame that shows the new name.
@@ -415,22 +396,19 @@ void BM_KanbanLabelRenameFrame(benchmark::State &state)
         return;
     }
     int round = 0;
-    double cpuSeconds = 0;
     for (auto _ : state) {
         const QString name = QStringLiteral("标签 %1").arg(round++ % 2 ? 0 : 100);
-        QElapsedTimer timer;
-        timer.start();
-        const bench::ThreadCpuTimer cpu;
+        const bench::SpanTimer timer;
         board.kanban->updateLabel(kBusyLabel, name, 0xFF3B82F6);
         if (!board.waitForFrame()) {
             state.SkipWithError("no frame after the rename");
             return;
         }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        cpuSeconds += cpu.elapsed();
+        const bench::Span span = timer.elapsed();
+        state.SetIterationTime(span.wall);
+        bench::recordSpan("BM_KanbanLabelRenameFrame", span);
         board.kanban->waitForWrites();
     }
-    reportThreadCpu(state, cpuSeconds);
 }
 
 BENCHMARK(BM_KanbanOpenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -453,15 +431,14 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure("kanban_open_frame_ms_1k", t.at("BM_KanbanOpenFrame") * 1e3, "ms");
-        bench::printFigure("kanban_move_frame_ms_1k", t.at("BM_KanbanMoveFrame") * 1e3, "ms");
-        bench::printFigure("kanban_drag_frame_ms_1k", t.at("BM_KanbanDragFrame") * 1e3, "ms");
-        bench::printFigure(
-            "kanban_task_dialog_open_ms", t.at("BM_KanbanTaskDialogOpen") * 1e3, "ms");
-        bench::printFigure("kanban_archive_open_ms_200", t.at("BM_KanbanArchiveOpen") * 1e3, "ms");
-        bench::printFigure(
-            "kanban_label_rename_frame_ms_1k", t.at("BM_KanbanLabelRenameFrame") * 1e3, "ms");
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
+        bench::printSpanFigures("kanban_open_frame_ms_1k", "BM_KanbanOpenFrame", 1e3, "ms");
+        bench::printSpanFigures("kanban_move_frame_ms_1k", "BM_KanbanMoveFrame", 1e3, "ms");
+        bench::printSpanFigures("kanban_drag_frame_ms_1k", "BM_KanbanDragFrame", 1e3, "ms");
+        bench::printSpanFigures("kanban_task_dialog_open_ms", "BM_KanbanTaskDialogOpen", 1e3, "ms");
+        bench::printSpanFigures("kanban_archive_open_ms_200", "BM_KanbanArchiveOpen", 1e3, "ms");
+        bench::printSpanFigures(
+            "kanban_label_rename_frame_ms_1k", "BM_KanbanLabelRenameFrame", 1e3, "ms");
     });
     BoardFixture::release();
     return result;

@@ -42,7 +42,7 @@ void BM_SearchKeystroke(benchmark::State &state)
         state.SkipWithError("nothing found");
 }
 
-BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Time from process start to the first rendered frame of the program's window, with 10,000
-// to-dos on disk, against the same for a bare Qt Quick window; both under one Xvfb. The same
-// runs give each program's peak resident memory once its window is shown.
+// to-dos on disk and with ten years of use on disk, against the same for a bare Qt Quick
+// window; all under one Xvfb. The same runs give each program's peak resident memory once its
+// window is shown.
 #include "figures.h"
 #include "todo_fixtures.h"
 
@@ -107,57 +108,88 @@ StartRun startOnce(const QString &program, const QProcessEnvironment &environmen
     return result;
 }
 
-double median(std::vector<double> values)
+// A home folder whose documents hold `todos` as the program's todos.json, and the
+// environment that starts a program there on `display`.
+struct Home
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+    Home(const QList<Todo> &todos, const QString &display)
+    {
+        QDir().mkpath(folder.filePath(QStringLiteral("Documents/Mivora")));
+        QFile file(folder.filePath(QStringLiteral("Documents/Mivora/todos.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(todo_files::encodeTodos(todos)) < 0)
+            qFatal("cannot write the start-up's todos.json");
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("HOME"), folder.path());
+        environment.insert(
+            QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral(".config")));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+
+    QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+// The first frames and peak memories of one program's runs.
+struct Runs
+{
+    void add(const StartRun &run)
+    {
+        firstFrameMs.push_back(run.firstFrameMs);
+        peakResidentKiB.push_back(run.peakResidentKiB);
+    }
+    double medianMs() const { return bench::median(firstFrameMs); }
+    double medianKiB() const { return bench::median(peakResidentKiB); }
+    bool complete() const
+    {
+        return std::ranges::all_of(firstFrameMs, [](double ms) { return ms > 0; })
+            && std::ranges::all_of(peakResidentKiB, [](double kib) { return kib > 0; });
+    }
+
+    std::vector<double> firstFrameMs;
+    std::vector<double> peakResidentKiB;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir home;
-    QDir().mkpath(home.filePath(QStringLiteral("Documents/Mivora")));
-    QFile todos(home.filePath(QStringLiteral("Documents/Mivora/todos.json")));
-    todos.open(QIODevice::WriteOnly);
-    todos.write(todo_files::encodeTodos(bench::makeRealisticTodos(10'000, QDate::currentDate())));
-    todos.close();
-
     VirtualDisplay display;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const Home tenThousand(bench::makeRealisticTodos(10'000, QDate::currentDate()), display.name());
+    const Home tenYears(bench::makeTenYearTodos(QDate::currentDate()), display.name());
+    const QString program = QStringLiteral(ORVELLA_PROGRAM);
+    const QString bareWindow = QStringLiteral(BARE_WINDOW_PROGRAM);
 
-    // A first start in the fresh home folder builds the caches every later start reads
-    // (shader programs, fonts); it is run for both and not counted.
-    startOnce(QStringLiteral(ORVELLA_PROGRAM), env);
-    startOnce(QStringLiteral(BARE_WINDOW_PROGRAM), env);
+    // A first start in a fresh home folder builds the caches every later start reads (shader
+    // programs, fonts); it is run for each and not counted.
+    startOnce(program, tenThousand.environment);
+    startOnce(program, tenYears.environment);
+    startOnce(bareWindow, tenThousand.environment);
 
-    std::vector<double> programMs;
-    std::vector<double> bareMs;
-    std::vector<double> programKiB;
-    std::vector<double> bareKiB;
+    Runs programRuns;
+    Runs tenYearRuns;
+    Runs bareRuns;
     for (int run = 0; run < kRuns; ++run) {
-        const StartRun program = startOnce(QStringLiteral(ORVELLA_PROGRAM), env);
-        const StartRun bare = startOnce(QStringLiteral(BARE_WINDOW_PROGRAM), env);
-        programMs.push_back(program.firstFrameMs);
-        bareMs.push_back(bare.firstFrameMs);
-        programKiB.push_back(program.peakResidentKiB);
-        bareKiB.push_back(bare.peakResidentKiB);
-        std::printf("run %d: program %.1f ms %.0f KiB, bare window %.1f ms %.0f KiB\n", run,
-            program.firstFrameMs, program.peakResidentKiB, bare.firstFrameMs, bare.peakResidentKiB);
+        const StartRun withTenThousand = startOnce(program, tenThousand.environment);
+        const StartRun bare = startOnce(bareWindow, tenThousand.environment);
+        const StartRun withTenYears = startOnce(program, tenYears.environment);
+        programRuns.add(withTenThousand);
+        bareRuns.add(bare);
+        tenYearRuns.add(withTenYears);
+        std::printf("run %d: program %.1f ms %.0f KiB, bare window %.1f ms %.0f KiB, "
+                    "program with ten years %.1f ms %.0f KiB\n",
+            run, withTenThousand.firstFrameMs, withTenThousand.peakResidentKiB, bare.firstFrameMs,
+            bare.peakResidentKiB, withTenYears.firstFrameMs, withTenYears.peakResidentKiB);
     }
-    const double startMs = median(programMs);
-    const double bareStartMs = median(bareMs);
-    const double peakKiB = median(programKiB);
-    const double barePeakKiB = median(bareKiB);
-    bench::printFigure("startup_first_frame_ms", startMs, "ms");
-    bench::printFigure("startup_vs_bare_qtquick_ratio", startMs / bareStartMs, "x");
-    bench::printFigure("peak_rss_10k_mib", peakKiB / 1024, "MiB");
-    bench::printFigure("peak_rss_vs_bare_ratio_10k", peakKiB / barePeakKiB, "x");
-    return startMs > 0 && bareStartMs > 0 && peakKiB > 0 && barePeakKiB > 0 ? 0 : 1;
+    const double bareMs = bareRuns.medianMs();
+    const double bareKiB = bareRuns.medianKiB();
+    bench::printFigure("startup_first_frame_ms", programRuns.medianMs(), "ms");
+    bench::printFigure("startup_vs_bare_qtquick_ratio", programRuns.medianMs() / bareMs, "x");
+    bench::printFigure("peak_rss_10k_mib", programRuns.medianKiB() / 1024, "MiB");
+    bench::printFigure("peak_rss_vs_bare_ratio_10k", programRuns.medianKiB() / bareKiB, "x");
+    bench::printFigure("startup_first_frame_ms_10y", tenYearRuns.medianMs(), "ms");
+    bench::printFigure("startup_vs_bare_qtquick_ratio_10y", tenYearRuns.medianMs() / bareMs, "x");
+    bench::printFigure("peak_rss_10y_mib", tenYearRuns.medianKiB() / 1024, "MiB");
+    bench::printFigure("peak_rss_vs_bare_ratio_10y", tenYearRuns.medianKiB() / bareKiB, "x");
+    return programRuns.complete() && bareRuns.complete() && tenYearRuns.complete() ? 0 : 1;
 }

@@ -16,24 +16,34 @@ constexpr int kTodoCount = 10'000;
 // A store loaded from a file of realistic to-dos, as the statistics page finds it.
 struct Fixture
 {
-    Fixture() { store.loadTodos(); }
+    template <typename Contents>
+    explicit Fixture(Contents contents)
+        : file(contents)
+    {
+        store.loadTodos();
+        if (store.todos().isEmpty())
+            qFatal("the statistics fixture did not load");
+    }
 
-    bench::TodoFileFixture file { kTodoCount };
+    bench::TodoFileFixture file;
     TodoProvider store { file.clock, file.folder() };
 };
 
 Fixture &fixture()
 {
-    static Fixture instance;
-    if (instance.store.todos().size() != kTodoCount)
-        qFatal("the statistics fixture did not load");
+    static Fixture instance(kTodoCount);
+    return instance;
+}
+
+Fixture &tenYears()
+{
+    static Fixture instance(bench::TodoFileFixture::TenYears {});
     return instance;
 }
 
 // Everything one render of the charts and tags tabs asks for, for the year range.
-void BM_YearPage(benchmark::State &state)
+void timeYearPage(benchmark::State &state, const TodoProvider &store)
 {
-    const TodoProvider &store = fixture().store;
     const RangeState year { TimeRange::year };
     for (auto _ : state) {
         const QList<Todo> &todos = store.todos();
@@ -47,6 +57,16 @@ void BM_YearPage(benchmark::State &state)
     }
 }
 
+void BM_YearPage(benchmark::State &state)
+{
+    timeYearPage(state, fixture().store);
+}
+
+void BM_YearPageTenYears(benchmark::State &state)
+{
+    timeYearPage(state, tenYears().store);
+}
+
 void BM_MonthSeries(benchmark::State &state)
 {
     const TodoProvider &store = fixture().store;
@@ -56,8 +76,9 @@ void BM_MonthSeries(benchmark::State &state)
             statistics::chartSeries(store.todos(), month, store.clock().today()));
 }
 
-BENCHMARK(BM_YearPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MonthSeries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_MonthSeries)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_YearPageTenYears)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
@@ -65,7 +86,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure("stats_year_all_ms", t.at("BM_YearPage") * 1e3, "ms");
-        bench::printFigure("stats_month_series_ms", t.at("BM_MonthSeries") * 1e3, "ms");
+        bench::printTimingFigures(t, "stats_year_all_ms", "BM_YearPage", 1e3, "ms");
+        bench::printTimingFigures(t, "stats_month_series_ms", "BM_MonthSeries", 1e3, "ms");
+        bench::printTimingFigures(t, "stats_year_all_ms_10y", "BM_YearPageTenYears", 1e3, "ms");
     });
 }

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -46,16 +46,16 @@ struct StatisticsFixture
 
     QQuickItem *currentPage() const { return stack->property("currentItem").value<QQuickItem *>(); }
 
-    // Seconds from asking for the page to the frame that shows it; the page stays open.
-    double open()
+    // From asking for the page to the frame that shows it, nothing when none came; the page
+    // stays open.
+    std::optional<bench::Span> open()
     {
-        QElapsedTimer timer;
-        timer.start();
+        const bench::SpanTimer timer;
         QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, QStringLiteral("statistics")),
             Q_ARG(QVariant, QVariant()));
         if (!waitForFrame())
-            return -1;
-        return double(timer.nsecsElapsed()) / 1e9;
+            return std::nullopt;
+        return timer.elapsed();
     }
 
     // Back to the home page, once the transition has ended and the page is gone.
@@ -68,15 +68,14 @@ struct StatisticsFixture
         waitForFrame();
     }
 
-    // Seconds from a change to the next frame.
-    template <typename Change> double frameAfter(Change change)
+    // From a change to the next frame, nothing when none came.
+    template <typename Change> std::optional<bench::Span> frameAfter(Change change)
     {
-        QElapsedTimer timer;
-        timer.start();
+        const bench::SpanTimer timer;
         change();
         if (!waitForFrame())
-            return -1;
-        return double(timer.nsecsElapsed()) / 1e9;
+            return std::nullopt;
+        return timer.elapsed();
     }
 
     bench::TodoFileFixture file { kTodoCount };
@@ -90,8 +89,6 @@ struct StatisticsFixture
     QQuickWindow *window = app.window();
     QQuickItem *stack = nullptr;
 };
-
-std::vector<double> openSamples;
 
 // The item of that name under `root` in the visual tree, which also holds what repeaters and
 // loaders made.
@@ -107,15 +104,6 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-double median(std::vector<double> samples)
-{
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    const size_t middle = samples.size() / 2;
-    return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
-}
-
 // The first opening of the page in a run: its QML types are created for the first time.
 void BM_StatsFirstOpenFrame(benchmark::State &state)
 {
@@ -125,12 +113,13 @@ void BM_StatsFirstOpenFrame(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const double seconds = fixture.open();
-        if (seconds < 0) {
+        const std::optional<bench::Span> span = fixture.open();
+        if (!span) {
             state.SkipWithError("no frame after opening");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(span->wall);
+        bench::recordSpan("BM_StatsFirstOpenFrame", *span);
         fixture.close();
     }
 }
@@ -139,16 +128,15 @@ void BM_StatsOpenFrame(benchmark::State &state)
 {
     StatisticsFixture &fixture = StatisticsFixture::instance();
     for (auto _ : state) {
-        const double seconds = fixture.open();
-        if (seconds < 0) {
+        const std::optional<bench::Span> span = fixture.open();
+        if (!span) {
             state.SkipWithError("no frame after opening");
             return;
         }
-        state.SetIterationTime(seconds);
-        openSamples.push_back(seconds);
+        state.SetIterationTime(span->wall);
+        bench::recordSpan("BM_StatsOpenFrame", *span);
         fixture.close();
     }
-    state.counters["median_ms"] = median(openSamples) * 1e3;
 }
 
 // From pressing a range chip, cycling 近7天, 近30天, 近12月, to the frame that shows the range,
@@ -156,7 +144,7 @@ void BM_StatsOpenFrame(benchmark::State &state)
 void BM_StatsRangeFrame(benchmark::State &state)
 {
     StatisticsFixture &fixture = StatisticsFixture::instance();
-    if (fixture.open() < 0) {
+    if (!fixture.open()) {
         state.SkipWithError("no frame after opening");
         return;
     }
@@ -177,14 +165,15 @@ void BM_StatsRangeFrame(benchmark::State &state)
     for (auto _ : state) {
         QObject *chip = chips.at(next);
         next = (next + 1) % chips.size();
-        const double seconds
+        const std::optional<bench::Span> span
             = fixture.frameAfter([chip] { QMetaObject::invokeMethod(chip, "clicked"); });
-        if (seconds < 0) {
+        if (!span) {
             state.SkipWithError("no frame after the range changed");
             return;
         }
-        slowest = std::max(slowest, seconds);
-        state.SetIterationTime(seconds);
+        slowest = std::max(slowest, span->wall);
+        state.SetIterationTime(span->wall);
+        bench::recordSpan("BM_StatsRangeFrame", *span);
     }
     state.counters["slowest_ms"] = slowest * 1e3;
     fixture.close();
@@ -197,7 +186,7 @@ void BM_StatsTagExpandFrame(benchmark::State &state)
     const QList<TagStatistics> tags = fixture.todos->getTagStatistics();
     const auto largest = std::max_element(tags.cbegin(), tags.cend(),
         [](const TagStatistics &a, const TagStatistics &b) { return a.totalTasks < b.totalTasks; });
-    if (largest == tags.cend() || fixture.open() < 0) {
+    if (largest == tags.cend() || !fixture.open()) {
         state.SkipWithError("no tags, or no frame after opening");
         return;
     }
@@ -214,13 +203,14 @@ void BM_StatsTagExpandFrame(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const double seconds
+        const std::optional<bench::Span> span
             = fixture.frameAfter([header] { QMetaObject::invokeMethod(header, "clicked"); });
-        if (seconds < 0) {
+        if (!span) {
             state.SkipWithError("no frame after opening the card");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(span->wall);
+        bench::recordSpan("BM_StatsTagExpandFrame", *span);
         QMetaObject::invokeMethod(header, "clicked");
         fixture.waitForFrame();
     }
@@ -243,15 +233,13 @@ int main(int argc, char **argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printFigure(
-            "stats_first_open_frame_ms_10k", t.at("BM_StatsFirstOpenFrame") * 1e3, "ms");
-        // The median is of this run's own samples; at() still fails when the opens did not run.
-        t.at("BM_StatsOpenFrame");
-        bench::printFigure("stats_open_frame_ms_10k", median(openSamples) * 1e3, "ms");
-        bench::printFigure("stats_range_frame_ms_10k", t.at("BM_StatsRangeFrame") * 1e3, "ms");
-        bench::printFigure(
-            "stats_tag_expand_frame_ms_10k", t.at("BM_StatsTagExpandFrame") * 1e3, "ms");
+    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
+        bench::printSpanFigures(
+            "stats_first_open_frame_ms_10k", "BM_StatsFirstOpenFrame", 1e3, "ms");
+        bench::printSpanFigures("stats_open_frame_ms_10k", "BM_StatsOpenFrame", 1e3, "ms");
+        bench::printSpanFigures("stats_range_frame_ms_10k", "BM_StatsRangeFrame", 1e3, "ms");
+        bench::printSpanFigures(
+            "stats_tag_expand_frame_ms_10k", "BM_StatsTagExpandFrame", 1e3, "ms");
     });
     StatisticsFixture::release();
     return result;

@@ -20,10 +20,17 @@
 namespace {
 
 constexpr int kTodoCount = 10'000;
+constexpr int kTenYearTodoCount = 2'000; // the habits last
 
 bench::TodoFileFixture &fixture()
 {
     static bench::TodoFileFixture instance(kTodoCount);
+    return instance;
+}
+
+bench::TodoFileFixture &tenYears()
+{
+    static bench::TodoFileFixture instance(bench::TodoFileFixture::TenYears {});
     return instance;
 }
 
@@ -49,18 +56,31 @@ void BM_Load(benchmark::State &state)
         state.SkipWithError("load failed");
 }
 
-void BM_ToggleOnUiThread(benchmark::State &state)
+// Ticking the to-do at `index` off or back on, on the UI thread; its save runs on the writer's
+// thread and is waited for outside the timing.
+void timeToggle(benchmark::State &state, const bench::TodoFileFixture &file, qsizetype index)
 {
-    TodoProvider store(fixture().clock, fixture().folder());
+    TodoProvider store(file.clock, file.folder());
     store.loadTodos();
-    const QString id = store.todos().at(kTodoCount / 2).id;
-    const LocalDateTime day = fixture().clock.now().day();
+    const QString id = store.todos().at(index).id;
+    const LocalDateTime day = file.clock.now().day();
     for (auto _ : state) {
         store.toggleTodoStatus(id, day);
         state.PauseTiming();
         store.waitForWrites();
         state.ResumeTiming();
     }
+}
+
+void BM_ToggleOnUiThread(benchmark::State &state)
+{
+    timeToggle(state, fixture(), kTodoCount / 2);
+}
+
+void BM_ToggleOnUiThreadTenYears(benchmark::State &state)
+{
+    // A daily habit with ten years of ticks, the change such a user makes every day.
+    timeToggle(state, tenYears(), kTenYearTodoCount - 1);
 }
 
 void BM_FilteredTodos(benchmark::State &state)
@@ -71,14 +91,26 @@ void BM_FilteredTodos(benchmark::State &state)
         benchmark::DoNotOptimize(store.filteredTodos());
 }
 
-void BM_SaveWholeFile(benchmark::State &state)
+// From asking for a save to the file written, most of it on the writer's thread.
+void timeSave(benchmark::State &state, const bench::TodoFileFixture &file)
 {
-    TodoProvider store(fixture().clock, fixture().folder());
+    TodoProvider store(file.clock, file.folder());
     store.loadTodos();
     for (auto _ : state) {
         store.saveTodos();
         store.waitForWrites();
     }
+}
+
+void BM_SaveWholeFile(benchmark::State &state)
+{
+    timeSave(state, fixture());
+}
+
+void BM_SaveTenYears(benchmark::State &state)
+{
+    timeSave(state, tenYears());
+    state.counters["bytes"] = double(tenYears().bytes.size());
 }
 
 // A sync tool replaces todos.json with a version in which one to-do of the home list has a
@@ -127,13 +159,24 @@ void BM_ExternalMerge(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+// Each figure is the median of its repetitions, which a burst of other work on the machine
+// moves less than it moves a mean.
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Repetitions(3);
 // Every toggle waits, untimed, for its save; a fixed count keeps the run short.
-BENCHMARK(BM_ToggleOnUiThread)->Unit(benchmark::kMicrosecond)->Iterations(100);
-BENCHMARK(BM_FilteredTodos)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ExternalMerge)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_ToggleOnUiThread)->Unit(benchmark::kMicrosecond)->Iterations(40)->Repetitions(3);
+BENCHMARK(BM_FilteredTodos)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_SaveWholeFile)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_ExternalMerge)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(3);
+BENCHMARK(BM_ToggleOnUiThreadTenYears)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10)
+    ->Repetitions(3);
+BENCHMARK(BM_SaveTenYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 } // namespace
 
@@ -143,9 +186,11 @@ int main(int argc, char **argv)
     return bench::runAndReport(argc, argv, [](const bench::Timings &t) {
         bench::printFigure("load_10k_ms", t.at("BM_Load") * 1e3, "ms");
         bench::printFigure("load_vs_parse_ratio", t.at("BM_Load") / t.at("BM_ParseOnly"), "x");
-        bench::printFigure("change_ui_ms_10k", t.at("BM_ToggleOnUiThread") * 1e3, "ms");
+        bench::printTimingFigures(t, "change_ui_ms_10k", "BM_ToggleOnUiThread", 1e3, "ms");
         bench::printFigure("filtered_todos_10k_us", t.at("BM_FilteredTodos") * 1e6, "us");
         bench::printFigure("save_10k_ms", t.at("BM_SaveWholeFile") * 1e3, "ms");
         bench::printFigure("external_merge_ms_10k", t.at("BM_ExternalMerge") * 1e3, "ms");
+        bench::printTimingFigures(t, "change_ui_ms_10y", "BM_ToggleOnUiThreadTenYears", 1e3, "ms");
+        bench::printFigure("save_10y_ms", t.at("BM_SaveTenYears") * 1e3, "ms");
     });
 }

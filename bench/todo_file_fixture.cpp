@@ -11,12 +11,21 @@ namespace bench {
 
 TodoFileFixture::TodoFileFixture(int count)
 {
+    write(makeRealisticTodos(count, clock.today()));
+}
+
+TodoFileFixture::TodoFileFixture(TenYears)
+{
+    write(makeTenYearTodos(clock.today()));
+}
+
+void TodoFileFixture::write(const QList<Todo> &todos)
+{
     QDir().mkpath(documents.path() + QStringLiteral("/Mivora"));
     QFile file(documents.path() + QStringLiteral("/Mivora/todos.json"));
-    if (!file.open(QIODevice::WriteOnly))
+    bytes = todo_files::encodeTodos(todos);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the benchmark's todos.json");
-    bytes = todo_files::encodeTodos(makeRealisticTodos(count, clock.today()));
-    file.write(bytes);
 }
 
 DataFolder TodoFileFixture::folder() const

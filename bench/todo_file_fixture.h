@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/todo.h"
 #include "platform/clock.h"
 #include "storage/data_folder.h"
 
@@ -16,15 +17,24 @@ public:
 };
 
 // A temporary documents folder whose data folder holds a todos.json of `count` realistic
-// to-dos, as a long-time user's machine has it.
+// to-dos, as a long-time user's machine has it, or of the ten years of use of
+// makeTenYearTodos.
 struct TodoFileFixture
 {
+    struct TenYears
+    {
+    };
+
     explicit TodoFileFixture(int count);
+    explicit TodoFileFixture(TenYears);
     DataFolder folder() const;
 
     QTemporaryDir documents;
     StandingClock clock;
     QByteArray bytes;
+
+private:
+    void write(const QList<Todo> &todos);
 };
 
 } // namespace bench

@@ -62,4 +62,58 @@ QList<Todo> makeRealisticTodos(int count, QDate today, unsigned seed)
     return todos;
 }
 
+QList<Todo> makeTenYearTodos(QDate today, unsigned seed)
+{
+    constexpr int kHabits = 300;
+    constexpr int kOneOffs = 1'700;
+    const QDate firstDay = today.addYears(-10);
+    const int days = int(firstDay.daysTo(today));
+    // The one-offs with realistic titles, tags and notes, moved over the whole decade.
+    QList<Todo> todos = makeRealisticTodos(kOneOffs, today, seed);
+    std::mt19937 random(seed);
+    auto uniform = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (Todo &todo : todos) {
+        const QDate day = firstDay.addDays(uniform(0, days));
+        todo.taskDate = LocalDateTime(day);
+        todo.createdAt = LocalDateTime(day, todo.createdAt.microsOfDay());
+        todo.repeatRule = RepeatRule::none;
+        todo.repeatWeekdays.clear();
+        todo.completedDates = {};
+        todo.completedTimestamps = {};
+        todo.isCompleted = day < today && uniform(0, 9) != 0;
+        todo.completedAt.reset();
+        if (todo.isCompleted)
+            todo.completedAt = todo.createdAt.addSecs(uniform(60, 86'400 * 3));
+    }
+    for (int i = 0; i < kHabits; ++i) {
+        Todo habit;
+        habit.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        habit.title = QStringLiteral("每日习惯 %1 晨跑与阅读").arg(i);
+        habit.colorValue = 0xFF4CAF50u + quint32(uniform(0, 0xFFFF));
+        habit.createdAt = LocalDateTime(firstDay, qint64(uniform(6 * 3600, 9 * 3600)) * 1'000'000);
+        habit.taskDate = LocalDateTime(firstDay);
+        habit.repeatRule = RepeatRule::daily;
+        habit.tags = { QStringLiteral("习惯") };
+        habit.focusMinutes = 25;
+        habit.reminderTime = TimeOfDay { uniform(6, 9), uniform(0, 59) };
+        habit.completedDates.reserve(days + 1);
+        habit.completedTimestamps.reserve(days + 1);
+        for (int offset = 0; offset <= days; ++offset) {
+            const QDate day = firstDay.addDays(offset);
+            habit.completedDates.append(day);
+            const LocalDateTime ticked(
+                day, qint64(uniform(6 * 3600, 22 * 3600)) * 1'000'000 + uniform(1, 999'999));
+            // Every day once, so each key is new.
+            habit.completedTimestamps.appendNewUtf8(
+                dateKeyOf(day).toStdString(), ticked.toIsoString().toStdString());
+        }
+        // A 25-minute session on most days.
+        habit.totalFocusedSeconds = qint64(days) * 25 * 60 * 4 / 5;
+        todos.append(habit);
+    }
+    return todos;
+}
+
 } // namespace bench
