@@ -45,6 +45,9 @@ public:
     Entries entries() const { return Entries(*this); }
     Entry at(qsizetype index) const;
     std::optional<QString> value(const QString &key) const;
+    // The day of the moment at `index`, when it is a moment as this program writes it: the
+    // statistics read a long history's days without making a text of each.
+    std::optional<QDate> tickDayAt(qsizetype index) const;
     // Replaces the value of an existing key in place, otherwise appends.
     void insert(const QString &key, const QString &value);
     void remove(const QString &key);

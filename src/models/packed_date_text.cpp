@@ -122,6 +122,11 @@ QDate dayOf(quint32 packedKey)
     return QDate::fromJulianDay(packedKey);
 }
 
+QDate dayOfMoment(quint64 packedMoment)
+{
+    return QDate::fromJulianDay(qint64(packedMoment >> kMicrosBits));
+}
+
 std::optional<quint64> packMoment(std::string_view text)
 {
     return momentAt(text.data(), qsizetype(text.size()));

@@ -24,6 +24,7 @@ QDate dayOf(quint32 packedKey);
 // The Julian day number above 37 bits of microseconds of the day, below 2^60.
 std::optional<quint64> packMoment(std::string_view text);
 std::optional<quint64> packMoment(QStringView text);
+QDate dayOfMoment(quint64 packedMoment);
 
 constexpr qsizetype kMaxTextLength = 26;
 // Writes the text into `out`, which holds kMaxTextLength characters, and gives its length.

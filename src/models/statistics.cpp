@@ -37,6 +37,55 @@ std::optional<LocalDateTime> completionSortKey(const Todo &todo)
     return todo.completedAt;
 }
 
+// The day of a completion entry, read from its packed form when it has one: a long history
+// holds hundreds of thousands, and making a text of each only to parse it back dominated.
+std::optional<QDate> dayOfEntry(const CompletedDates &dates, qsizetype index)
+{
+    if (const std::optional<QDate> day = dates.dayAt(index))
+        return day;
+    return dayOfText(dates.at(index));
+}
+
+// Counts completions by month. A history's entries come mostly in order, so the count of the
+// current month is kept aside and added to the table only when the month changes.
+class MonthCounter
+{
+public:
+    explicit MonthCounter(QHash<QDate, int> &byMonth)
+        : m_byMonth(byMonth)
+    {
+    }
+    ~MonthCounter() { flush(); }
+    MonthCounter(const MonthCounter &) = delete;
+    MonthCounter &operator=(const MonthCounter &) = delete;
+
+    void add(QDate day)
+    {
+        const qint64 julianDay = day.toJulianDay();
+        if (julianDay < m_first || julianDay > m_last) {
+            flush();
+            m_month = monthOf(day);
+            m_first = m_month.toJulianDay();
+            m_last = m_month.addMonths(1).toJulianDay() - 1;
+        }
+        ++m_count;
+    }
+
+private:
+    void flush()
+    {
+        if (m_count > 0)
+            m_byMonth[m_month] += m_count;
+        m_count = 0;
+    }
+
+    QHash<QDate, int> &m_byMonth;
+    QDate m_month;
+    qint64 m_first = 1;
+    qint64 m_last = 0;
+    int m_count = 0;
+};
+
 bool hasCompletion(const Todo &todo)
 {
     return todo.completedAt.has_value() || !todo.completedDates.isEmpty();
@@ -59,8 +108,8 @@ RangeStats getStatsForRange(const QList<Todo> &todos, const RangeState &range, Q
             stats.focusedSeconds += todo.totalFocusedSeconds;
         if (todo.completedAt && bounds.contains(*todo.completedAt))
             ++stats.completedCount;
-        for (const QString &entry : todo.completedDates) {
-            if (const auto day = dayOfText(entry); day && bounds.contains(*day))
+        for (qsizetype i = 0; i < todo.completedDates.size(); ++i) {
+            if (const auto day = dayOfEntry(todo.completedDates, i); day && bounds.contains(*day))
                 ++stats.completedCount;
         }
         if (bounds.contains(todo.createdAt))
@@ -85,18 +134,26 @@ int getCompletedCountForDate(const QList<Todo> &todos, QDate date)
 QMap<QString, int> getMonthlyCompletedCount(const QList<Todo> &todos)
 {
     QHash<QDate, int> byMonth;
-    for (const Todo &todo : todos) {
-        // The month in which a completion was ticked, which for a day ticked late is not
-        // the month of the day it was ticked for.
-        for (const auto &[key, timestamp] : todo.completedTimestamps.entries()) {
-            std::optional<QDate> day = dayOfText(timestamp);
-            if (!day)
-                day = dayOfText(key);
-            if (day)
-                ++byMonth[monthOf(*day)];
+    {
+        MonthCounter counter(byMonth);
+        for (const Todo &todo : todos) {
+            // The month in which a completion was ticked, which for a day ticked late is not
+            // the month of the day it was ticked for.
+            const CompletionTimestamps &ticks = todo.completedTimestamps;
+            for (qsizetype i = 0; i < ticks.size(); ++i) {
+                std::optional<QDate> day = ticks.tickDayAt(i);
+                if (!day) {
+                    const auto [key, timestamp] = ticks.at(i);
+                    day = dayOfText(timestamp);
+                    if (!day)
+                        day = dayOfText(key);
+                }
+                if (day)
+                    counter.add(*day);
+            }
+            if (todo.completedAt)
+                counter.add(todo.completedAt->date());
         }
-        if (todo.completedAt)
-            ++byMonth[monthOf(todo.completedAt->date())];
     }
     return byMonthKey(byMonth);
 }

@@ -218,6 +218,14 @@ private Q_SLOTS:
                    { { "2025-01-31", "yesterday" }, { "never", "soon" },
                        { "2025-02-01", "2025-02-01T07:00:00.000" } }) }
             << MonthCounts { { "2025-01", 1 }, { "2025-02", 1 } };
+        QTest::newRow("a month that comes back adds to its count")
+            << QList<Todo> { repeating("a", QDate(2025, 1, 1), 0,
+                                 { { "2025-01-05", "2025-01-05T08:00:00.000" },
+                                     { "2025-02-02", "2025-02-02T08:00:00.000" },
+                                     { "2025-01-09", "2025-01-09T08:00:00.000" },
+                                     { "2026-01-09", "2026-01-09T08:00:00.000" } }),
+                   oneOff("b", kMonday, 0, LocalDateTime(2025, 2, 20)) }
+            << MonthCounts { { "2025-01", 2 }, { "2025-02", 2 }, { "2026-01", 1 } };
         QTest::newRow("days without a timestamp are not counted")
             << QList<Todo> { repeating("a", QDate(2025, 1, 1), 0, { { "2025-02-01", "" } }) }
             << MonthCounts {};

@@ -67,8 +67,12 @@ ChartSeries dailySeries(const QList<Todo> &todos, QList<QDate> days)
 
         const bool sharesFocus
             = todo.repeatRule != RepeatRule::none && todo.totalFocusedSeconds > 0;
-        for (const QString &entry : todo.completedDates) {
-            const qsizetype p = positions.ofKey(entry);
+        const CompletedDates &entries = todo.completedDates;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            // A packed entry is a key as this program writes it, so its day finds its
+            // position without a text; any other text must match a key exactly.
+            const std::optional<QDate> day = entries.dayAt(i);
+            const qsizetype p = day ? positions.of(*day) : positions.ofKey(entries.at(i));
             if (p < 0 || lastCounted.at(p) == t)
                 continue;
             lastCounted[p] = t;
