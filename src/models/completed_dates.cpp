@@ -34,14 +34,6 @@ QStringList CompletedDates::toStringList() const
     return keys;
 }
 
-std::optional<QDate> CompletedDates::dayAt(qsizetype index) const
-{
-    const quint32 entry = m_entries.at(index);
-    if (entry & kText)
-        return std::nullopt;
-    return packed_date_text::dayOf(entry);
-}
-
 qsizetype CompletedDates::indexOf(const QString &key) const
 {
     // A text without a packed form never equals one with it.

@@ -49,7 +49,14 @@ public:
     }
 
     // The day of the key at `index`, when it is a date key as this program writes it.
-    std::optional<QDate> dayAt(qsizetype index) const;
+    // Inline: the statistics call it once per entry of a history.
+    std::optional<QDate> dayAt(qsizetype index) const
+    {
+        const quint32 entry = m_entries.at(index);
+        if (entry & kText)
+            return std::nullopt;
+        return packed_date_text::dayOf(entry);
+    }
 
     qsizetype indexOf(const QString &key) const;
     qsizetype indexOf(QDate day) const;

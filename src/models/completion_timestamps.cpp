@@ -13,14 +13,6 @@ QString CompletionTimestamps::keyAt(qsizetype index) const
     return packed_date_text::dateKeyText(key);
 }
 
-std::optional<QDate> CompletionTimestamps::tickDayAt(qsizetype index) const
-{
-    const quint64 moment = m_entries.at(index).moment;
-    if (moment & kMomentText)
-        return std::nullopt;
-    return packed_date_text::dayOfMoment(moment);
-}
-
 QString CompletionTimestamps::momentAt(qsizetype index) const
 {
     const quint64 moment = m_entries.at(index).moment;

@@ -47,7 +47,13 @@ public:
     std::optional<QString> value(const QString &key) const;
     // The day of the moment at `index`, when it is a moment as this program writes it: the
     // statistics read a long history's days without making a text of each.
-    std::optional<QDate> tickDayAt(qsizetype index) const;
+    std::optional<QDate> tickDayAt(qsizetype index) const
+    {
+        const quint64 moment = m_entries.at(index).moment;
+        if (moment & kMomentText)
+            return std::nullopt;
+        return packed_date_text::dayOfMoment(moment);
+    }
     // Replaces the value of an existing key in place, otherwise appends.
     void insert(const QString &key, const QString &value);
     void remove(const QString &key);

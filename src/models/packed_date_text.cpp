@@ -25,7 +25,6 @@ std::chrono::year_month_day dateOf(quint32 julianDay)
         std::chrono::sys_days(std::chrono::days(qint64(julianDay) - kJulianDayOfUnixEpoch)));
 }
 
-constexpr int kMicrosBits = 37;
 constexpr quint64 kMicrosMask = (quint64(1) << kMicrosBits) - 1;
 constexpr qint64 kMicrosPerSecond = 1'000'000;
 constexpr qint64 kMicrosPerDay = 86'400 * kMicrosPerSecond;
@@ -115,16 +114,6 @@ std::optional<quint32> packDay(QDate day)
     if (!day.isValid() || day.year() < 1 || day.year() > 9999)
         return std::nullopt;
     return quint32(day.toJulianDay());
-}
-
-QDate dayOf(quint32 packedKey)
-{
-    return QDate::fromJulianDay(packedKey);
-}
-
-QDate dayOfMoment(quint64 packedMoment)
-{
-    return QDate::fromJulianDay(qint64(packedMoment >> kMicrosBits));
 }
 
 std::optional<quint64> packMoment(std::string_view text)

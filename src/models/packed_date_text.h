@@ -19,12 +19,19 @@ namespace packed_date_text {
 std::optional<quint32> packDateKey(std::string_view text);
 std::optional<quint32> packDateKey(QStringView text);
 std::optional<quint32> packDay(QDate day);
-QDate dayOf(quint32 packedKey);
+inline QDate dayOf(quint32 packedKey)
+{
+    return QDate::fromJulianDay(packedKey);
+}
 
 // The Julian day number above 37 bits of microseconds of the day, below 2^60.
 std::optional<quint64> packMoment(std::string_view text);
 std::optional<quint64> packMoment(QStringView text);
-QDate dayOfMoment(quint64 packedMoment);
+constexpr int kMicrosBits = 37;
+inline QDate dayOfMoment(quint64 packedMoment)
+{
+    return QDate::fromJulianDay(qint64(packedMoment >> kMicrosBits));
+}
 
 constexpr qsizetype kMaxTextLength = 26;
 // Writes the text into `out`, which holds kMaxTextLength characters, and gives its length.
