@@ -5,6 +5,7 @@
 #include "storage/data_folder.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
 
@@ -34,6 +35,18 @@ bool AppWindow::waitForFrame()
     QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     QTimer::singleShot(5'000, &loop, [&loop] { loop.exit(1); });
     return loop.exec() == 0;
+}
+
+int runFrameBenchmarks(int argc, char **argv, const std::function<void(const Timings &)> &report,
+    const std::function<void()> &release)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    setUpLookAndFeel(app);
+    const int result = runAndReport(argc, argv, report);
+    release();
+    return result;
 }
 
 } // namespace bench

@@ -6,10 +6,13 @@
 #include "providers/kanban_provider.h"
 #include "providers/settings_provider.h"
 
+#include "figures.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -50,5 +53,12 @@ private:
     QQmlApplicationEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 };
+
+// Runs the benchmarks of a program that draws the app's window, then `report`. No display is
+// needed; the basic loop renders on this thread, so each frame follows the change in the same
+// loop that the user's input would run in. `release` drops the shared fixture while the
+// application object still lives.
+int runFrameBenchmarks(int argc, char **argv, const std::function<void(const Timings &)> &report,
+    const std::function<void()> &release);
 
 } // namespace bench

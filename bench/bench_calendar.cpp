@@ -1,11 +1,11 @@
 #include "figures.h"
 #include "todo_file_fixture.h"
 
-#include "app_setup.h"
 #include "app_window.h"
 #include "providers/todo_provider.h"
 #include "screens/calendar/rules/calendar_position.h"
 #include "screens/calendar/rules/calendar_todos.h"
+#include "shared_fixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -33,19 +32,8 @@ std::unique_ptr<TodoProvider> loadedStore(const bench::TodoFileFixture &file)
 }
 
 // The program's window over a store of 10,000 realistic to-dos, on the home page.
-struct CalendarFixture
+struct CalendarFixture : bench::SharedFixture<CalendarFixture>
 {
-    // The stores are registered with QML once per process, so every benchmark shares them.
-    static CalendarFixture &instance()
-    {
-        if (!shared)
-            shared = std::make_unique<CalendarFixture>();
-        return *shared;
-    }
-    // The window must go before the application object does.
-    static void release() { shared.reset(); }
-    static inline std::unique_ptr<CalendarFixture> shared;
-
     bool waitForFrame() { return app.waitForFrame(); }
 
     QQuickItem *pageStack() const
@@ -184,20 +172,17 @@ BENCHMARK(BM_CalendarMonthDays)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 int main(int argc, char **argv)
 {
-    // No display is needed; the basic loop renders on this thread, so the frame follows the
-    // change in the same loop that the user's click would run in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &t) {
-        bench::printSpanFigures("calendar_open_frame_ms_10k", "BM_CalendarOpenFrame", 1e3, "ms");
-        bench::printSpanFigures(
-            "calendar_month_flip_frame_ms_10k", "BM_CalendarMonthFlipFrame", 1e3, "ms");
-        bench::printSpanFigures(
-            "calendar_week_flip_frame_ms_10k", "BM_CalendarWeekFlipFrame", 1e3, "ms");
-        bench::printFigure("calendar_month_days_us_10k", t.at("BM_CalendarMonthDays") * 1e6, "us");
-    });
-    CalendarFixture::release();
-    return result;
+    return bench::runFrameBenchmarks(
+        argc, argv,
+        [](const bench::Timings &t) {
+            bench::printSpanFigures(
+                "calendar_open_frame_ms_10k", "BM_CalendarOpenFrame", 1e3, "ms");
+            bench::printSpanFigures(
+                "calendar_month_flip_frame_ms_10k", "BM_CalendarMonthFlipFrame", 1e3, "ms");
+            bench::printSpanFigures(
+                "calendar_week_flip_frame_ms_10k", "BM_CalendarWeekFlipFrame", 1e3, "ms");
+            bench::printFigure(
+                "calendar_month_days_us_10k", t.at("BM_CalendarMonthDays") * 1e6, "us");
+        },
+        [] { CalendarFixture::release(); });
 }

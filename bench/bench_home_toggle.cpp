@@ -2,10 +2,10 @@
 #include "todo_file_fixture.h"
 #include "todo_fixtures.h"
 
-#include "app_setup.h"
 #include "app_window.h"
 #include "models/todo_files.h"
 #include "providers/todo_provider.h"
+#include "shared_fixture.h"
 #include "storage/data_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -91,19 +90,8 @@ std::unique_ptr<TodoProvider> busyStore(
     return todos;
 }
 
-struct HomeFixture
+struct HomeFixture : bench::SharedFixture<HomeFixture>
 {
-    // The stores are registered with QML once per process, so every benchmark shares them.
-    static HomeFixture &instance()
-    {
-        if (!shared)
-            shared = std::make_unique<HomeFixture>();
-        return *shared;
-    }
-    // The window must go before the application object does.
-    static void release() { shared.reset(); }
-    static inline std::unique_ptr<HomeFixture> shared;
-
     bool waitForFrame() { return app.waitForFrame(); }
 
     QTemporaryDir documents;
@@ -221,17 +209,12 @@ BENCHMARK(BM_FocusTickUi)->UseManualTime()->Unit(benchmark::kMicrosecond)->Itera
 
 int main(int argc, char **argv)
 {
-    // No display is needed; the basic loop renders on this thread, so the frame follows
-    // the change in the same loop that the user's click would run in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
-        bench::printSpanFigures("home_toggle_frame_ms_10k", "BM_HomeToggleFrame", 1e3, "ms");
-        bench::printSpanFigures("home_scroll_frame_ms_500", "BM_HomeScrollFrame", 1e3, "ms");
-        bench::printSpanFigures("focus_tick_ui_us_10k", "BM_FocusTickUi", 1e6, "us");
-    });
-    HomeFixture::release();
-    return result;
+    return bench::runFrameBenchmarks(
+        argc, argv,
+        [](const bench::Timings &) {
+            bench::printSpanFigures("home_toggle_frame_ms_10k", "BM_HomeToggleFrame", 1e3, "ms");
+            bench::printSpanFigures("home_scroll_frame_ms_500", "BM_HomeScrollFrame", 1e3, "ms");
+            bench::printSpanFigures("focus_tick_ui_us_10k", "BM_FocusTickUi", 1e6, "us");
+        },
+        [] { HomeFixture::release(); });
 }

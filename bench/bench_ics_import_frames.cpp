@@ -3,11 +3,11 @@
 #include "todo_file_fixture.h"
 #include "todo_fixtures.h"
 
-#include "app_setup.h"
 #include "app_window.h"
 #include "models/todo_files.h"
 #include "providers/todo_provider.h"
 #include "screens/settings/ics_transfer.h"
+#include "shared_fixture.h"
 #include "storage/data_folder.h"
 #include "sync/ics_file.h"
 
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,18 +27,8 @@ namespace {
 
 constexpr int kTodoCount = 10'000;
 
-struct ImportFixture
+struct ImportFixture : bench::SharedFixture<ImportFixture>
 {
-    static ImportFixture &instance()
-    {
-        if (!shared)
-            shared = std::make_unique<ImportFixture>();
-        return *shared;
-    }
-    // The window must go before the application object does.
-    static void release() { shared.reset(); }
-    static inline std::unique_ptr<ImportFixture> shared;
-
     ImportFixture()
     {
         QDir().mkpath(documents.filePath(QStringLiteral("Mivora")));
@@ -117,16 +106,11 @@ BENCHMARK(BM_IcsImportLongestFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    // As bench_home_toggle: the basic loop draws on this thread, where the import's result is
-    // taken in, so a long stretch of work there delays a frame.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
-        bench::printSpanFigures(
-            "ics_import_ui_frame_ms_10k", "BM_IcsImportLongestFrame", 1e3, "ms");
-    });
-    ImportFixture::release();
-    return result;
+    return bench::runFrameBenchmarks(
+        argc, argv,
+        [](const bench::Timings &) {
+            bench::printSpanFigures(
+                "ics_import_ui_frame_ms_10k", "BM_IcsImportLongestFrame", 1e3, "ms");
+        },
+        [] { ImportFixture::release(); });
 }

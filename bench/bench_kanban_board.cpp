@@ -1,9 +1,9 @@
 #include "app_window.h"
 #include "figures.h"
+#include "shared_fixture.h"
 #include "thread_cpu.h"
 #include "todo_file_fixture.h"
 
-#include "app_setup.h"
 #include "models/kanban_file.h"
 #include "providers/todo_provider.h"
 #include "screens/kanban/rules/kanban_colors.h"
@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +103,7 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
 }
 
 // The board of 20 columns of 50 tasks in a window of 1280 by 800.
-struct BoardFixture
+struct BoardFixture : bench::SharedFixture<BoardFixture>
 {
     BoardFixture()
     {
@@ -138,16 +137,6 @@ struct BoardFixture
     std::unique_ptr<bench::AppWindow> app;
     KanbanProvider *kanban = nullptr;
     QQuickWindow *window = nullptr;
-
-    static BoardFixture &instance()
-    {
-        if (!shared)
-            shared = std::make_unique<BoardFixture>();
-        return *shared;
-    }
-    // The window must go before the application object does.
-    static void release() { shared.reset(); }
-    static inline std::unique_ptr<BoardFixture> shared;
 
     // Runs the event loop, frame after frame, until `done` holds.
     bool waitUntil(const std::function<bool()> &done)
@@ -425,21 +414,18 @@ BENCHMARK(BM_KanbanLabelRenameFrame)
 
 int main(int argc, char **argv)
 {
-    // No display is needed; the basic loop renders on this thread, so each frame follows
-    // the change in the same loop that the user's input would run in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
-        bench::printSpanFigures("kanban_open_frame_ms_1k", "BM_KanbanOpenFrame", 1e3, "ms");
-        bench::printSpanFigures("kanban_move_frame_ms_1k", "BM_KanbanMoveFrame", 1e3, "ms");
-        bench::printSpanFigures("kanban_drag_frame_ms_1k", "BM_KanbanDragFrame", 1e3, "ms");
-        bench::printSpanFigures("kanban_task_dialog_open_ms", "BM_KanbanTaskDialogOpen", 1e3, "ms");
-        bench::printSpanFigures("kanban_archive_open_ms_200", "BM_KanbanArchiveOpen", 1e3, "ms");
-        bench::printSpanFigures(
-            "kanban_label_rename_frame_ms_1k", "BM_KanbanLabelRenameFrame", 1e3, "ms");
-    });
-    BoardFixture::release();
-    return result;
+    return bench::runFrameBenchmarks(
+        argc, argv,
+        [](const bench::Timings &) {
+            bench::printSpanFigures("kanban_open_frame_ms_1k", "BM_KanbanOpenFrame", 1e3, "ms");
+            bench::printSpanFigures("kanban_move_frame_ms_1k", "BM_KanbanMoveFrame", 1e3, "ms");
+            bench::printSpanFigures("kanban_drag_frame_ms_1k", "BM_KanbanDragFrame", 1e3, "ms");
+            bench::printSpanFigures(
+                "kanban_task_dialog_open_ms", "BM_KanbanTaskDialogOpen", 1e3, "ms");
+            bench::printSpanFigures(
+                "kanban_archive_open_ms_200", "BM_KanbanArchiveOpen", 1e3, "ms");
+            bench::printSpanFigures(
+                "kanban_label_rename_frame_ms_1k", "BM_KanbanLabelRenameFrame", 1e3, "ms");
+        },
+        [] { BoardFixture::release(); });
 }

@@ -1,8 +1,7 @@
 #include "app_window.h"
 #include "figures.h"
+#include "shared_fixture.h"
 #include "todo_file_fixture.h"
-
-#include "app_setup.h"
 
 #include "providers/todo_provider.h"
 
@@ -12,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -21,24 +19,13 @@ namespace {
 constexpr int kTodoCount = 10'000;
 
 // The program's window over 10,000 realistic to-dos, with the home page showing.
-struct StatisticsFixture
+struct StatisticsFixture : bench::SharedFixture<StatisticsFixture>
 {
     StatisticsFixture()
     {
         if (app.window())
             stack = app.window()->findChild<QQuickItem *>(QStringLiteral("pageStack"));
     }
-
-    // The stores are registered with QML once per process, so every benchmark shares them.
-    static StatisticsFixture &instance()
-    {
-        if (!shared)
-            shared = std::make_unique<StatisticsFixture>();
-        return *shared;
-    }
-    // The window must go before the application object does.
-    static void release() { shared.reset(); }
-    static inline std::unique_ptr<StatisticsFixture> shared;
 
     bool ready() const { return window && stack && todos->todos().size() == kTodoCount; }
 
@@ -227,20 +214,15 @@ BENCHMARK(BM_StatsTagExpandFrame)->UseManualTime()->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    // No display is needed; the basic loop renders on this thread, so the frame follows the
-    // change in the same loop that the user's click would run in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
-        bench::printSpanFigures(
-            "stats_first_open_frame_ms_10k", "BM_StatsFirstOpenFrame", 1e3, "ms");
-        bench::printSpanFigures("stats_open_frame_ms_10k", "BM_StatsOpenFrame", 1e3, "ms");
-        bench::printSpanFigures("stats_range_frame_ms_10k", "BM_StatsRangeFrame", 1e3, "ms");
-        bench::printSpanFigures(
-            "stats_tag_expand_frame_ms_10k", "BM_StatsTagExpandFrame", 1e3, "ms");
-    });
-    StatisticsFixture::release();
-    return result;
+    return bench::runFrameBenchmarks(
+        argc, argv,
+        [](const bench::Timings &) {
+            bench::printSpanFigures(
+                "stats_first_open_frame_ms_10k", "BM_StatsFirstOpenFrame", 1e3, "ms");
+            bench::printSpanFigures("stats_open_frame_ms_10k", "BM_StatsOpenFrame", 1e3, "ms");
+            bench::printSpanFigures("stats_range_frame_ms_10k", "BM_StatsRangeFrame", 1e3, "ms");
+            bench::printSpanFigures(
+                "stats_tag_expand_frame_ms_10k", "BM_StatsTagExpandFrame", 1e3, "ms");
+        },
+        [] { StatisticsFixture::release(); });
 }

@@ -3,9 +3,9 @@
 #include "app_window.h"
 #include "figures.h"
 #include "longest_stall.h"
+#include "shared_fixture.h"
 #include "todo_file_fixture.h"
 
-#include "app_setup.h"
 #include "providers/todo_provider.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -29,19 +28,8 @@ namespace {
 // counts as well.
 constexpr int kFramesAfterWrite = 5;
 
-struct TenYearsFixture
+struct TenYearsFixture : bench::SharedFixture<TenYearsFixture>
 {
-    // The stores are registered with QML once per process, so every benchmark shares them.
-    static TenYearsFixture &instance()
-    {
-        if (!shared)
-            shared = std::make_unique<TenYearsFixture>();
-        return *shared;
-    }
-    // The window must go before the application object does.
-    static void release() { shared.reset(); }
-    static inline std::unique_ptr<TenYearsFixture> shared;
-
     bool ready() const { return window && stack && !todos->todos().isEmpty(); }
     bool waitForFrame() { return app.waitForFrame(); }
     // A frame even when nothing on screen changed.
@@ -186,18 +174,14 @@ BENCHMARK(BM_TenYearsSaveUiFrame)->UseManualTime()->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    // No display is needed; the basic loop renders on this thread, so the frame follows the
-    // change in the same loop that the user's click would run in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    setUpLookAndFeel(app);
-    const int result = bench::runAndReport(argc, argv, [](const bench::Timings &) {
-        bench::printSpanFigures("stats_open_frame_ms_10y", "BM_TenYearsStatsOpenFrame", 1e3, "ms");
-        bench::printSpanFigures(
-            "calendar_open_frame_ms_10y", "BM_TenYearsCalendarOpenFrame", 1e3, "ms");
-        bench::printSpanFigures("save_ui_frame_ms_10y", "BM_TenYearsSaveUiFrame", 1e3, "ms");
-    });
-    TenYearsFixture::release();
-    return result;
+    return bench::runFrameBenchmarks(
+        argc, argv,
+        [](const bench::Timings &) {
+            bench::printSpanFigures(
+                "stats_open_frame_ms_10y", "BM_TenYearsStatsOpenFrame", 1e3, "ms");
+            bench::printSpanFigures(
+                "calendar_open_frame_ms_10y", "BM_TenYearsCalendarOpenFrame", 1e3, "ms");
+            bench::printSpanFigures("save_ui_frame_ms_10y", "BM_TenYearsSaveUiFrame", 1e3, "ms");
+        },
+        [] { TenYearsFixture::release(); });
 }
