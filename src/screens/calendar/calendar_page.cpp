@@ -14,26 +14,10 @@ CalendarPage::CalendarPage(QObject *parent)
 {
 }
 
-void CalendarPage::componentComplete()
+void CalendarPage::followStore(TodoProvider &store)
 {
-    m_complete = true;
-    start();
-}
-
-void CalendarPage::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &TodoProvider::todosChanged, this, &CalendarPage::followTodos);
-        connect(m_store, &TodoProvider::dayChanged, this, &CalendarPage::followDay);
-    }
-    Q_EMIT storeChanged();
-    if (m_complete)
-        start();
+    connect(&store, &TodoProvider::todosChanged, this, &CalendarPage::followTodos);
+    connect(&store, &TodoProvider::dayChanged, this, &CalendarPage::followDay);
 }
 
 // The page opens in the month view on today's month and week.

@@ -3,6 +3,7 @@
 #include "screens/calendar/rules/calendar_month_cells.h"
 #include "screens/calendar/rules/calendar_position.h"
 #include "screens/calendar/rules/calendar_week_columns.h"
+#include "widgets/store_link.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -31,10 +32,10 @@ public:
     explicit CalendarPage(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
 
     bool isWeekView() const;
     QString title() const;
@@ -54,6 +55,7 @@ Q_SIGNALS:
     void positionChanged();
 
 private:
+    void followStore(TodoProvider &store);
     void start();
     void followTodos();
     void followDay();
@@ -61,8 +63,10 @@ private:
     void showWeek();
     QDate today() const;
 
-    TodoProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<CalendarPage, TodoProvider> m_store { this,
+        { .announce = &CalendarPage::storeChanged,
+            .follow = &CalendarPage::followStore,
+            .resync = &CalendarPage::start } };
     std::optional<calendar::CalendarPosition> m_position;
     quint64 m_todosRevision = 0;
     QDate m_today;

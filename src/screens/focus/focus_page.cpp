@@ -10,27 +10,12 @@ FocusPage::FocusPage(QObject *parent)
 {
 }
 
-void FocusPage::componentComplete()
+void FocusPage::followStore(TodoProvider &store)
 {
-    m_complete = true;
-    takeTodo();
-}
-
-void FocusPage::setStore(TodoProvider *store)
-{
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &TodoProvider::focusSessionChanged, this, &FocusPage::sessionChanged);
-        connect(m_store, &TodoProvider::focusSessionChanged, this, &FocusPage::accumulatedChanged);
-        // Pausing, resetting and ending early save the counted seconds into the to-do.
-        connect(m_store, &TodoProvider::todosChanged, this, &FocusPage::accumulatedChanged);
-    }
-    Q_EMIT storeChanged();
-    takeTodo();
+    connect(&store, &TodoProvider::focusSessionChanged, this, &FocusPage::sessionChanged);
+    connect(&store, &TodoProvider::focusSessionChanged, this, &FocusPage::accumulatedChanged);
+    // Pausing, resetting and ending early save the counted seconds into the to-do.
+    connect(&store, &TodoProvider::todosChanged, this, &FocusPage::accumulatedChanged);
 }
 
 void FocusPage::setTodoId(const QString &id)
@@ -45,7 +30,7 @@ void FocusPage::setTodoId(const QString &id)
 // The page shows the to-do as it was when it opened; only its focused time is read live.
 void FocusPage::takeTodo()
 {
-    if (!m_complete || !m_store)
+    if (!m_store.ownerComplete() || !m_store)
         return;
     const Todo *stored = storedTodo();
     m_todo = stored ? *stored : Todo {};

@@ -3,11 +3,11 @@
 #include "models/focus_session_state.h"
 #include "models/shown_text.h"
 #include "models/todo.h"
+#include "widgets/store_link.h"
 
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -47,10 +47,10 @@ public:
     explicit FocusPage(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &id);
 
@@ -100,13 +100,16 @@ Q_SIGNALS:
     void focusCompleted();
 
 private:
+    void followStore(TodoProvider &store);
     void takeTodo();
     int plannedMinutes() const;
     FocusSessionState session() const;
     const Todo *storedTodo() const;
 
-    QPointer<TodoProvider> m_store;
+    StoreLink<FocusPage, TodoProvider> m_store { this,
+        { .announce = &FocusPage::storeChanged,
+            .follow = &FocusPage::followStore,
+            .resync = &FocusPage::takeTodo } };
     QString m_todoId;
-    bool m_complete = false;
     Todo m_todo;
 };

@@ -10,26 +10,10 @@ DateStripModel::DateStripModel(QObject *parent)
 {
 }
 
-void DateStripModel::componentComplete()
+void DateStripModel::followStore(TodoProvider &store)
 {
-    m_complete = true;
-    rebuild();
-}
-
-void DateStripModel::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &TodoProvider::selectedDateChanged, this, &DateStripModel::follow);
-        connect(m_store, &TodoProvider::dayChanged, this, &DateStripModel::follow);
-    }
-    Q_EMIT storeChanged();
-    if (m_complete)
-        rebuild();
+    connect(&store, &TodoProvider::selectedDateChanged, this, &DateStripModel::follow);
+    connect(&store, &TodoProvider::dayChanged, this, &DateStripModel::follow);
 }
 
 void DateStripModel::rebuild()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/home/rules/date_strip.h"
+#include "widgets/store_link.h"
 
 #include <QAbstractListModel>
 #include <QQmlParserStatus>
@@ -47,10 +48,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
 
     QString headerText() const;
     bool showsTodayPill() const;
@@ -74,6 +75,7 @@ Q_SIGNALS:
     void scrollRequested(double offset, bool animate);
 
 private:
+    void followStore(TodoProvider &store);
     void follow();
     void moveOutsideCell(QDate today, QDate selected);
     void rebuild();
@@ -83,8 +85,10 @@ private:
     void scrollToSelectedDate();
     QDate clockToday() const;
 
-    TodoProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<DateStripModel, TodoProvider> m_store { this,
+        { .announce = &DateStripModel::storeChanged,
+            .follow = &DateStripModel::followStore,
+            .resync = &DateStripModel::rebuild } };
     QDate m_today;
     QDate m_selected;
     double m_viewWidth = 0;

@@ -11,14 +11,6 @@ QuickAddForm::QuickAddForm(QObject *parent)
 {
 }
 
-void QuickAddForm::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    Q_EMIT storeChanged();
-}
-
 QVariantList QuickAddForm::colorChoices() const
 {
     QVariantList colors;

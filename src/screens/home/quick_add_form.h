@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/store_link.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +21,7 @@ public:
     explicit QuickAddForm(QObject *parent = nullptr);
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     QVariantList colorChoices() const;
 
     // Adds the to-do to the selected day and returns true, or returns false and adds nothing
@@ -30,5 +32,6 @@ Q_SIGNALS:
     void storeChanged();
 
 private:
-    TodoProvider *m_store = nullptr;
+    StoreLink<QuickAddForm, TodoProvider> m_store { this,
+        { .announce = &QuickAddForm::storeChanged } };
 };

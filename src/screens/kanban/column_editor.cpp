@@ -11,14 +11,6 @@ ColumnEditor::ColumnEditor(QObject *parent)
     m_chooser->start(kanban_colors::columnPalette(), std::nullopt);
 }
 
-void ColumnEditor::setStore(KanbanProvider *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    Q_EMIT storeChanged();
-}
-
 void ColumnEditor::edit(const QString &columnId)
 {
     std::optional<KanbanColumn> column;

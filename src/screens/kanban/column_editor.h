@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/store_link.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,7 +23,7 @@ public:
     explicit ColumnEditor(QObject *parent = nullptr);
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     QString columnId() const { return m_columnId; }
     QString name() const { return m_name; }
     ColorChooserModel *chooser() const { return m_chooser; }
@@ -36,7 +38,8 @@ Q_SIGNALS:
     void columnChanged();
 
 private:
-    KanbanProvider *m_store = nullptr;
+    StoreLink<ColumnEditor, KanbanProvider> m_store { this,
+        { .announce = &ColumnEditor::storeChanged } };
     QString m_columnId;
     QString m_name;
     ColorChooserModel *m_chooser;

@@ -8,26 +8,10 @@ KanbanArchiveModel::KanbanArchiveModel(QObject *parent)
 {
 }
 
-void KanbanArchiveModel::componentComplete()
+void KanbanArchiveModel::followStore(KanbanProvider &store)
 {
-    m_complete = true;
-    sync();
-}
-
-void KanbanArchiveModel::setStore(KanbanProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &KanbanProvider::changed, this, &KanbanArchiveModel::sync);
-        connect(m_store, &KanbanProvider::dayChanged, this, &KanbanArchiveModel::sync);
-    }
-    Q_EMIT storeChanged();
-    if (m_complete)
-        sync();
+    connect(&store, &KanbanProvider::changed, this, &KanbanArchiveModel::sync);
+    connect(&store, &KanbanProvider::dayChanged, this, &KanbanArchiveModel::sync);
 }
 
 void KanbanArchiveModel::setSurface(const QColor &surface)
@@ -36,7 +20,7 @@ void KanbanArchiveModel::setSurface(const QColor &surface)
         return;
     m_surface = surface;
     Q_EMIT surfaceChanged();
-    if (m_complete)
+    if (m_store.ownerComplete())
         sync();
 }
 

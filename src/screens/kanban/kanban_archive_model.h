@@ -2,6 +2,7 @@
 
 #include "models/keyed_rows.h"
 #include "rules/task_rows.h"
+#include "widgets/store_link.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -42,10 +43,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     QColor surface() const { return m_surface; }
     void setSurface(const QColor &surface);
     int count() const { return int(m_rows.size()); }
@@ -60,13 +61,16 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    void followStore(KanbanProvider &store);
     friend class KeyedRows<task_rows::ArchivedRow>;
 
     void sync();
     std::optional<QString> titleOf(const QString &taskId) const;
 
-    KanbanProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<KanbanArchiveModel, KanbanProvider> m_store { this,
+        { .announce = &KanbanArchiveModel::storeChanged,
+            .follow = &KanbanArchiveModel::followStore,
+            .resync = &KanbanArchiveModel::sync } };
     QColor m_surface = Qt::white;
     KeyedRows<task_rows::ArchivedRow> m_rows;
 };

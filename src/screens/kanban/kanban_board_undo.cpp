@@ -21,15 +21,6 @@ KanbanBoardUndo::KanbanBoardUndo(QObject *parent)
 {
 }
 
-void KanbanBoardUndo::setStore(KanbanProvider *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    forget();
-    Q_EMIT storeChanged();
-}
-
 void KanbanBoardUndo::take(const std::function<KanbanRemoval(const KanbanBoard &)> &removalOf,
     const std::function<QString(const KanbanRemoval &)> &messageOf,
     const std::function<void()> &remove)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/kanban_removal.h"
+#include "widgets/store_link.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +29,7 @@ public:
     explicit KanbanBoardUndo(QObject *parent = nullptr);
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     bool canUndo() const { return !m_removal.isEmpty() || !m_archivedTaskId.isEmpty(); }
     QString message() const { return m_message; }
 
@@ -55,7 +56,8 @@ private:
         const std::function<QString(const KanbanRemoval &)> &messageOf,
         const std::function<void()> &remove);
 
-    KanbanProvider *m_store = nullptr;
+    StoreLink<KanbanBoardUndo, KanbanProvider> m_store { this,
+        { .announce = &KanbanBoardUndo::storeChanged, .resync = &KanbanBoardUndo::forget } };
     // Replaces the latest action with one that `message` tells of.
     void offer(const QString &message);
 

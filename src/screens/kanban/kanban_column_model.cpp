@@ -15,26 +15,10 @@ KanbanColumnModel::KanbanColumnModel(QObject *parent)
 {
 }
 
-void KanbanColumnModel::componentComplete()
+void KanbanColumnModel::followStore(KanbanProvider &store)
 {
-    m_complete = true;
-    sync();
-}
-
-void KanbanColumnModel::setStore(KanbanProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &KanbanProvider::changed, this, &KanbanColumnModel::sync);
-        connect(m_store, &KanbanProvider::dayChanged, this, &KanbanColumnModel::sync);
-    }
-    Q_EMIT storeChanged();
-    if (m_complete)
-        sync();
+    connect(&store, &KanbanProvider::changed, this, &KanbanColumnModel::sync);
+    connect(&store, &KanbanProvider::dayChanged, this, &KanbanColumnModel::sync);
 }
 
 int KanbanColumnModel::rowCount(const QModelIndex &parent) const

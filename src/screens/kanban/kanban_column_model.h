@@ -2,6 +2,7 @@
 
 #include "models/kanban.h"
 #include "models/keyed_rows.h"
+#include "widgets/store_link.h"
 
 #include <QAbstractListModel>
 #include <QQmlParserStatus>
@@ -43,10 +44,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     int count() const { return int(m_rows.size()); }
     QString filter() const { return m_filter; }
     void setFilter(const QString &filter);
@@ -60,6 +61,7 @@ Q_SIGNALS:
     void filterChanged();
 
 private:
+    void followStore(KanbanProvider &store);
     struct Row
     {
         KanbanColumn column;
@@ -74,8 +76,10 @@ private:
 
     void sync();
 
-    KanbanProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<KanbanColumnModel, KanbanProvider> m_store { this,
+        { .announce = &KanbanColumnModel::storeChanged,
+            .follow = &KanbanColumnModel::followStore,
+            .resync = &KanbanColumnModel::sync } };
     KeyedRows<Row, ColumnKey> m_rows;
     QString m_filter;
     QString m_foldedFilter;

@@ -11,24 +11,9 @@ KanbanLabelModel::KanbanLabelModel(QObject *parent)
 {
 }
 
-void KanbanLabelModel::componentComplete()
+void KanbanLabelModel::followStore(KanbanProvider &store)
 {
-    m_complete = true;
-    sync();
-}
-
-void KanbanLabelModel::setStore(KanbanProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &KanbanProvider::changed, this, &KanbanLabelModel::sync);
-    Q_EMIT storeChanged();
-    if (m_complete)
-        sync();
+    connect(&store, &KanbanProvider::changed, this, &KanbanLabelModel::sync);
 }
 
 int KanbanLabelModel::rowCount(const QModelIndex &parent) const

@@ -2,6 +2,7 @@
 
 #include "models/kanban.h"
 #include "models/keyed_rows.h"
+#include "widgets/store_link.h"
 
 #include <QAbstractListModel>
 #include <QQmlParserStatus>
@@ -33,10 +34,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     int count() const { return int(m_rows.size()); }
 
     Q_INVOKABLE QString deleteQuestion(const QString &labelId) const;
@@ -46,6 +47,7 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    void followStore(KanbanProvider &store);
     struct Row
     {
         QString key;
@@ -58,7 +60,9 @@ private:
 
     void sync();
 
-    KanbanProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<KanbanLabelModel, KanbanProvider> m_store { this,
+        { .announce = &KanbanLabelModel::storeChanged,
+            .follow = &KanbanLabelModel::followStore,
+            .resync = &KanbanLabelModel::sync } };
     KeyedRows<Row> m_rows;
 };

@@ -17,24 +17,9 @@ KanbanPage::KanbanPage(QObject *parent)
     m_backgroundChooser->start(kanban_colors::boardPalette(), std::nullopt);
 }
 
-void KanbanPage::componentComplete()
+void KanbanPage::followStore(KanbanProvider &store)
 {
-    m_complete = true;
-    followBackground();
-}
-
-void KanbanPage::setStore(KanbanProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &KanbanProvider::changed, this, &KanbanPage::followBackground);
-    Q_EMIT storeChanged();
-    if (m_complete)
-        followBackground();
+    connect(&store, &KanbanProvider::changed, this, &KanbanPage::followBackground);
 }
 
 void KanbanPage::followBackground()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/store_link.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
@@ -28,10 +30,10 @@ public:
     explicit KanbanPage(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     bool hasBackgroundColor() const { return m_background.has_value(); }
     QString backgroundColor() const;
     bool backgroundIsDark() const;
@@ -68,10 +70,13 @@ Q_SIGNALS:
     void backgroundChanged();
 
 private:
+    void followStore(KanbanProvider &store);
     void followBackground();
 
-    KanbanProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<KanbanPage, KanbanProvider> m_store { this,
+        { .announce = &KanbanPage::storeChanged,
+            .follow = &KanbanPage::followStore,
+            .resync = &KanbanPage::followBackground } };
     std::optional<quint32> m_background;
     ColorChooserModel *m_backgroundChooser;
 };

@@ -19,18 +19,10 @@ KanbanTaskEditor::KanbanTaskEditor(QObject *parent)
     m_chooser->start(m_state.chooser);
 }
 
-void KanbanTaskEditor::setStore(KanbanProvider *store)
+// Labels added, renamed or deleted while the dialog is open show at once.
+void KanbanTaskEditor::followStore(KanbanProvider &store)
 {
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    // Labels added, renamed or deleted while the dialog is open show at once.
-    if (m_store)
-        connect(m_store, &KanbanProvider::changed, this, &KanbanTaskEditor::followLabels);
-    Q_EMIT storeChanged();
-    followLabels();
+    connect(&store, &KanbanProvider::changed, this, &KanbanTaskEditor::followLabels);
 }
 
 void KanbanTaskEditor::followLabels()

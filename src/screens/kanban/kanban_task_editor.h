@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/task_form.h"
+#include "widgets/store_link.h"
 
 #include <QColor>
 #include <QObject>
@@ -41,7 +42,7 @@ public:
     explicit KanbanTaskEditor(QObject *parent = nullptr);
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     QColor surface() const { return m_surface; }
     void setSurface(const QColor &surface);
     bool isEditing() const { return task_form::isEditing(m_state.mode); }
@@ -79,12 +80,16 @@ Q_SIGNALS:
     void labelsChanged();
 
 private:
+    void followStore(KanbanProvider &store);
     std::optional<KanbanTask> taskOf(const QString &taskId) const;
     void begin(task_form::State state);
     QDate today() const;
     void followLabels();
 
-    KanbanProvider *m_store = nullptr;
+    StoreLink<KanbanTaskEditor, KanbanProvider> m_store { this,
+        { .announce = &KanbanTaskEditor::storeChanged,
+            .follow = &KanbanTaskEditor::followStore,
+            .resync = &KanbanTaskEditor::followLabels } };
     QColor m_surface = Qt::white;
     task_form::State m_state;
     // The board's labels as last shown, so that other changes to the board rebuild nothing.

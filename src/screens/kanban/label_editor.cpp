@@ -11,14 +11,6 @@ LabelEditor::LabelEditor(QObject *parent)
     m_chooser->start(label_form::start(std::nullopt));
 }
 
-void LabelEditor::setStore(KanbanProvider *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    Q_EMIT storeChanged();
-}
-
 void LabelEditor::edit(const QString &labelId)
 {
     const std::optional<TaskLabel> label

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/store_link.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,7 +23,7 @@ public:
     explicit LabelEditor(QObject *parent = nullptr);
 
     KanbanProvider *store() const { return m_store; }
-    void setStore(KanbanProvider *store);
+    void setStore(KanbanProvider *store) { m_store.set(store); }
     bool isNew() const { return m_labelId.isEmpty(); }
     QString name() const { return m_name; }
     ColorChooserModel *chooser() const { return m_chooser; }
@@ -38,7 +40,8 @@ Q_SIGNALS:
     void labelChanged();
 
 private:
-    KanbanProvider *m_store = nullptr;
+    StoreLink<LabelEditor, KanbanProvider> m_store { this,
+        { .announce = &LabelEditor::storeChanged } };
     QString m_labelId;
     QString m_name;
     ColorChooserModel *m_chooser;

@@ -11,18 +11,10 @@ SearchResultsModel::SearchResultsModel(QObject *parent)
 {
 }
 
-void SearchResultsModel::setStore(TodoProvider *store)
+void SearchResultsModel::followStore(TodoProvider &store)
 {
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
     m_hasIndex = false;
-    if (m_store)
-        connect(m_store, &TodoProvider::todosChanged, this, &SearchResultsModel::search);
-    search();
-    Q_EMIT storeChanged();
+    connect(&store, &TodoProvider::todosChanged, this, &SearchResultsModel::search);
 }
 
 void SearchResultsModel::setQuery(const QString &query)

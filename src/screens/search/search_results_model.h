@@ -2,6 +2,7 @@
 
 #include "models/todo_search.h"
 #include "providers/todo_provider.h"
+#include "widgets/store_link.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -39,7 +40,7 @@ public:
     explicit SearchResultsModel(QObject *parent = nullptr);
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     QString query() const { return m_query; }
     void setQuery(const QString &query);
     bool hasQuery() const { return !todo_search::foldedQuery(m_query).isEmpty(); }
@@ -58,11 +59,15 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    void followStore(TodoProvider &store);
     void search();
     // Rows point into the store's list, which search() follows as it changes.
     const Todo &todoAt(int row) const { return m_store->todos().at(m_rows.at(row).index); }
 
-    TodoProvider *m_store = nullptr;
+    StoreLink<SearchResultsModel, TodoProvider> m_store { this,
+        { .announce = &SearchResultsModel::storeChanged,
+            .follow = &SearchResultsModel::followStore,
+            .resync = &SearchResultsModel::search } };
     QString m_query;
     todo_search::Index m_index;
     // The store's list version the index was made from.

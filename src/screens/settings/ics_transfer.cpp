@@ -29,15 +29,6 @@ IcsTransfer::~IcsTransfer()
     }
 }
 
-void IcsTransfer::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    forgetImport();
-    Q_EMIT storeChanged();
-}
-
 QUrl IcsTransfer::documentsFolder() const
 {
     return m_store ? QUrl::fromLocalFile(m_store->dataFolder().documentsPath()) : QUrl();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sync/ics_exchange.h"
+#include "widgets/store_link.h"
 
 #include <QObject>
 #include <QSet>
@@ -36,7 +37,7 @@ public:
     ~IcsTransfer() override;
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     bool busy() const { return m_work.valid(); }
     bool showsProgress() const { return m_showsProgress; }
     bool exporting() const { return busy() && m_exporting; }
@@ -74,7 +75,8 @@ private:
     void report(const Outcome &outcome);
     QString applyImport(ics_file::Decoded decoded);
 
-    TodoProvider *m_store = nullptr;
+    StoreLink<IcsTransfer, TodoProvider> m_store { this,
+        { .announce = &IcsTransfer::storeChanged, .resync = &IcsTransfer::forgetImport } };
     std::future<Outcome> m_work;
     QTimer m_progressDelay;
     bool m_showsProgress = false;

@@ -10,26 +10,11 @@ CompletedTodoModel::CompletedTodoModel(QObject *parent)
 {
 }
 
-void CompletedTodoModel::componentComplete()
+// Only the list matters here: neither the tick of a focus session, nor the selected day, nor
+// today changes which to-dos were completed or when.
+void CompletedTodoModel::followStore(TodoProvider &store)
 {
-    m_complete = true;
-    refresh();
-}
-
-void CompletedTodoModel::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    // Only the list matters here: neither the tick of a focus session, nor the selected day,
-    // nor today changes which to-dos were completed or when.
-    if (m_store)
-        connect(m_store, &TodoProvider::todosChanged, this, &CompletedTodoModel::refresh);
-    Q_EMIT storeChanged();
-    if (m_complete)
-        refresh();
+    connect(&store, &TodoProvider::todosChanged, this, &CompletedTodoModel::refresh);
 }
 
 void CompletedTodoModel::refresh()

@@ -2,6 +2,7 @@
 
 #include "models/keyed_rows.h"
 #include "models/todo.h"
+#include "widgets/store_link.h"
 
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
@@ -44,14 +45,14 @@ public:
     explicit CompletedTodoModel(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     int count() const { return rowCount(); }
     QString countText() const;
 
@@ -60,11 +61,14 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    void followStore(TodoProvider &store);
     friend class KeyedRows<CompletedTodoRow>;
 
     void refresh();
 
-    TodoProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<CompletedTodoModel, TodoProvider> m_store { this,
+        { .announce = &CompletedTodoModel::storeChanged,
+            .follow = &CompletedTodoModel::followStore,
+            .resync = &CompletedTodoModel::refresh } };
     KeyedRows<CompletedTodoRow> m_rows;
 };

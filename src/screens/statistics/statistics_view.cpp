@@ -15,31 +15,15 @@ StatisticsView::StatisticsView(QObject *parent)
 {
 }
 
-void StatisticsView::componentComplete()
+void StatisticsView::followStore(TodoProvider &store)
 {
-    m_complete = true;
-    followTodos();
-}
-
-void StatisticsView::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        // The figures read the list and today only: the focus countdown's tick, the selected
-        // day and the saved tags leave them as they are.
-        connect(m_store, &TodoProvider::todosChanged, this, &StatisticsView::followTodos);
-        connect(m_store, &TodoProvider::dayChanged, this, &StatisticsView::followDay);
-        m_today = m_store->clock().today();
-        m_range = RangeState::initial(m_today);
-    }
-    Q_EMIT storeChanged();
+    // The figures read the list and today only: the focus countdown's tick, the selected
+    // day and the saved tags leave them as they are.
+    connect(&store, &TodoProvider::todosChanged, this, &StatisticsView::followTodos);
+    connect(&store, &TodoProvider::dayChanged, this, &StatisticsView::followDay);
+    m_today = store.clock().today();
+    m_range = RangeState::initial(m_today);
     Q_EMIT rangeChanged();
-    if (m_complete)
-        followTodos();
 }
 
 QString StatisticsView::focusTotalText() const

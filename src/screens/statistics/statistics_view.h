@@ -3,6 +3,7 @@
 #include "models/statistics.h"
 #include "models/time_range.h"
 #include "screens/statistics/rules/chart_figures.h"
+#include "widgets/store_link.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -46,10 +47,10 @@ public:
     explicit StatisticsView(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
 
     int totalCount() const { return m_overall.totalCount; }
     int completedTotal() const { return m_overall.completedCount; }
@@ -81,12 +82,15 @@ Q_SIGNALS:
     void rangeFiguresChanged();
 
 private:
+    void followStore(TodoProvider &store);
     void followTodos();
     void followDay();
     void recomputeRange();
 
-    TodoProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<StatisticsView, TodoProvider> m_store { this,
+        { .announce = &StatisticsView::storeChanged,
+            .follow = &StatisticsView::followStore,
+            .resync = &StatisticsView::followTodos } };
     QDate m_today;
     // The day the shown range figures were computed for.
     QDate m_figuresDay;

@@ -24,28 +24,12 @@ TagCardModel::TagCardModel(QObject *parent)
 {
 }
 
-void TagCardModel::componentComplete()
+// The cards show the list and the saved tags; the tick of a focus session, the selected day and
+// today change none of it.
+void TagCardModel::followStore(TodoProvider &store)
 {
-    m_complete = true;
-    refresh();
-}
-
-void TagCardModel::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    // The cards show the list and the saved tags; the tick of a focus session, the selected
-    // day and today change none of it.
-    if (m_store) {
-        connect(m_store, &TodoProvider::todosChanged, this, &TagCardModel::refresh);
-        connect(m_store, &TodoProvider::tagsChanged, this, &TagCardModel::refresh);
-    }
-    Q_EMIT storeChanged();
-    if (m_complete)
-        refresh();
+    connect(&store, &TodoProvider::todosChanged, this, &TagCardModel::refresh);
+    connect(&store, &TodoProvider::tagsChanged, this, &TagCardModel::refresh);
 }
 
 void TagCardModel::refresh()

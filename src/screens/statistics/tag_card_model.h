@@ -2,6 +2,7 @@
 
 #include "models/keyed_rows.h"
 #include "models/todo.h"
+#include "widgets/store_link.h"
 
 #include "models/statistics.h"
 #include <QQmlParserStatus>
@@ -73,14 +74,14 @@ public:
     explicit TagCardModel(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     bool isEmpty() const { return m_tags.isEmpty() && m_untagged.isEmpty(); }
 
     // Opens or closes the card whose header is at `row`; any other row does nothing.
@@ -91,6 +92,7 @@ Q_SIGNALS:
     void isEmptyChanged();
 
 private:
+    void followStore(TodoProvider &store);
     friend class KeyedRows<TagCardRow>;
 
     void refresh();
@@ -98,8 +100,10 @@ private:
     // The rows of the to-dos under a card's head, as an open card shows them.
     QList<TagCardRow> entriesOf(const TagCardRow &header) const;
 
-    TodoProvider *m_store = nullptr;
-    bool m_complete = false;
+    StoreLink<TagCardModel, TodoProvider> m_store { this,
+        { .announce = &TagCardModel::storeChanged,
+            .follow = &TagCardModel::followStore,
+            .resync = &TagCardModel::refresh } };
     KeyedRows<TagCardRow> m_rows;
     // What the rows are built from, kept so that opening a card needs no new pass.
     QList<Todo> m_todos;

@@ -10,18 +10,10 @@ TagSuggestions::TagSuggestions(QObject *parent)
 {
 }
 
-void TagSuggestions::setStore(const TodoProvider *store)
+void TagSuggestions::followStore(const TodoProvider &store)
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &TodoProvider::todosChanged, this, &TagSuggestions::refresh);
-        connect(m_store, &TodoProvider::tagsChanged, this, &TagSuggestions::refresh);
-    }
-    refresh();
+    connect(&store, &TodoProvider::todosChanged, this, &TagSuggestions::refresh);
+    connect(&store, &TodoProvider::tagsChanged, this, &TagSuggestions::refresh);
 }
 
 void TagSuggestions::setFormTags(const QStringList &formTags)

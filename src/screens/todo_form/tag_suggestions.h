@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/store_link.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 class TodoProvider;
@@ -21,7 +22,7 @@ class TagSuggestions : public QObject
 public:
     explicit TagSuggestions(QObject *parent = nullptr);
 
-    void setStore(const TodoProvider *store);
+    void setStore(const TodoProvider *store) { m_store.set(store); }
     void setFormTags(const QStringList &formTags);
 
     bool shown() const { return m_shown; }
@@ -31,9 +32,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void followStore(const TodoProvider &store);
     void refresh();
 
-    QPointer<const TodoProvider> m_store;
+    StoreLink<TagSuggestions, const TodoProvider> m_store { this,
+        { .follow = &TagSuggestions::followStore, .resync = &TagSuggestions::refresh } };
     QStringList m_formTags;
     bool m_shown = false;
     QStringList m_tags;

@@ -27,23 +27,6 @@ TodoForm::TodoForm(QObject *parent)
 {
 }
 
-void TodoForm::componentComplete()
-{
-    m_complete = true;
-    openForm();
-}
-
-void TodoForm::setStore(TodoProvider *store)
-{
-    if (m_store == store)
-        return;
-    m_store = store;
-    // The stored tags feed "已有标签:"; they may change while the form is open.
-    m_suggestions.setStore(store);
-    Q_EMIT storeChanged();
-    openForm();
-}
-
 void TodoForm::setTodoId(const QString &id)
 {
     if (m_todoId == id)
@@ -56,7 +39,7 @@ void TodoForm::setTodoId(const QString &id)
 // The working copy is taken once, when the page is complete; later store changes leave it be.
 void TodoForm::openForm()
 {
-    if (!m_complete || !m_store)
+    if (!m_store.ownerComplete() || !m_store)
         return;
     const Todo *edited = m_todoId.isEmpty() ? nullptr : m_store->find(m_todoId);
     m_form = edited ? editTodoForm(*edited) : newTodoForm(m_store->selectedDay(), today());

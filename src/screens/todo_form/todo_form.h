@@ -2,10 +2,10 @@
 
 #include "screens/todo_form/rules/todo_form_state.h"
 #include "tag_suggestions.h"
+#include "widgets/store_link.h"
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
@@ -79,10 +79,15 @@ public:
     explicit TodoForm(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    // The stored tags feed "已有标签:"; they may change while the form is open.
+    void setStore(TodoProvider *store)
+    {
+        m_suggestions.setStore(store);
+        m_store.set(store);
+    }
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &id);
 
@@ -170,9 +175,9 @@ private:
     TimeOfDay reminderPickerTime() const;
     void changeForm(const std::function<void(todo_form::TodoFormState &)> &change);
 
-    QPointer<TodoProvider> m_store;
+    StoreLink<TodoForm, TodoProvider> m_store { this,
+        { .announce = &TodoForm::storeChanged, .resync = &TodoForm::openForm } };
     QString m_todoId;
-    bool m_complete = false;
     todo_form::TodoFormState m_form;
     todo_form::FieldErrors m_errors;
     todo_form::TagSuggestions m_suggestions;

@@ -7,17 +7,9 @@ FocusBannerView::FocusBannerView(QObject *parent)
 {
 }
 
-void FocusBannerView::setStore(TodoProvider *store)
+void FocusBannerView::followStore(TodoProvider &store)
 {
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &TodoProvider::focusSessionChanged, this, &FocusBannerView::follow);
-    Q_EMIT storeChanged();
-    follow();
+    connect(&store, &TodoProvider::focusSessionChanged, this, &FocusBannerView::follow);
 }
 
 void FocusBannerView::follow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/focus_banner.h"
+#include "widgets/store_link.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -22,7 +23,7 @@ public:
     explicit FocusBannerView(QObject *parent = nullptr);
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
 
     bool running() const { return m_banner.running; }
     QString remainingText() const { return m_banner.remainingText; }
@@ -33,8 +34,12 @@ Q_SIGNALS:
     void bannerChanged();
 
 private:
+    void followStore(TodoProvider &store);
     void follow();
 
-    TodoProvider *m_store = nullptr;
+    StoreLink<FocusBannerView, TodoProvider> m_store { this,
+        { .announce = &FocusBannerView::storeChanged,
+            .follow = &FocusBannerView::followStore,
+            .resync = &FocusBannerView::follow } };
     focus_banner::FocusBanner m_banner;
 };

@@ -10,25 +10,11 @@ ReminderLineView::ReminderLineView(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &ReminderLineView::refresh);
 }
 
-void ReminderLineView::componentComplete()
+// A changed record may move or clear the reminder; ticks of a focus session change nothing the
+// line shows.
+void ReminderLineView::followStore(TodoProvider &store)
 {
-    m_complete = true;
-    reloadTodo();
-}
-
-void ReminderLineView::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    // A changed record may move or clear the reminder; ticks of a focus session change nothing
-    // the line shows.
-    if (m_store)
-        connect(m_store, &TodoProvider::todosChanged, this, &ReminderLineView::reloadTodo);
-    Q_EMIT storeChanged();
-    reloadTodo();
+    connect(&store, &TodoProvider::todosChanged, this, &ReminderLineView::reloadTodo);
 }
 
 void ReminderLineView::setTodoId(const QString &todoId)
@@ -46,14 +32,14 @@ void ReminderLineView::setShown(bool shown)
         return;
     m_shown = shown;
     Q_EMIT shownChanged();
-    if (m_complete && m_shown)
+    if (m_store.ownerComplete() && m_shown)
         refresh();
     updateTimer();
 }
 
 void ReminderLineView::reloadTodo()
 {
-    if (!m_complete)
+    if (!m_store.ownerComplete())
         return;
     const Todo *todo = m_store && !m_todoId.isEmpty() ? m_store->find(m_todoId) : nullptr;
     m_todo = todo && todo->reminderTime ? std::optional<Todo>(*todo) : std::nullopt;
@@ -63,7 +49,7 @@ void ReminderLineView::reloadTodo()
 
 void ReminderLineView::updateTimer()
 {
-    if (!m_complete || !m_shown || !m_todo)
+    if (!m_store.ownerComplete() || !m_shown || !m_todo)
         m_timer.stop();
     else if (!m_timer.isActive())
         m_timer.start();

@@ -2,6 +2,7 @@
 
 #include "models/reminder_line.h"
 #include "models/todo.h"
+#include "widgets/store_link.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -40,10 +41,10 @@ public:
     explicit ReminderLineView(QObject *parent = nullptr);
 
     void classBegin() override { }
-    void componentComplete() override;
+    void componentComplete() override { m_store.complete(); }
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     QString todoId() const { return m_todoId; }
     void setTodoId(const QString &todoId);
     bool shown() const { return m_shown; }
@@ -64,13 +65,16 @@ Q_SIGNALS:
     void lineChanged();
 
 private:
+    void followStore(TodoProvider &store);
     void reloadTodo();
     void updateTimer();
 
-    TodoProvider *m_store = nullptr;
+    StoreLink<ReminderLineView, TodoProvider> m_store { this,
+        { .announce = &ReminderLineView::storeChanged,
+            .follow = &ReminderLineView::followStore,
+            .resync = &ReminderLineView::reloadTodo } };
     QString m_todoId;
     bool m_shown = true;
-    bool m_complete = false;
     std::optional<Todo> m_todo; // as the store last held it, while it has a reminder time
     reminder_line::ReminderLine m_line;
     QTimer m_timer;

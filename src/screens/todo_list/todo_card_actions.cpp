@@ -10,14 +10,6 @@ TodoCardActions::TodoCardActions(QObject *parent)
 {
 }
 
-void TodoCardActions::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    Q_EMIT storeChanged();
-}
-
 const Todo *TodoCardActions::find(const QString &todoId) const
 {
     return m_store ? m_store->find(todoId) : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/store_link.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTime>
@@ -20,7 +22,7 @@ public:
     explicit TodoCardActions(QObject *parent = nullptr);
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
 
     Q_INVOKABLE void toggleForSelectedDay(const QString &todoId);
 
@@ -42,5 +44,6 @@ Q_SIGNALS:
 private:
     const Todo *find(const QString &todoId) const;
 
-    TodoProvider *m_store = nullptr;
+    StoreLink<TodoCardActions, TodoProvider> m_store { this,
+        { .announce = &TodoCardActions::storeChanged } };
 };

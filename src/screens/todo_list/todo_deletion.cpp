@@ -8,15 +8,6 @@ TodoDeletion::TodoDeletion(QObject *parent)
 {
 }
 
-void TodoDeletion::setStore(TodoProvider *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    forget();
-    Q_EMIT storeChanged();
-}
-
 void TodoDeletion::deleteTodo(const QString &todoId)
 {
     if (!m_store)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/todo_removal.h"
+#include "widgets/store_link.h"
 
 #include <QObject>
 #include <QString>
@@ -23,7 +24,7 @@ public:
     explicit TodoDeletion(QObject *parent = nullptr);
 
     TodoProvider *store() const { return m_store; }
-    void setStore(TodoProvider *store);
+    void setStore(TodoProvider *store) { m_store.set(store); }
     bool canUndo() const { return !m_removal.isEmpty(); }
     QString message() const { return m_message; }
 
@@ -36,7 +37,8 @@ Q_SIGNALS:
     void pendingChanged();
 
 private:
-    TodoProvider *m_store = nullptr;
+    StoreLink<TodoDeletion, TodoProvider> m_store { this,
+        { .announce = &TodoDeletion::storeChanged, .resync = &TodoDeletion::forget } };
     TodoRemoval m_removal;
     QString m_message;
 };
