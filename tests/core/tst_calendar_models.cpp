@@ -1,3 +1,4 @@
+#include "model_spies.h"
 #include "test_store.h"
 
 #include "screens/calendar/rules/calendar_day_chips.h"
@@ -6,7 +7,6 @@
 #include "screens/calendar/rules/calendar_week_columns.h"
 
 #include <QAbstractItemModelTester>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -16,27 +16,12 @@ struct Watched
 {
     explicit Watched(QAbstractItemModel *model)
         : tester(model)
-        , resets(model, &QAbstractItemModel::modelReset)
-        , changed(model, &QAbstractItemModel::dataChanged)
-        , inserted(model, &QAbstractItemModel::rowsInserted)
-        , removed(model, &QAbstractItemModel::rowsRemoved)
+        , spies(model)
     {
-    }
-
-    int structural() const { return int(resets.size() + inserted.size() + removed.size()); }
-    void clear()
-    {
-        resets.clear();
-        changed.clear();
-        inserted.clear();
-        removed.clear();
     }
 
     QAbstractItemModelTester tester;
-    QSignalSpy resets;
-    QSignalSpy changed;
-    QSignalSpy inserted;
-    QSignalSpy removed;
+    ModelSpies spies;
 };
 
 const QDate kToday(2025, 3, 7);
@@ -114,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(cellRole(cells, QDate(2025, 2, 28), Cells::ChipCountRole).toInt(), 0);
         QCOMPARE(cellRole(cells, QDate(2025, 2, 28), Cells::InMonthRole).toBool(), false);
         QCOMPARE(cellRole(cells, QDate(2025, 3, 1), Cells::InMonthRole).toBool(), true);
-        QCOMPARE(watched.structural(), 0);
+        QCOMPARE(watched.spies.structural(), 0);
     }
 
     void pagingTheMonthChangesCellsInPlace()
@@ -125,11 +110,11 @@ private Q_SLOTS:
         Watched watched(&cells);
 
         showMonth(cells, QDate(2025, 3, 1), todos);
-        QCOMPARE(watched.changed.size(), 0); // nothing changed, nothing announced
+        QCOMPARE(watched.spies.changed.size(), 0); // nothing changed, nothing announced
 
         showMonth(cells, QDate(2025, 4, 1), todos);
-        QCOMPARE(watched.structural(), 0);
-        QVERIFY(watched.changed.size() > 0);
+        QCOMPARE(watched.spies.structural(), 0);
+        QVERIFY(watched.spies.changed.size() > 0);
         QCOMPARE(cells.dateAt(0), QDate(2025, 3, 31));
         QCOMPARE(cellRole(cells, QDate(2025, 4, 1), CalendarMonthCells::Chip0TitleRole).toString(),
             "打卡");
@@ -154,29 +139,29 @@ private Q_SLOTS:
         // Next week's Friday keeps the daily to-do's row and loses the five one-offs.
         showWeek(columns, QDate(2025, 3, 10), todos);
         QCOMPARE(chipIds(friday), QStringList { "daily" });
-        QCOMPARE(watchedFriday.resets.size(), 0);
-        QCOMPARE(watchedFriday.inserted.size(), 0);
-        QCOMPARE(watchedFriday.removed.size(), 1); // the five as one run
-        QCOMPARE(watchedColumns.structural(), 0);
+        QCOMPARE(watchedFriday.spies.reset.size(), 0);
+        QCOMPARE(watchedFriday.spies.inserted.size(), 0);
+        QCOMPARE(watchedFriday.spies.removed.size(), 1); // the five as one run
+        QCOMPARE(watchedColumns.spies.structural(), 0);
         QCOMPARE(
             columns.data(columns.index(4), CalendarWeekColumns::DayNumberRole).toString(), "14");
         QCOMPARE(columns.data(columns.index(4), CalendarWeekColumns::TodayRole).toBool(), false);
 
         // A to-do added in the middle of the list becomes one inserted row in its place.
-        watchedFriday.clear();
+        watchedFriday.spies.clear();
         todos.insert(0, makeTodo(QStringLiteral("new"), QStringLiteral("新"), QDate(2025, 3, 14)));
         showWeek(columns, QDate(2025, 3, 10), todos);
         QCOMPARE(chipIds(friday), (QStringList { "new", "daily" }));
-        QCOMPARE(watchedFriday.inserted.size(), 1);
-        QCOMPARE(watchedFriday.structural(), 1);
-        QCOMPARE(watchedFriday.changed.size(), 0);
+        QCOMPARE(watchedFriday.spies.inserted.size(), 1);
+        QCOMPARE(watchedFriday.spies.structural(), 1);
+        QCOMPARE(watchedFriday.spies.changed.size(), 0);
 
         // Ticking the daily to-do off restyles its chip in place.
         todos.last() = todos.last().toggleCompletionForDate(
             LocalDateTime(QDate(2025, 3, 14)), LocalDateTime(2025, 3, 14, 8, 0));
         showWeek(columns, QDate(2025, 3, 10), todos);
-        QCOMPARE(watchedFriday.structural(), 1);
-        QCOMPARE(watchedFriday.changed.size(), 1);
+        QCOMPARE(watchedFriday.spies.structural(), 1);
+        QCOMPARE(watchedFriday.spies.changed.size(), 1);
         QCOMPARE(friday.data(friday.index(1), CalendarDayChips::DoneRole).toBool(), true);
     }
 
@@ -190,13 +175,11 @@ private Q_SLOTS:
         const QPersistentModelIndex first = friday.index(0);
         const QPersistentModelIndex last = friday.index(5);
         Watched watched(&friday);
-        QSignalSpy moved(&friday, &QAbstractItemModel::rowsMoved);
 
         todos.move(0, 3);
         showWeek(columns, QDate(2025, 3, 3), todos);
         QCOMPARE(chipIds(friday), (QStringList { "t2", "t3", "t4", "t1", "t5", "daily" }));
-        QCOMPARE(watched.structural(), 0);
-        QCOMPARE(moved.size(), 1);
+        QCOMPARE(watched.spies.counts(), (QList<qsizetype> { 0, 0, 1, 0, 0 }));
         QCOMPARE(first.row(), 3);
         QCOMPARE(last.row(), 5);
     }

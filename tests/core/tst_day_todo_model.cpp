@@ -1,3 +1,4 @@
+#include "model_spies.h"
 #include "test_store.h"
 
 #include "models/deadline_countdown.h"
@@ -38,18 +39,7 @@ private:
         TodoProvider store { clock, documents.folder() };
         DayTodoModel &model = *store.dayTodos();
         QAbstractItemModelTester tester { &model };
-        QSignalSpy resets { &model, &QAbstractItemModel::modelReset };
-        QSignalSpy changedRows { &model, &QAbstractItemModel::dataChanged };
-        QSignalSpy inserted { &model, &QAbstractItemModel::rowsInserted };
-        QSignalSpy removed { &model, &QAbstractItemModel::rowsRemoved };
-
-        void clearSpies()
-        {
-            resets.clear();
-            changedRows.clear();
-            inserted.clear();
-            removed.clear();
-        }
+        ModelSpies spies { &model };
     };
 
 private Q_SLOTS:
@@ -61,18 +51,18 @@ private Q_SLOTS:
         QCOMPARE(day.role(1, DayTodoModel::ShowsFocusBannerRole).toBool(), true);
         QCOMPARE(day.role(1, DayTodoModel::FocusingRole).toBool(), true);
         QCOMPARE(day.role(0, DayTodoModel::FocusingRole).toBool(), false);
-        day.clearSpies();
+        day.spies.clear();
 
         for (int i = 0; i < 5; ++i)
             day.store.focusTick();
-        QCOMPARE(day.resets.count(), 0);
-        QCOMPARE(day.changedRows.count(), 0);
+        QCOMPARE(day.spies.reset.count(), 0);
+        QCOMPARE(day.spies.changed.count(), 0);
 
         // Ending the session saves the focused time and restyles the focusing card only.
         day.store.endFocusEarly();
-        QCOMPARE(day.resets.count(), 0);
-        QVERIFY(!day.changedRows.isEmpty());
-        for (const QList<QVariant> &change : std::as_const(day.changedRows))
+        QCOMPARE(day.spies.reset.count(), 0);
+        QVERIFY(!day.spies.changed.isEmpty());
+        for (const QList<QVariant> &change : std::as_const(day.spies.changed))
             QCOMPARE(change.first().toModelIndex().row(), 1);
         QCOMPARE(day.role(1, DayTodoModel::ShowsFocusBannerRole).toBool(), false);
         QCOMPARE(day.role(1, DayTodoModel::FocusingRole).toBool(), true);
@@ -81,11 +71,11 @@ private Q_SLOTS:
     void toggleUpdatesOneRow()
     {
         Day day;
-        day.clearSpies();
+        day.spies.clear();
         day.store.toggleTodoStatus(QStringLiteral("c"), QDate(2025, 3, 7));
-        QCOMPARE(day.resets.count(), 0);
-        QCOMPARE(day.changedRows.count(), 1);
-        QCOMPARE(day.changedRows.first().first().toModelIndex().row(), 2);
+        QCOMPARE(day.spies.reset.count(), 0);
+        QCOMPARE(day.spies.changed.count(), 1);
+        QCOMPARE(day.spies.changed.first().first().toModelIndex().row(), 2);
         QCOMPARE(day.role(2, DayTodoModel::DoneRole).toBool(), true);
         QCOMPARE(day.role(2, DayTodoModel::ShowsReminderButtonRole).toBool(), false);
     }
@@ -96,22 +86,22 @@ private Q_SLOTS:
     {
         Day day;
         day.store.addTodo(makeTodo(QStringLiteral("x"), QStringLiteral("x"), QDate(2025, 3, 9)));
-        day.clearSpies();
+        day.spies.clear();
         const auto moveTo = [&day](const char *id, QDate taskDay) {
             Todo todo = *day.store.find(QString::fromLatin1(id));
             todo.taskDate = LocalDateTime(taskDay);
             day.store.updateTodo(todo);
         };
         moveTo("b", QDate(2025, 3, 9));
-        QCOMPARE(day.removed.count(), 1);
-        QCOMPARE(day.removed.first().at(1).toInt(), 1);
+        QCOMPARE(day.spies.removed.count(), 1);
+        QCOMPARE(day.spies.removed.first().at(1).toInt(), 1);
         moveTo("x", QDate(2025, 3, 7));
         moveTo("b", QDate(2025, 3, 7));
-        QCOMPARE(day.inserted.count(), 2);
-        QCOMPARE(day.inserted.at(0).at(1).toInt(), 2);
-        QCOMPARE(day.inserted.at(1).at(1).toInt(), 1);
-        QCOMPARE(day.resets.count(), 0);
-        QCOMPARE(day.changedRows.count(), 0);
+        QCOMPARE(day.spies.inserted.count(), 2);
+        QCOMPARE(day.spies.inserted.at(0).at(1).toInt(), 2);
+        QCOMPARE(day.spies.inserted.at(1).at(1).toInt(), 1);
+        QCOMPARE(day.spies.reset.count(), 0);
+        QCOMPARE(day.spies.changed.count(), 0);
         QStringList ids;
         for (int row = 0; row < day.model.rowCount(); ++row)
             ids.append(day.idAt(row));
@@ -121,20 +111,20 @@ private Q_SLOTS:
     void addAndDeleteAreRows()
     {
         Day day;
-        day.clearSpies();
+        day.spies.clear();
         day.store.deleteTodo(QStringLiteral("b"));
         day.store.addTodo(makeTodo(QStringLiteral("d")));
         day.store.addTodo(makeTodo(QStringLiteral("e"), QStringLiteral("e"), QDate(2025, 3, 8)));
-        QCOMPARE(day.resets.count(), 0);
-        QCOMPARE(day.removed.count(), 1);
-        QCOMPARE(day.inserted.count(), 1);
+        QCOMPARE(day.spies.reset.count(), 0);
+        QCOMPARE(day.spies.removed.count(), 1);
+        QCOMPARE(day.spies.inserted.count(), 1);
         QCOMPARE(day.model.rowCount(), 3);
         QCOMPARE(day.idAt(1), QStringLiteral("c"));
         QCOMPARE(day.idAt(2), QStringLiteral("d"));
 
         // Another day is another list.
         day.store.setSelectedDate(QDate(2025, 3, 8));
-        QCOMPARE(day.resets.count(), 1);
+        QCOMPARE(day.spies.reset.count(), 1);
         QCOMPARE(day.model.rowCount(), 1);
     }
 
@@ -149,14 +139,13 @@ private Q_SLOTS:
         todos.move(0, 2);
         day.store.waitForWrites();
         day.documents.write(QStringLiteral("todos.json"), todo_files::encodeTodos(todos));
-        QSignalSpy moved { &day.model, &QAbstractItemModel::rowsMoved };
-        day.clearSpies();
+        day.spies.clear();
 
         day.store.loadTodos();
         QCOMPARE(day.idAt(0), QStringLiteral("b"));
         QCOMPARE(day.idAt(2), QStringLiteral("a"));
-        QCOMPARE(day.resets.count() + day.removed.count() + day.inserted.count(), 0);
-        QCOMPARE(moved.count(), 1);
+        QCOMPARE(day.spies.moved.count(), 1);
+        QCOMPARE(day.spies.structural(), 1);
         QCOMPARE(first.row(), 2);
         QCOMPARE(second.row(), 0);
     }
@@ -196,11 +185,11 @@ private Q_SLOTS:
         QCOMPARE(dayChanges.count(), 0);
 
         day.clock.set(LocalDateTime(2025, 3, 8, 0, 0, 20));
-        day.clearSpies();
+        day.spies.clear();
         day.store.checkDayChange();
         day.store.checkDayChange();
         QCOMPARE(dayChanges.count(), 1);
-        QCOMPARE(day.resets.count(), 0);
+        QCOMPARE(day.spies.reset.count(), 0);
         QCOMPARE(
             day.role(3, DayTodoModel::CountdownTextRole).toString(), QStringLiteral("已逾期 4 天"));
     }

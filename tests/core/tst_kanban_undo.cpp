@@ -1,8 +1,7 @@
-#include "test_store.h"
+#include "test_board.h"
 
 #include "models/kanban_file.h"
 #include "models/kanban_removal.h"
-#include "providers/kanban_provider.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,22 +16,11 @@ Q_DECLARE_METATYPE(Between)
 
 namespace {
 
-const QString kFile = QStringLiteral("kanban.json");
-
-struct Store
+struct Store : TestBoard
 {
-    Store()
-    {
-        documents.write(kFile, testData(QStringLiteral("kanban_store.json")));
-        store.loadBoard();
-        clock.advanceSecs(3600);
-    }
+    Store() { clock.advanceSecs(3600); }
 
     const KanbanBoard &board() const { return *store.board(); }
-
-    TempDocuments documents;
-    FakeClock clock;
-    KanbanProvider store { clock, documents.folder() };
 };
 
 // Notes what `taken` finds for `id`, then removes it with the store's own operation.
@@ -125,7 +113,7 @@ private Q_SLOTS:
         // Same ids, places in the lists, orders, label references and update times.
         QVERIFY(s.board() == before);
         s.store.waitForWrites();
-        QVERIFY(kanban_file::decodeBoard(s.documents.read(kFile)) == before);
+        QVERIFY(kanban_file::decodeBoard(s.documents.read(TestBoard::fileName())) == before);
 
         // A second undo finds everything in place.
         s.store.restore(removal);

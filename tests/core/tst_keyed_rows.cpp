@@ -1,9 +1,10 @@
 #include "models/keyed_rows.h"
 
+#include "model_spies.h"
+
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -74,8 +75,7 @@ struct Watched
         for (int row = 0; row < model.rowCount(); ++row)
             persistent.append(model.index(row));
         before = letters.toLower();
-        for (QSignalSpy *spy : { &inserted, &removed, &moved, &changed, &reset })
-            spy->clear();
+        spies.clear();
     }
 
     // Every row that stayed still has its persistent index, at the row now holding its letter:
@@ -96,11 +96,7 @@ struct Watched
     QAbstractItemModelTester tester { &model };
     QList<QPersistentModelIndex> persistent;
     QString before;
-    QSignalSpy inserted { &model, &QAbstractItemModel::rowsInserted };
-    QSignalSpy removed { &model, &QAbstractItemModel::rowsRemoved };
-    QSignalSpy moved { &model, &QAbstractItemModel::rowsMoved };
-    QSignalSpy changed { &model, &QAbstractItemModel::dataChanged };
-    QSignalSpy reset { &model, &QAbstractItemModel::modelReset };
+    ModelSpies spies { &model };
 };
 
 } // namespace
@@ -161,11 +157,11 @@ private Q_SLOTS:
         Watched watched(before);
         watched.model.show(after);
         QCOMPARE(watched.model.letters(), after);
-        QCOMPARE(watched.inserted.count(), inserts);
-        QCOMPARE(watched.removed.count(), removals);
-        QCOMPARE(watched.moved.count(), moves);
-        QCOMPARE(watched.changed.count(), changes);
-        QCOMPARE(watched.reset.count(), 0);
+        QCOMPARE(watched.spies.inserted.count(), inserts);
+        QCOMPARE(watched.spies.removed.count(), removals);
+        QCOMPARE(watched.spies.moved.count(), moves);
+        QCOMPARE(watched.spies.changed.count(), changes);
+        QCOMPARE(watched.spies.reset.count(), 0);
         watched.verifyRowsThatStayedKeptTheirIndexes();
     }
 
@@ -180,8 +176,8 @@ private Q_SLOTS:
                 Watched watched(letters);
                 watched.model.show(after);
                 QCOMPARE(watched.model.letters(), after);
-                QCOMPARE(watched.moved.count(), from == to ? 0 : 1);
-                QCOMPARE(watched.inserted.count() + watched.removed.count(), 0);
+                QCOMPARE(watched.spies.moved.count(), from == to ? 0 : 1);
+                QCOMPARE(watched.spies.inserted.count() + watched.spies.removed.count(), 0);
                 watched.verifyRowsThatStayedKeptTheirIndexes();
             }
         }
@@ -207,8 +203,8 @@ private Q_SLOTS:
             Watched watched(before);
             watched.model.show(after);
             QCOMPARE(watched.model.letters(), after);
-            QCOMPARE(watched.reset.count(), 0);
-            QVERIFY(watched.moved.count() < qMax<qsizetype>(1, after.size()));
+            QCOMPARE(watched.spies.reset.count(), 0);
+            QVERIFY(watched.spies.moved.count() < qMax<qsizetype>(1, after.size()));
             watched.verifyRowsThatStayedKeptTheirIndexes();
         }
     }
@@ -218,7 +214,7 @@ private Q_SLOTS:
     {
         Watched watched(QStringLiteral("abc"));
         watched.model.showIgnoringCase(QStringLiteral("aBc"));
-        QCOMPARE(watched.changed.count(), 0);
+        QCOMPARE(watched.spies.changed.count(), 0);
         QCOMPARE(watched.model.letters(), QStringLiteral("aBc"));
     }
 
@@ -228,12 +224,12 @@ private Q_SLOTS:
     {
         Watched watched(QStringLiteral("abc"));
         watched.model.show(QStringLiteral("abb"));
-        QCOMPARE(watched.reset.count(), 1);
+        QCOMPARE(watched.spies.reset.count(), 1);
         QCOMPARE(watched.model.letters(), QStringLiteral("abb"));
         watched.model.show(QStringLiteral("ab"));
-        QCOMPARE(watched.reset.count(), 2);
+        QCOMPARE(watched.spies.reset.count(), 2);
         watched.model.show(QStringLiteral("abc"));
-        QCOMPARE(watched.reset.count(), 2);
+        QCOMPARE(watched.spies.reset.count(), 2);
         QCOMPARE(watched.model.letters(), QStringLiteral("abc"));
     }
 };

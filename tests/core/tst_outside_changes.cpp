@@ -1,9 +1,8 @@
-#include "test_store.h"
+#include "test_board.h"
 
 #include "models/kanban_file.h"
 #include "models/todo_files.h"
 #include "providers/file_notices.h"
-#include "providers/kanban_provider.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -180,25 +179,21 @@ private Q_SLOTS:
 
     void outsideBoardIsMerged()
     {
-        TempDocuments documents;
-        documents.write(
-            QStringLiteral("kanban.json"), testData(QStringLiteral("kanban_store.json")));
-        FakeClock clock;
-        KanbanProvider store(clock, documents.folder());
-        store.loadBoard();
+        TestBoard board;
+        KanbanProvider &store = board.store;
         store.watchFile();
         QSignalSpy announced(&store, &KanbanProvider::changed);
         KanbanBoard theirs = *store.board();
         theirs.columns[1].name = QStringLiteral("外");
         replaceFromOutside(
-            documents, QStringLiteral("kanban.json"), kanban_file::encodeBoard(theirs));
+            board.documents, TestBoard::fileName(), kanban_file::encodeBoard(theirs));
         store.addLabel(QStringLiteral("内"), 0xFF10B981);
 
         QTRY_COMPARE(
             store.getColumnName(QStringLiteral("todo")), std::optional(QStringLiteral("外")));
         QCOMPARE(store.labels().last().name, QStringLiteral("内"));
-        QTRY_COMPARE(documents.read(QStringLiteral("kanban.json")),
-            kanban_file::encodeBoard(*store.board()));
+        QTRY_COMPARE(
+            board.documents.read(TestBoard::fileName()), kanban_file::encodeBoard(*store.board()));
         QVERIFY(!announced.isEmpty());
     }
 

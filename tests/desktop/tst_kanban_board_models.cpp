@@ -1,3 +1,4 @@
+#include "model_spies.h"
 #include "test_store.h"
 
 #include "models/kanban_file.h"
@@ -50,34 +51,6 @@ KanbanBoard fixtureBoard()
     board.tasks[3].labelIds = { "bug", "feature" };
     return board;
 }
-
-// Every kind of change a list model can announce, counted per model.
-struct ModelSpies
-{
-    explicit ModelSpies(QAbstractItemModel *model)
-        : inserted(model, &QAbstractItemModel::rowsInserted)
-        , removed(model, &QAbstractItemModel::rowsRemoved)
-        , moved(model, &QAbstractItemModel::rowsMoved)
-        , changed(model, &QAbstractItemModel::dataChanged)
-        , reset(model, &QAbstractItemModel::modelReset)
-        , layout(model, &QAbstractItemModel::layoutChanged)
-    {
-    }
-
-    // inserted, removed, moved, changed; a reset or a layout change is never wanted.
-    QList<qsizetype> counts() const
-    {
-        return { inserted.size(), removed.size(), moved.size(), changed.size(),
-            reset.size() + layout.size() };
-    }
-
-    QSignalSpy inserted;
-    QSignalSpy removed;
-    QSignalSpy moved;
-    QSignalSpy changed;
-    QSignalSpy reset;
-    QSignalSpy layout;
-};
 
 struct Board
 {

@@ -1,7 +1,6 @@
-#include "test_store.h"
+#include "test_board.h"
 
 #include "models/kanban_file.h"
-#include "providers/kanban_provider.h"
 #include "screens/kanban/kanban_board_undo.h"
 
 #include <QSignalSpy>
@@ -14,20 +13,10 @@ Q_DECLARE_METATYPE(Delete)
 
 namespace {
 
-const QString kFile = QStringLiteral("kanban.json");
-
-struct Board
+struct Board : TestBoard
 {
-    Board()
-    {
-        documents.write(kFile, testData(QStringLiteral("kanban_store.json")));
-        store.loadBoard();
-        deletion.setStore(&store);
-    }
+    Board() { deletion.setStore(&store); }
 
-    TempDocuments documents;
-    FakeClock clock;
-    KanbanProvider store { clock, documents.folder() };
     KanbanBoardUndo deletion;
 };
 
@@ -82,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(!b.deletion.canUndo());
         QVERIFY(*b.store.board() == before);
         b.store.waitForWrites();
-        QVERIFY(kanban_file::decodeBoard(b.documents.read(kFile)) == before);
+        QVERIFY(kanban_file::decodeBoard(b.documents.read(TestBoard::fileName())) == before);
     }
 
     // An archive is undone by taking the task out of the archive, back into its column.

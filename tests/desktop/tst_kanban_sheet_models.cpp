@@ -1,6 +1,5 @@
-#include "test_store.h"
+#include "test_board.h"
 
-#include "providers/kanban_provider.h"
 #include "screens/kanban/color_chooser_model.h"
 #include "screens/kanban/kanban_label_model.h"
 #include "screens/kanban/rules/kanban_colors.h"
@@ -71,12 +70,8 @@ private Q_SLOTS:
     {
         QFETCH(LabelStep, step);
         QFETCH(QStringList, names);
-        TempDocuments documents;
-        documents.write(
-            QStringLiteral("kanban.json"), testData(QStringLiteral("kanban_store.json")));
-        FakeClock clock;
-        KanbanProvider store(clock, documents.folder());
-        store.loadBoard();
+        TestBoard board;
+        KanbanProvider &store = board.store;
         KanbanLabelModel labels;
         QAbstractItemModelTester tester(&labels, kReportToQtTest);
         labels.setStore(&store);

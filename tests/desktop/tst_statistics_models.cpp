@@ -1,3 +1,4 @@
+#include "model_spies.h"
 #include "test_store.h"
 
 #include "screens/statistics/completed_todo_model.h"
@@ -8,46 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// Every way a list model can tell a view that something changed.
-struct ModelSpies
-{
-    explicit ModelSpies(QAbstractItemModel *model)
-        : inserted(model, &QAbstractItemModel::rowsInserted)
-        , removed(model, &QAbstractItemModel::rowsRemoved)
-        , moved(model, &QAbstractItemModel::rowsMoved)
-        , changed(model, &QAbstractItemModel::dataChanged)
-        , reset(model, &QAbstractItemModel::modelReset)
-    {
-    }
-
-    int total() const
-    {
-        return int(
-            inserted.count() + removed.count() + moved.count() + changed.count() + reset.count());
-    }
-    QList<int> changedRows() const
-    {
-        QList<int> rows;
-        for (const QList<QVariant> &change : changed)
-            rows.append(change.first().toModelIndex().row());
-        return rows;
-    }
-    // {first, last} of each inserted or removed run.
-    static QList<QPair<int, int>> runs(const QSignalSpy &spy)
-    {
-        QList<QPair<int, int>> result;
-        for (const QList<QVariant> &run : spy)
-            result.append({ run.at(1).toInt(), run.at(2).toInt() });
-        return result;
-    }
-
-    QSignalSpy inserted;
-    QSignalSpy removed;
-    QSignalSpy moved;
-    QSignalSpy changed;
-    QSignalSpy reset;
-};
 
 Todo ticked(Todo todo, const LocalDateTime &at)
 {
