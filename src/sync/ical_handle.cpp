@@ -1,7 +1,6 @@
 #include "ical_handle.h"
 
 #include "ical_text_escape.h"
-#include "vtodo_fields.h"
 
 #include <QList>
 
@@ -48,10 +47,10 @@ void appendText(QByteArray &out, const icalcomponent *component)
         icalcomponent_as_ical_string_r(mutableComponent(component)));
     if (!written)
         return;
-    // The exact values are JSON, full of commas, which other programs would cut at the first.
+    // The exact values are JSON, full of commas, which other programs would cut at the first;
+    // another program's X- values came in escaped and go back out the same way.
     const QByteArray text = ical_text_escape::escapeSeparators(
-        QByteArray::fromRawData(written.get(), qsizetype(std::strlen(written.get()))),
-        vtodo_fields::kPrefix);
+        QByteArray::fromRawData(written.get(), qsizetype(std::strlen(written.get()))), "X-");
     // Grown by half again each time: a whole file is appended a component at a time, and
     // QByteArray::append alone copies it all again every few components.
     if (out.capacity() - out.size() < text.size())

@@ -24,7 +24,7 @@ using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 // A deep copy of `component`.
 [[nodiscard]] Component clone(const icalcomponent *component);
 // The text of `component` as libical writes it (CRLF line ends, lines folded at 75 octets),
-// with the commas and semicolons in the values of Orvella's own X- properties escaped.
+// with the commas and semicolons in the text values of X- properties escaped.
 [[nodiscard]] QByteArray text(const icalcomponent *component);
 // Appends the text of `component` to `out`.
 void appendText(QByteArray &out, const icalcomponent *component);

@@ -102,6 +102,15 @@ bool hasSeparator(QByteArrayView line)
     return line.contains(',') || line.contains(';');
 }
 
+// Whether the value of an unfolded line is TEXT: it is unless a VALUE parameter names another
+// type, whose commas (in a URI, say) are its own and must stay bare.
+bool holdsText(const QByteArray &line)
+{
+    const QByteArray head = line.first(valueStart(line)).toUpper();
+    const qsizetype at = head.indexOf(";VALUE=");
+    return at < 0 || head.sliced(at + 7).startsWith("TEXT");
+}
+
 } // namespace
 
 QByteArray escapeSeparators(QByteArray text, QByteArrayView prefix)
@@ -113,11 +122,14 @@ QByteArray escapeSeparators(QByteArray text, QByteArrayView prefix)
         const QByteArrayView line = QByteArrayView(text).sliced(from, end - from);
         const bool ours = line.size() >= prefix.size()
             && line.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
-        if (ours && hasSeparator(line)) {
+        QByteArray whole;
+        if (ours && hasSeparator(line))
+            whole = unfolded(line);
+        if (!whole.isNull() && holdsText(whole)) {
             // Most text holds no such line and is handed back as it came, without a copy.
             if (out.isNull())
                 out = text.first(from);
-            appendFolded(out, withEscapedSeparators(unfolded(line)));
+            appendFolded(out, withEscapedSeparators(whole));
         } else if (!out.isNull()) {
             out.append(line);
         }

@@ -11,8 +11,8 @@
 namespace ical_text_escape {
 
 // `text`, folded iCalendar as libical writes it, with every bare comma and semicolon in the
-// values of the properties whose names start with `prefix` escaped, and those lines folded
-// again at 75 octets.
+// TEXT values of the properties whose names start with `prefix` escaped, and those lines
+// folded again at 75 octets.
 [[nodiscard]] QByteArray escapeSeparators(QByteArray text, QByteArrayView prefix);
 
 } // namespace ical_text_escape

@@ -403,6 +403,28 @@ private Q_SLOTS:
             QCOMPARE(textValues(lines.at(at)), QStringList { read.at(at) });
     }
 
+    // libical reads "\," in a value as a comma and writes the comma back bare; another program's
+    // X- text must go back to the server as it came, or a reader cuts it at the comma.
+    void othersXValuesGoBackAsTheyCame_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("escaped comma") << QByteArray("X-MOZ-LASTACK:a\\,b");
+        QTest::newRow("escaped semicolon") << QByteArray("X-APPLE-NOTE:g\\;h");
+        QTest::newRow("said to be text") << QByteArray("X-NOTE;VALUE=TEXT:e\\,f");
+        QTest::newRow("a parameter") << QByteArray("X-NOTE;X-SOURCE=phone:one\\, two");
+        QTest::newRow("a URI keeps its comma")
+            << QByteArray("X-LINK;VALUE=URI:http://a.example/x,y");
+    }
+
+    void othersXValuesGoBackAsTheyCame()
+    {
+        QFETCH(QByteArray, line);
+        const QByteArray stored = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\n"
+                                  "BEGIN:VTODO\r\nUID:a\r\nSUMMARY:x\r\n"
+            + line + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        QVERIFY2(ical::text(ical::parse(stored).get()).contains(line + "\r\n"), line);
+    }
+
     void aWholeFileComesBackByteForByte()
     {
         QList<Todo> todos;
