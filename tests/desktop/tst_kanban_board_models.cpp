@@ -4,6 +4,7 @@
 #include "models/kanban_file.h"
 #include "providers/kanban_provider.h"
 #include "screens/kanban/kanban_archive_model.h"
+#include "screens/kanban/kanban_card.h"
 #include "screens/kanban/kanban_column_model.h"
 #include "screens/kanban/kanban_task_model.h"
 
@@ -70,6 +71,11 @@ struct Board
         return model->data(model->index(row), role);
     }
 
+    KanbanCard card(const QString &columnId, int row) const
+    {
+        return shown(columnId, row, KanbanTaskModel::CardRole).value<KanbanCard>();
+    }
+
     QString archived(int row, KanbanArchiveModel::Role role) const
     {
         return archive.data(archive.index(row), role).toString();
@@ -88,9 +94,8 @@ struct Board
     QStringList titles(const QString &columnId) const
     {
         QStringList shown;
-        const KanbanTaskModel *model = tasks(columnId);
-        for (int row = 0; row < model->rowCount(); ++row)
-            shown.append(model->data(model->index(row), KanbanTaskModel::TitleRole).toString());
+        for (int row = 0; row < tasks(columnId)->rowCount(); ++row)
+            shown.append(card(columnId, row).title);
         return shown;
     }
 
@@ -262,8 +267,7 @@ private Q_SLOTS:
     void labelUpdateRefreshesTheRowsCarryingIt()
     {
         Board board;
-        QCOMPARE(Board::chipNames(board.shown("todo", 2, KanbanTaskModel::LabelsRole)),
-            QStringList({ "Bug", "功能" }));
+        QCOMPARE(Board::chipNames(board.card("todo", 2).labels), QStringList({ "Bug", "功能" }));
         ModelSpies todo(board.tasks("todo"));
         ModelSpies doing(board.tasks("doing"));
         ModelSpies archive(&board.archive);
@@ -275,8 +279,7 @@ private Q_SLOTS:
         QCOMPARE(todo.changed.at(1).at(0).toModelIndex().row(), 2);
         QCOMPARE(doing.counts(), Counts({ 0, 0, 0, 0, 0 }));
         QCOMPARE(archive.counts(), Counts({ 0, 0, 0, 1, 0 }));
-        QCOMPARE(Board::chipNames(board.shown("todo", 2, KanbanTaskModel::LabelsRole)),
-            QStringList({ "Bug", "特性" }));
+        QCOMPARE(Board::chipNames(board.card("todo", 2).labels), QStringList({ "Bug", "特性" }));
         QCOMPARE(Board::chipNames(
                      board.archive.data(board.archive.index(0), KanbanArchiveModel::LabelsRole)),
             QStringList({ "特性" }));
@@ -286,8 +289,7 @@ private Q_SLOTS:
     {
         Board board;
         board.store.deleteLabel("feature");
-        QCOMPARE(Board::chipNames(board.shown("todo", 2, KanbanTaskModel::LabelsRole)),
-            QStringList({ "Bug" }));
+        QCOMPARE(Board::chipNames(board.card("todo", 2).labels), QStringList({ "Bug" }));
         QCOMPARE(Board::chipNames(
                      board.archive.data(board.archive.index(0), KanbanArchiveModel::LabelsRole)),
             QStringList());
@@ -312,8 +314,7 @@ private Q_SLOTS:
     void dayTickMovesTheDueAndArchiveTexts()
     {
         Board board;
-        QCOMPARE(board.shown("todo", 1, KanbanTaskModel::DueTextRole).toString(),
-            QStringLiteral("明天"));
+        QCOMPARE(board.card("todo", 1).dueText, QStringLiteral("明天"));
         QCOMPARE(board.archived(0, KanbanArchiveModel::ArchivedTextRole),
             QStringLiteral("归档于: 今天 08:00"));
         ModelSpies todo(board.tasks("todo"));
@@ -328,8 +329,7 @@ private Q_SLOTS:
         QCOMPARE(day.size(), 1);
         QCOMPARE(todo.counts(), Counts({ 0, 0, 0, 1, 0 }));
         QCOMPARE(archive.counts(), Counts({ 0, 0, 0, 1, 0 }));
-        QCOMPARE(board.shown("todo", 1, KanbanTaskModel::DueTextRole).toString(),
-            QStringLiteral("今天"));
+        QCOMPARE(board.card("todo", 1).dueText, QStringLiteral("今天"));
         QCOMPARE(board.archived(0, KanbanArchiveModel::ArchivedTextRole),
             QStringLiteral("归档于: 昨天 08:00"));
     }

@@ -18,12 +18,14 @@ Rectangle {
     required property string columnText
     required property string archivedText
     required property var labels
+    required property KanbanSheetList list
 
-    readonly property KanbanSheetList list: ListView.view as KanbanSheetList
+    signal restoreClicked(string taskId)
+    signal deleteClicked(string taskId)
 
     objectName: "archivedCard" + index
     x: 16
-    width: list ? list.width - 32 : 0
+    width: list.width - 32
     implicitHeight: content.implicitHeight + 24
     radius: Theme.radius
     color: Theme.card
@@ -75,7 +77,7 @@ Rectangle {
                 iconName: "archive-arrow-up"
                 iconColor: Theme.primary
                 tip: qsTr("恢复")
-                onClicked: card.list.actionRequested(card.taskId)
+                onClicked: card.restoreClicked(card.taskId)
             }
 
             IconButton {
@@ -83,7 +85,7 @@ Rectangle {
                 iconName: "delete-outline"
                 iconColor: Theme.error
                 tip: qsTr("永久删除")
-                onClicked: card.list.deleteRequested(card.taskId)
+                onClicked: card.deleteClicked(card.taskId)
             }
         }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -34,10 +36,12 @@ Dialog {
         noColorFill: "transparent"
         noColorIcon: "cancel"
         noColorIconAlways: true
-        delegate: KanbanSwatch {}
-        onSwatchTapped: (index) => {
-            dialog.close()
-            dialog.kanban.chooseBackground(index)
+        delegate: KanbanSwatch {
+            grid: swatches
+            onChosen: (index) => {
+                dialog.close()
+                dialog.kanban.chooseBackground(index)
+            }
         }
     }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -17,14 +19,18 @@ ColumnLayout {
     spacing: Theme.spacingSmall
 
     KanbanSwatchGrid {
+        id: palette
+
         objectName: "paletteSwatches"
         visible: !view.chooser.customMode
         model: view.chooser
         swatchSize: view.swatchSize
         noColorFill: view.noColorFill
         Layout.fillWidth: true
-        delegate: KanbanSwatch {}
-        onSwatchTapped: (index) => view.chooser.pick(index)
+        delegate: KanbanSwatch {
+            grid: palette
+            onChosen: (index) => view.chooser.pick(index)
+        }
     }
 
     ColumnLayout {

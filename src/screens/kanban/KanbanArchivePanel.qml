@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -153,14 +155,18 @@ KanbanSheet {
         }
 
         KanbanSheetList {
+            id: archiveList
+
             objectName: "archiveList"
             visible: archive.count > 0
             model: archive
             Layout.fillWidth: true
             Layout.fillHeight: true
-            delegate: ArchivedTaskCard {}
-            onActionRequested: (taskId) => panel.restore(taskId)
-            onDeleteRequested: (taskId) => panel.showDeleteDialog(taskId)
+            delegate: ArchivedTaskCard {
+                list: archiveList
+                onRestoreClicked: (taskId) => panel.restore(taskId)
+                onDeleteClicked: (taskId) => panel.showDeleteDialog(taskId)
+            }
         }
 
         KanbanEmptyState {

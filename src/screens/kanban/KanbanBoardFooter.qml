@@ -7,6 +7,7 @@ Item {
     id: footer
 
     readonly property KanbanBoardList board: ListView.view as KanbanBoardList
+    readonly property KanbanDragState dragState: board ? board.actions.dragState : null
     readonly property int gapIndex: board ? board.count : 0
 
     width: gap.width + 12
@@ -19,14 +20,14 @@ Item {
         y: 12
         height: parent.height - 32
         last: true
-        hovered: footer.board !== null && footer.board.dragState.columnGap === footer.gapIndex
-                 && footer.board.dragState.columnGapLit
+        hovered: footer.dragState !== null && footer.dragState.columnGap === footer.gapIndex
+                 && footer.dragState.columnGapLit
     }
 
     KanbanAddColumnCard {
         y: gap.y
         width: gap.width
-        onClicked: footer.board.addColumnClicked()
+        onClicked: footer.board.actions.addColumnRequested()
     }
 
     DropArea {
@@ -35,8 +36,8 @@ Item {
         width: 100000
         height: parent.height
         keys: ["kanban-column"]
-        onEntered: footer.board.dragState.enterColumnGap(zone, footer.gapIndex)
-        onExited: footer.board.dragState.leave(zone)
-        onDropped: footer.board.dragState.dropOnColumnGap(footer.gapIndex)
+        onEntered: footer.dragState.enterColumnGap(zone, footer.gapIndex)
+        onExited: footer.dragState.leave(zone)
+        onDropped: footer.dragState.dropOnColumnGap(footer.gapIndex)
     }
 }

@@ -3,23 +3,14 @@ import QtQuick.Controls
 import Orvella
 
 // The board's row of columns with the gaps between them, scrolling sideways. Its items
-// (KanbanBoardSlot) and footer (KanbanBoardFooter) read the board's drag and the drag layer
-// from here and report through its signals.
+// (KanbanBoardSlot) and footer (KanbanBoardFooter) reach the board's actions and drag through
+// here: Qt 6.4 makes a list's footer only from a component that is not bound to its file.
 ListView {
     id: board
 
-    required property KanbanDragState dragState
-    required property Item dragLayer
+    required property KanbanBoardActions actions
     // Whether the board's background colour is dark, which the scroll bar stands out from.
     property bool darkBoard
-
-    signal addColumnClicked
-    signal addTaskClicked(string columnId)
-    signal editClicked(string columnId)
-    signal deleteClicked(string columnId)
-    signal editTaskClicked(string columnId, string taskId)
-    signal copyTaskClicked(string columnId, string taskId)
-    signal archiveRequested(string taskId)
 
     objectName: "boardView"
     orientation: ListView.Horizontal

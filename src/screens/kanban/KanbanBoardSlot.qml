@@ -18,7 +18,7 @@ Item {
     required property KanbanTaskModel tasks
 
     readonly property KanbanBoardList board: ListView.view as KanbanBoardList
-    readonly property KanbanDragState dragState: board ? board.dragState : null
+    readonly property KanbanDragState dragState: board ? board.actions.dragState : null
     readonly property bool dragged: dragState !== null && dragState.columnId === columnId
     // Where on the preview the pointer holds it.
     property point hotSpot
@@ -33,14 +33,14 @@ Item {
             "colorIsDark": slot.colorIsDark
         })
         slot.dragState.beginColumn(slot.columnId)
-        preview.y = column.mapToItem(slot.board.dragLayer, 0, 0).y
+        preview.y = column.mapToItem(slot.dragState.layer, 0, 0).y
         slot.followPointer()
         preview.Drag.active = true
     }
 
     function followPointer() {
         const scene = column.handleDrag.centroid.scenePosition
-        preview.x = slot.board.dragLayer.mapFromItem(null, scene.x, scene.y).x - slot.hotSpot.x
+        preview.x = slot.dragState.layer.mapFromItem(null, scene.x, scene.y).x - slot.hotSpot.x
         slot.dragState.pointer = scene
     }
 
@@ -93,15 +93,8 @@ Item {
         colorIsDark: slot.colorIsDark
         taskCount: slot.taskCount
         tasks: slot.tasks
-        dragState: slot.dragState
-        dragLayer: slot.board ? slot.board.dragLayer : slot
+        actions: slot.board ? slot.board.actions : null
         dragging: slot.dragged
-        onAddTaskClicked: slot.board.addTaskClicked(slot.columnId)
-        onEditClicked: slot.board.editClicked(slot.columnId)
-        onDeleteClicked: slot.board.deleteClicked(slot.columnId)
-        onEditTaskRequested: (taskId) => slot.board.editTaskClicked(slot.columnId, taskId)
-        onCopyTaskRequested: (taskId) => slot.board.copyTaskClicked(slot.columnId, taskId)
-        onArchiveRequested: (taskId) => slot.board.archiveRequested(taskId)
     }
 
     Connections {
@@ -149,7 +142,7 @@ Item {
         id: preview
 
         objectName: "columnDragPreview"
-        parent: slot.board ? slot.board.dragLayer : slot
+        parent: slot.dragState ? slot.dragState.layer : slot
         Drag.dragType: Drag.Internal
         Drag.keys: ["kanban-column"]
         Drag.hotSpot: Qt.point(slot.hotSpot.x + (slot.dragState ? slot.dragState.hotSpotNudge : 0),

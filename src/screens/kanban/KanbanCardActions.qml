@@ -8,10 +8,10 @@ import Orvella
 Item {
     id: actions
 
-    required property KanbanTaskCard card
+    required property KanbanTaskCard taskCard
 
-    readonly property color iconColor: card.colorIsDark ? Theme.kanbanOnDark
-                                                         : Theme.textOnSurfaceVariant
+    readonly property color iconColor: taskCard.card.colorIsDark ? Theme.kanbanOnDark
+                                                                  : Theme.textOnSurfaceVariant
 
     ToolTip.visible: hover.hovered
     ToolTip.text: qsTr("拖拽移动")
@@ -28,22 +28,22 @@ Item {
             objectName: "copyTaskButton"
             implicitWidth: 28
             implicitHeight: 28
-            visible: actions.card.copyable
+            visible: actions.taskCard.copyable
             iconName: "content-copy"
             iconColor: actions.iconColor
             tip: qsTr("复制")
-            onClicked: actions.card.copyClicked()
+            onClicked: actions.taskCard.copyClicked()
         }
 
         IconButton {
             objectName: "archiveTaskButton"
             implicitWidth: 28
             implicitHeight: 28
-            visible: actions.card.archivable
+            visible: actions.taskCard.archivable
             iconName: "archive-outline"
             iconColor: actions.iconColor
             tip: qsTr("归档")
-            onClicked: actions.card.archiveClicked()
+            onClicked: actions.taskCard.archiveClicked()
         }
     }
 }

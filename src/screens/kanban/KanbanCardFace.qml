@@ -7,28 +7,20 @@ import Orvella
 // so it is quick to make when the drag begins. Plain positioners rather than layouts keep a
 // column of cards quick to build.
 Rectangle {
-    id: card
+    id: face
 
-    property string title
-    property string description
-    property bool hasColor
-    property color cardColor
-    property bool colorIsDark
-    property int priority: 1
-    property var labels: []
-    property bool hasDueDate
-    property string dueText
-    property int dueState: KanbanDueState.Later
+    property kanbanCard card
     property bool draggingLook
     property bool hovered
     // The drag icon, over which the card puts its tooltip and beside which its buttons.
     readonly property alias dragIcon: dragIcon
-    readonly property color titleColor: colorIsDark ? Theme.kanbanOnDark : Theme.textOnSurface
-    readonly property color dueColor: Theme.kanbanDueStates[dueState]
+    readonly property color titleColor: card.colorIsDark ? Theme.kanbanOnDark
+                                                         : Theme.textOnSurface
+    readonly property color dueColor: Theme.kanbanDueStates[card.dueState]
 
     implicitHeight: content.height + 24
     radius: Theme.radius
-    color: hasColor ? cardColor : Theme.card
+    color: card.hasColor ? card.cardColor : Theme.card
     border.width: hovered || draggingLook ? 2 : 1
     border.color: hovered || draggingLook ? Theme.primary : Theme.kanbanCardOutline
 
@@ -44,10 +36,10 @@ Rectangle {
             objectName: "cardLabels"
             width: parent.width
             spacing: Theme.spacingTiny
-            visible: card.labels.length > 0
+            visible: face.card.labels.length > 0
 
             Repeater {
-                model: card.labels
+                model: face.card.labels
 
                 KanbanLabelTag {
                     required property kanbanLabelChip modelData
@@ -61,8 +53,8 @@ Rectangle {
             objectName: "taskTitle"
             width: parent.width
             textFormat: Text.PlainText
-            text: card.title
-            color: card.titleColor
+            text: face.card.title
+            color: face.titleColor
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeLarge
             font.weight: Font.Medium
@@ -74,10 +66,11 @@ Rectangle {
         Text {
             objectName: "taskDescription"
             width: parent.width
-            visible: card.description.length > 0
+            visible: face.card.description.length > 0
             textFormat: Text.PlainText
-            text: card.description
-            color: card.colorIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.7) : Theme.textOnSurfaceVariant
+            text: face.card.description
+            color: face.card.colorIsDark ? Qt.alpha(Theme.kanbanOnDark, 0.7)
+                                         : Theme.textOnSurfaceVariant
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeBody
             wrapMode: Text.Wrap
@@ -94,16 +87,16 @@ Rectangle {
 
                 objectName: "priorityChip"
                 anchors.verticalCenter: parent.verticalCenter
-                priority: card.priority
-                textColor: card.titleColor
+                priority: face.card.priority
+                textColor: face.titleColor
             }
 
             // Made only for a task with a due date; most have none.
             Loader {
                 x: priorityChip.width + 6
                 anchors.verticalCenter: parent.verticalCenter
-                active: card.hasDueDate
-                Component.onCompleted: setSource("KanbanDueChip.qml", { "card": card })
+                active: face.card.hasDueDate
+                Component.onCompleted: setSource("KanbanDueChip.qml", { "face": face })
             }
 
             Icon {
@@ -115,7 +108,7 @@ Rectangle {
                 width: 28
                 name: "drag"
                 size: 20
-                color: card.hovered || card.draggingLook ? Qt.alpha(Theme.primary, 0.7)
+                color: face.hovered || face.draggingLook ? Qt.alpha(Theme.primary, 0.7)
                                                          : Qt.alpha(Theme.outline, 0.4)
             }
         }

@@ -14,8 +14,7 @@ Rectangle {
     required property bool colorIsDark
     required property int taskCount
     required property KanbanTaskModel tasks
-    required property KanbanDragState dragState
-    required property Item dragLayer
+    required property KanbanBoardActions actions
     // The column is being dragged: its handle hides, but keeps the pointer.
     property bool dragging
 
@@ -23,21 +22,14 @@ Rectangle {
     readonly property alias handle: handle
     readonly property alias handleDrag: handleDrag
 
-    signal addTaskClicked
-    signal editClicked
-    signal deleteClicked
-    signal editTaskRequested(string taskId)
-    signal copyTaskRequested(string taskId)
-    signal archiveRequested(string taskId)
-
     // Made on the first click and destroyed when it closes: a menu for every column would
     // cost the board's first frame more than it can spare.
     function showMenu() {
         const menu = Qt.createComponent("KanbanColumnMenu.qml")
                        .createObject(column) as KanbanColumnMenu
         menu.closed.connect(menu.destroy)
-        menu.editChosen.connect(column.editClicked)
-        menu.deleteChosen.connect(column.deleteClicked)
+        menu.editChosen.connect(() => column.actions.editColumnRequested(column.columnId))
+        menu.deleteChosen.connect(() => column.actions.deleteColumnRequested(column.columnId))
         menu.popup(menuButton, 0, menuButton.height)
     }
 
@@ -137,8 +129,8 @@ Rectangle {
                 iconName: "plus"
                 iconColor: Qt.alpha(column.textColor, 0.7)
                 tip: qsTr("添加任务")
-                tipAllowed: !column.dragState || !column.dragState.active
-                onClicked: column.addTaskClicked()
+                tipAllowed: !column.actions || !column.actions.dragState.active
+                onClicked: column.actions.addTaskRequested(column.columnId)
             }
 
             IconButton {
@@ -164,13 +156,9 @@ Rectangle {
         anchors.topMargin: 4
         model: column.tasks
         columnId: column.columnId
-        dragState: column.dragState
-        dragLayer: column.dragLayer
+        actions: column.actions
         Accessible.name: column.name
         delegate: KanbanTaskSlot {}
         footer: KanbanTaskListFooter {}
-        onEditRequested: (taskId) => column.editTaskRequested(taskId)
-        onCopyRequested: (taskId) => column.copyTaskRequested(taskId)
-        onArchiveRequested: (taskId) => column.archiveRequested(taskId)
     }
 }

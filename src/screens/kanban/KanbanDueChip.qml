@@ -6,13 +6,13 @@ import Orvella
 Rectangle {
     id: chip
 
-    required property KanbanCardFace card
+    required property KanbanCardFace face
 
     objectName: "dueChip"
     implicitWidth: dueRow.implicitWidth + 12
     implicitHeight: 22
     radius: Theme.radiusTiny
-    color: Qt.alpha(card.dueColor, 0.15)
+    color: Qt.alpha(face.dueColor, 0.15)
 
     Row {
         id: dueRow
@@ -24,15 +24,15 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             name: "clock-outline"
             size: 14
-            color: chip.card.dueColor
+            color: chip.face.dueColor
         }
 
         Text {
             objectName: "dueText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: chip.card.dueText
-            color: chip.card.dueColor
+            text: chip.face.card.dueText
+            color: chip.face.dueColor
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.Medium

@@ -18,7 +18,6 @@ AbstractButton {
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: modelData.selected
-    onClicked: (chip.parent as KanbanLabelChoices).toggled(chip.modelData.labelId)
 
     background: Rectangle {
         radius: Theme.radiusLarge

@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Orvella
 
-// The task dialog's label chips, one per label of the board; a chip reports its tap here.
+// The task dialog's label chips, one per label of the board.
 Flow {
     id: choices
 
@@ -14,6 +16,10 @@ Flow {
     Repeater {
         model: choices.chips
 
-        KanbanLabelChoice {}
+        KanbanLabelChoice {
+            id: choice
+
+            onClicked: choices.toggled(choice.modelData.labelId)
+        }
     }
 }

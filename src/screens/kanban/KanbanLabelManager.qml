@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -104,14 +106,18 @@ KanbanSheet {
         }
 
         KanbanSheetList {
+            id: labelList
+
             objectName: "labelList"
             visible: labels.count > 0
             model: labels
             Layout.fillWidth: true
             Layout.fillHeight: true
-            delegate: KanbanLabelTile {}
-            onActionRequested: (labelId) => manager.showLabelDialog(labelId)
-            onDeleteRequested: (labelId) => manager.showDeleteConfirm(labelId)
+            delegate: KanbanLabelTile {
+                list: labelList
+                onEditClicked: (labelId) => manager.showLabelDialog(labelId)
+                onDeleteClicked: (labelId) => manager.showDeleteConfirm(labelId)
+            }
         }
 
         KanbanEmptyState {

@@ -11,12 +11,14 @@ Rectangle {
     required property string labelId
     required property string name
     required property color labelColor
+    required property KanbanSheetList list
 
-    readonly property KanbanSheetList list: ListView.view as KanbanSheetList
+    signal editClicked(string labelId)
+    signal deleteClicked(string labelId)
 
     objectName: "labelTile" + index
     x: 16
-    width: list ? list.width - 32 : 0
+    width: list.width - 32
     height: 56
     radius: Theme.radius
     color: Theme.card
@@ -54,7 +56,7 @@ Rectangle {
             iconName: "pencil"
             iconColor: Theme.primary
             tip: qsTr("编辑")
-            onClicked: tile.list.actionRequested(tile.labelId)
+            onClicked: tile.editClicked(tile.labelId)
         }
 
         IconButton {
@@ -62,7 +64,7 @@ Rectangle {
             iconName: "delete-outline"
             iconColor: Theme.error
             tip: qsTr("删除")
-            onClicked: tile.list.deleteRequested(tile.labelId)
+            onClicked: tile.deleteClicked(tile.labelId)
         }
     }
 }

@@ -1,4 +1,3 @@
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -227,6 +226,19 @@ Page {
         onLoaded: (item as KanbanEmptyBoard).addColumnClicked.connect(page.showAddColumnDialog)
     }
 
+    KanbanBoardActions {
+        id: boardActions
+
+        dragState: boardDrag
+        onAddColumnRequested: page.showAddColumnDialog()
+        onAddTaskRequested: (columnId) => page.showAddTaskDialog(columnId)
+        onEditColumnRequested: (columnId) => page.showEditColumnDialog(columnId)
+        onDeleteColumnRequested: (columnId) => page.showDeleteConfirmDialog(columnId)
+        onEditTaskRequested: (columnId, taskId) => page.showEditTaskDialog(columnId, taskId)
+        onCopyTaskRequested: (columnId, taskId) => page.showCopyTaskDialog(columnId, taskId)
+        onArchiveTaskRequested: (taskId) => boardUndo.archiveTask(taskId)
+    }
+
     KanbanBoardList {
         id: boardView
 
@@ -234,17 +246,9 @@ Page {
         visible: columnModel.count > 0
         model: columnModel
         darkBoard: kanbanPage.backgroundIsDark
-        dragState: boardDrag
-        dragLayer: previewLayer
+        actions: boardActions
         delegate: KanbanBoardSlot {}
         footer: KanbanBoardFooter {}
-        onAddColumnClicked: page.showAddColumnDialog()
-        onAddTaskClicked: (columnId) => page.showAddTaskDialog(columnId)
-        onEditTaskClicked: (columnId, taskId) => page.showEditTaskDialog(columnId, taskId)
-        onCopyTaskClicked: (columnId, taskId) => page.showCopyTaskDialog(columnId, taskId)
-        onEditClicked: (columnId) => page.showEditColumnDialog(columnId)
-        onDeleteClicked: (columnId) => page.showDeleteConfirmDialog(columnId)
-        onArchiveRequested: (taskId) => boardUndo.archiveTask(taskId)
     }
 
     // Previews of dragged columns and cards, above the whole board.

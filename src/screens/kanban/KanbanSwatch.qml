@@ -1,7 +1,8 @@
 import QtQuick
 import Orvella
 
-// One swatch of a KanbanSwatchGrid. Tab reaches it, and Space or Enter chooses it.
+// One swatch of a KanbanSwatchGrid, which gives its size and looks. Tab reaches it, and Space or
+// Enter chooses it.
 Rectangle {
     id: swatch
 
@@ -10,23 +11,23 @@ Rectangle {
     required property color swatchColor
     required property bool swatchIsDark
     required property bool marked
+    required property KanbanSwatchGrid grid
 
-    readonly property KanbanSwatchGrid grid: GridView.view as KanbanSwatchGrid
-    readonly property bool showsNoColorIcon: !hasColor
-                                             && (!marked || (grid && grid.noColorIconAlways))
+    readonly property bool showsNoColorIcon: !hasColor && (!marked || grid.noColorIconAlways)
+
+    signal chosen(int index)
 
     function choose() {
-        if (swatch.grid)
-            swatch.grid.swatchTapped(swatch.index)
+        swatch.chosen(swatch.index)
     }
 
     objectName: "swatch" + index
-    width: grid ? grid.swatchSize : 0
+    width: grid.swatchSize
     height: width
     radius: width / 5
-    color: hasColor ? swatchColor : (grid ? grid.noColorFill : "transparent")
-    border.width: marked ? (grid ? grid.markedBorderWidth : 2) : 1
-    border.color: marked ? (grid ? grid.markedBorderColor : Theme.primary) : Theme.kanbanSwatchBorder
+    color: hasColor ? swatchColor : grid.noColorFill
+    border.width: marked ? grid.markedBorderWidth : 1
+    border.color: marked ? grid.markedBorderColor : Theme.kanbanSwatchBorder
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: hasColor ? swatchColor.toString() : qsTr("无颜色")
@@ -40,15 +41,14 @@ Rectangle {
         visible: swatch.marked && !swatch.showsNoColorIcon
         name: "check"
         size: Math.round(swatch.width * 0.6)
-        color: swatch.swatchIsDark || (swatch.grid && swatch.grid.whiteCheck) ? Theme.kanbanOnDark
-                                                                              : Theme.primary
+        color: swatch.swatchIsDark || swatch.grid.whiteCheck ? Theme.kanbanOnDark : Theme.primary
     }
 
     Icon {
         objectName: "noColorIcon"
         anchors.centerIn: parent
         visible: swatch.showsNoColorIcon
-        name: swatch.grid ? swatch.grid.noColorIcon : ""
+        name: swatch.grid.noColorIcon
         size: Math.round(swatch.width * 0.6)
         color: Theme.textOnSurfaceVariant
     }

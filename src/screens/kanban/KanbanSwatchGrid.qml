@@ -3,7 +3,7 @@ import Orvella
 
 // Colour swatches in rows that wrap, one per row of a ColorChooserModel; the marked one has
 // a primary border. How the swatch without a colour looks is the dialog's choice. Its users
-// give it KanbanSwatch as the delegate, which reads these settings back from the grid.
+// give it KanbanSwatch as the delegate, handing it this grid to read these settings from.
 GridView {
     id: grid
 
@@ -16,8 +16,6 @@ GridView {
     property color markedBorderColor: Theme.primary
     // The check mark is white on every swatch, not only on the dark ones.
     property bool whiteCheck
-
-    signal swatchTapped(int index)
 
     implicitHeight: contentHeight
     cellWidth: swatchSize + 8

@@ -5,7 +5,7 @@ import Orvella
 // copy and archive buttons that the column gives it and the drag icon's tooltip while the mouse
 // is over it.
 KanbanCardFace {
-    id: card
+    id: taskCard
 
     // Which actions the column gives the card; a button shows only for a given one.
     property bool copyable
@@ -25,15 +25,15 @@ KanbanCardFace {
     }
 
     TapHandler {
-        onTapped: card.tapped()
+        onTapped: taskCard.tapped()
     }
 
     // Made only while the mouse is over the card; it sits on the drag icon.
     Loader {
-        parent: card.dragIcon
-        width: card.dragIcon.width
-        height: card.dragIcon.height
-        active: card.hovered
-        Component.onCompleted: setSource("KanbanCardActions.qml", { "card": card })
+        parent: taskCard.dragIcon
+        width: taskCard.dragIcon.width
+        height: taskCard.dragIcon.height
+        active: taskCard.hovered
+        Component.onCompleted: setSource("KanbanCardActions.qml", { "taskCard": taskCard })
     }
 }

@@ -13,31 +13,22 @@ Item {
     required property KanbanDragState dragState
     // Where on the copy the pointer holds it.
     property point hotSpot
-    readonly property alias card: card
+    readonly property alias card: face
     // Room round the card for its turned corners and its shadow.
     readonly property int margin: 16
 
     objectName: "taskDragCopy"
     width: 280
-    height: card.height
+    height: face.height
     visible: false
     Drag.dragType: Drag.Internal
     Drag.keys: ["kanban-task"]
     Drag.hotSpot: Qt.point(hotSpot.x + dragState.hotSpotNudge, hotSpot.y)
 
-    // Takes the look of the card in `slot` and shows; the values are copied, not bound, as the
-    // slot may go once its card has been dropped.
-    function showFor(slot, pointerOnCopy) {
-        card.title = slot.title
-        card.description = slot.description
-        card.hasColor = slot.hasColor
-        card.cardColor = slot.cardColor
-        card.colorIsDark = slot.colorIsDark
-        card.priority = slot.priority
-        card.labels = slot.labels
-        card.hasDueDate = slot.hasDueDate
-        card.dueText = slot.dueText
-        card.dueState = slot.dueState
+    // Shows `card`; the value is copied, not bound, as the slot that holds it may go once its
+    // card has been dropped.
+    function showFor(card, pointerOnCopy) {
+        face.card = card
         copy.hotSpot = pointerOnCopy
         copy.visible = true
     }
@@ -59,7 +50,7 @@ Item {
             x: copy.margin
             y: copy.margin
             width: copy.width
-            height: card.height
+            height: face.height
             rotation: 3
 
             Rectangle {
@@ -67,12 +58,12 @@ Item {
                 y: 6
                 width: parent.width
                 height: parent.height
-                radius: card.radius
+                radius: face.radius
                 color: Theme.kanbanDragShadow
             }
 
             KanbanCardFace {
-                id: card
+                id: face
 
                 width: parent.width
                 height: implicitHeight

@@ -3,17 +3,12 @@ import QtQuick.Controls
 import Orvella
 
 // A column's cards with the drop gaps between them. Its rows (KanbanTaskSlot) and footer
-// (KanbanTaskListFooter) read the column's id, the board's drag and the drag layer from here.
+// (KanbanTaskListFooter) read the column's id and the board's actions and drag from here.
 ListView {
     id: list
 
     required property string columnId
-    required property KanbanDragState dragState
-    required property Item dragLayer
-
-    signal editRequested(string taskId)
-    signal copyRequested(string taskId)
-    signal archiveRequested(string taskId)
+    required property KanbanBoardActions actions
 
     objectName: "taskList"
     clip: true

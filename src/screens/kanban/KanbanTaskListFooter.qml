@@ -7,6 +7,7 @@ Item {
     id: footer
 
     readonly property KanbanTaskList list: ListView.view as KanbanTaskList
+    readonly property KanbanDragState dragState: list ? list.actions.dragState : null
     readonly property int gapIndex: list ? list.count : 0
 
     width: list ? list.width : 0
@@ -18,9 +19,8 @@ Item {
         objectName: "taskGap" + footer.gapIndex
         width: parent.width
         large: footer.gapIndex === 0
-        hovered: footer.list !== null && footer.list.dragState.gapColumnId === footer.list.columnId
-                 && footer.list.dragState.taskGap === footer.gapIndex
-                 && footer.list.dragState.taskGapLit
+        hovered: footer.dragState !== null && footer.dragState.gapColumnId === footer.list.columnId
+                 && footer.dragState.taskGap === footer.gapIndex && footer.dragState.taskGapLit
     }
 
     DropArea {
@@ -29,9 +29,9 @@ Item {
         width: parent.width
         height: 100000
         keys: ["kanban-task"]
-        onEntered: footer.list.dragState.enterTaskGap(zone, footer.list, footer.list.columnId,
-                                                      footer.gapIndex)
-        onExited: footer.list.dragState.leave(zone)
-        onDropped: footer.list.dragState.dropOnTaskGap(footer.list.columnId, footer.gapIndex)
+        onEntered: footer.dragState.enterTaskGap(zone, footer.list, footer.list.columnId,
+                                                 footer.gapIndex)
+        onExited: footer.dragState.leave(zone)
+        onDropped: footer.dragState.dropOnTaskGap(footer.list.columnId, footer.gapIndex)
     }
 }

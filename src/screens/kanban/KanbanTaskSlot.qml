@@ -9,43 +9,35 @@ Item {
     id: slot
 
     required property int index
-    required property string taskId
-    required property string title
-    required property string description
-    required property bool hasColor
-    required property color cardColor
-    required property bool colorIsDark
-    required property int priority
-    required property var labels
-    required property bool hasDueDate
-    required property string dueText
-    required property int dueState
+    required property kanbanCard card
     required property bool dimmed
 
     readonly property KanbanTaskList list: ListView.view as KanbanTaskList
-    readonly property KanbanDragState dragState: list ? list.dragState : null
+    readonly property KanbanBoardActions actions: list ? list.actions : null
+    readonly property KanbanDragState dragState: actions ? actions.dragState : null
     readonly property string columnId: list ? list.columnId : ""
-    readonly property bool dragged: dragState !== null && dragState.taskId === taskId
+    readonly property bool dragged: dragState !== null && dragState.taskId === card.taskId
     // The tilted copy that follows the pointer, while the card is dragged.
     property KanbanTaskDragCopy dragCopy
 
     function beginDrag() {
         const press = cardDrag.centroid.pressPosition
         slot.dragCopy = slot.dragState.prepareTaskCopy() as KanbanTaskDragCopy
-        slot.dragCopy.showFor(slot, Qt.point(press.x * slot.dragCopy.width / card.width, press.y))
+        slot.dragCopy.showFor(slot.card,
+                              Qt.point(press.x * slot.dragCopy.width / taskCard.width, press.y))
         // The row must outlive a drag that scrolls it out of view: a list keeps its current
         // row built wherever it is. (A row kept in the DelegateModel's persisted items instead
         // makes the list build all its other rows anew whenever its height changes, as a
         // dragged row's does.)
         slot.list.currentIndex = slot.index
-        slot.dragState.beginTask(slot.taskId, slot.columnId)
+        slot.dragState.beginTask(slot.card.taskId, slot.columnId)
         slot.followPointer()
         slot.dragCopy.Drag.active = true
     }
 
     function followPointer() {
         const scene = cardDrag.centroid.scenePosition
-        const onLayer = slot.list.dragLayer.mapFromItem(null, scene.x, scene.y)
+        const onLayer = slot.dragState.layer.mapFromItem(null, scene.x, scene.y)
         slot.dragCopy.x = onLayer.x - slot.dragCopy.hotSpot.x
         slot.dragCopy.y = onLayer.y - slot.dragCopy.hotSpot.y
         slot.dragState.pointer = scene
@@ -90,35 +82,29 @@ Item {
 
         y: gap.height
         width: parent.width
-        height: slot.dragged ? 0 : card.implicitHeight
+        height: slot.dragged ? 0 : taskCard.implicitHeight
         clip: true
 
         KanbanTaskCard {
-            id: card
+            id: taskCard
 
             objectName: "taskCard"
             width: parent.width
             height: implicitHeight
-            title: slot.title
-            description: slot.description
-            hasColor: slot.hasColor
-            cardColor: slot.cardColor
-            colorIsDark: slot.colorIsDark
-            priority: slot.priority
-            labels: slot.labels
-            hasDueDate: slot.hasDueDate
-            dueText: slot.dueText
-            dueState: slot.dueState
+            card: slot.card
             opacity: slot.dimmed ? Theme.kanbanDimmedCardOpacity : 1
             copyable: true
             archivable: true
             hoverable: !slot.dragState.active
-            Accessible.name: slot.title
-            onTapped: slot.list.editRequested(slot.taskId)
-            onCopyClicked: slot.list.copyRequested(slot.taskId)
-            onArchiveClicked: slot.list.archiveRequested(slot.taskId)
+            Accessible.name: slot.card.title
+            onTapped: slot.actions.editTaskRequested(slot.columnId, slot.card.taskId)
+            onCopyClicked: slot.actions.copyTaskRequested(slot.columnId, slot.card.taskId)
+            onArchiveClicked: slot.actions.archiveTaskRequested(slot.card.taskId)
 
-            KanbanCardKeys { name: slot.title; onActivated: slot.list.editRequested(slot.taskId) }
+            KanbanCardKeys {
+                name: slot.card.title
+                onActivated: slot.actions.editTaskRequested(slot.columnId, slot.card.taskId)
+            }
 
             DragHandler {
                 id: cardDrag

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -118,6 +120,8 @@ Dialog {
             }
 
             KanbanSwatchGrid {
+                id: labelSwatches
+
                 objectName: "labelSwatches"
                 visible: !editor.chooser.customMode
                 model: editor.chooser
@@ -126,8 +130,10 @@ Dialog {
                 markedBorderColor: Theme.textOnSurface
                 whiteCheck: true
                 Layout.fillWidth: true
-                delegate: KanbanSwatch {}
-                onSwatchTapped: (index) => editor.chooser.pick(index)
+                delegate: KanbanSwatch {
+                    grid: labelSwatches
+                    onChosen: (index) => editor.chooser.pick(index)
+                }
             }
 
             ColumnLayout {

@@ -1,10 +1,8 @@
 #include "kanban_task_model.h"
 
+#include "kanban_card.h"
 #include "models/shown_text.h"
 #include "rules/card_filter.h"
-#include "rules/kanban_colors.h"
-
-#include <QColor>
 
 #include <utility>
 
@@ -24,33 +22,11 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const task_rows::TaskRow &row = m_rows.at(index.row());
-    const KanbanTask &task = row.task;
     switch (role) {
-    case TaskIdRole:
-        return task.id;
     case Qt::DisplayRole:
-    case TitleRole:
-        return shown_text::bounded(task.title);
-    case DescriptionRole:
-        return shown_text::bounded(task.description);
-    case PriorityRole:
-        return int(task.priority);
-    case LabelIdsRole:
-        return task.labelIds;
-    case HasColorRole:
-        return task.backgroundColor.has_value();
-    case CardColorRole:
-        return task.backgroundColor ? QColor::fromRgba(*task.backgroundColor) : QColor();
-    case ColorIsDarkRole:
-        return task.backgroundColor && kanban_colors::isColorDark(*task.backgroundColor);
-    case LabelsRole:
-        return task_rows::chipList(row.labels);
-    case HasDueDateRole:
-        return task.dueDate.has_value();
-    case DueTextRole:
-        return row.dueText;
-    case DueStateRole:
-        return int(row.dueState);
+        return shown_text::bounded(row.task.title);
+    case CardRole:
+        return QVariant::fromValue(KanbanCard::of(row));
     case DimmedRole:
         return card_filter::dimmed(row, m_filter);
     default:
@@ -61,18 +37,7 @@ QVariant KanbanTaskModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> KanbanTaskModel::roleNames() const
 {
     return {
-        { TaskIdRole, "taskId" },
-        { TitleRole, "title" },
-        { DescriptionRole, "description" },
-        { PriorityRole, "priority" },
-        { LabelIdsRole, "labelIds" },
-        { HasColorRole, "hasColor" },
-        { CardColorRole, "cardColor" },
-        { ColorIsDarkRole, "colorIsDark" },
-        { LabelsRole, "labels" },
-        { HasDueDateRole, "hasDueDate" },
-        { DueTextRole, "dueText" },
-        { DueStateRole, "dueState" },
+        { CardRole, "card" },
         { DimmedRole, "dimmed" },
     };
 }

@@ -20,18 +20,8 @@ class KanbanTaskModel : public QAbstractListModel
 
 public:
     enum Role {
-        TaskIdRole = Qt::UserRole + 1,
-        TitleRole,
-        DescriptionRole,
-        PriorityRole,
-        LabelIdsRole,
-        HasColorRole,
-        CardColorRole,
-        ColorIsDarkRole,
-        LabelsRole,
-        HasDueDateRole,
-        DueTextRole,
-        DueStateRole,
+        // The task as its card shows it, one KanbanCard.
+        CardRole = Qt::UserRole + 1,
         // The board's filter holds a query that the card does not match.
         DimmedRole,
     };
