@@ -164,7 +164,9 @@ Item {
                 field.forceActiveFocus()
                 field.text = "周"
             })
-            picture(boardComponent, "board")
+            // The pointer rests on the second card of the first column, which shows its hover
+            // look, whatever pointer the pages before left behind.
+            picture(boardComponent, "board", {}, () => mouseMove(root, 100, 255))
         }
     }
 }
