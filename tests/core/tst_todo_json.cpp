@@ -7,6 +7,8 @@
 
 #include <boost/json.hpp>
 
+#include <limits>
+
 namespace {
 
 QByteArray fixture(const char *name)
@@ -69,6 +71,46 @@ private Q_SLOTS:
                        R"("completedTimestamps":{"2025-03-09":"b","2025-03-08":"a"},)"
                        R"("completedAt":null,"createdAt":"2025-03-07T14:03:22.518734"}])"));
         QCOMPARE(todo_files::encodeTodos({}), QByteArray("[]"));
+    }
+
+    // The file's text is the one Boost.JSON writes for the same records, for any text a
+    // to-do may hold: read back and written again by it, it stays as it is.
+    void writesWhatBoostJsonWrites_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("number");
+
+        QTest::newRow("quotes and backslashes") << QStringLiteral("\"a\\b\" /c/") << qint64(0);
+        QTest::newRow("control characters")
+            << QStringLiteral("\t\n\r\b\f") + QChar(0x01) + QChar(0x1F) + QChar(0x7F) << qint64(-1);
+        QTest::newRow("beyond ASCII")
+            << QStringLiteral("周报 🏃 \u2028\u00e9") << qint64(4294967295);
+        QTest::newRow("a half surrogate pair")
+            << QString(QChar(0xD83C)) + QStringLiteral("x") << std::numeric_limits<qint64>::min();
+        QTest::newRow("empty") << QString() << std::numeric_limits<qint64>::max();
+    }
+
+    void writesWhatBoostJsonWrites()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, number);
+        Todo todo;
+        todo.id = text;
+        todo.title = text;
+        todo.notes = text;
+        todo.colorValue = number;
+        todo.totalFocusedSeconds = number;
+        todo.tags = { text, QStringLiteral("t") };
+        todo.reminderTime = TimeOfDay { 7, 5 };
+        todo.repeatWeekdays = { 1, 7 };
+        todo.completedDates = { text, QStringLiteral("2025-03-08") };
+        todo.completedTimestamps.insert(text, text);
+        todo.completedTimestamps.insert(
+            QStringLiteral("2025-03-08"), QStringLiteral("2025-03-08T07:00:00.000"));
+        todo.completedAt = LocalDateTime(2025, 3, 8, 7, 0);
+
+        const QByteArray written = todo_files::encodeTodos({ todo, todo });
+        QCOMPARE(json_text::serialize(json_text::parse(written)), written);
     }
 
     // A completion history reads back as the texts it was read as, whether or not they are in
