@@ -1,14 +1,24 @@
 #include "json_writer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
+
+JsonWriter::JsonWriter(qsizetype sizeHint)
+{
+    reserve(sizeHint);
+}
 
 void JsonWriter::key(std::string_view name)
 {
     separate();
-    m_out.append('"');
-    m_out.append(name.data(), qsizetype(name.size()));
-    m_out.append("\":", 2);
+    reserve(qsizetype(name.size()) + 3);
+    m_buffer[m_used++] = '"';
+    std::memcpy(m_buffer + m_used, name.data(), name.size());
+    m_used += qsizetype(name.size());
+    m_buffer[m_used++] = '"';
+    m_buffer[m_used++] = ':';
     m_afterValue = false;
 }
 
@@ -16,10 +26,14 @@ void JsonWriter::string(std::string_view utf8)
 {
     separate();
     m_serializer.reset(boost::json::string_view(utf8.data(), utf8.size()));
-    char buffer[4 * 1024];
+    // Quotes and escapes make the text longer than the string; it is read out in as many
+    // pieces as the room left takes.
+    reserve(qsizetype(utf8.size()) + 2);
     while (!m_serializer.done()) {
-        const boost::json::string_view chunk = m_serializer.read(buffer, sizeof buffer);
-        m_out.append(chunk.data(), qsizetype(chunk.size()));
+        if (m_used == m_text.size())
+            reserve(qsizetype(utf8.size()) + 2);
+        m_used += qsizetype(
+            m_serializer.read(m_buffer + m_used, size_t(m_text.size() - m_used)).size());
     }
     m_afterValue = true;
 }
@@ -37,28 +51,52 @@ void JsonWriter::number(std::int64_t value)
     literal(std::string_view(digits, size_t(written.ptr - digits)));
 }
 
+QByteArray JsonWriter::take()
+{
+    m_text.resize(m_used);
+    m_buffer = nullptr;
+    m_used = 0;
+    m_afterValue = false;
+    return std::move(m_text);
+}
+
 void JsonWriter::open(char bracket)
 {
     separate();
-    m_out.append(bracket);
+    append(std::string_view(&bracket, 1));
     m_afterValue = false;
 }
 
 void JsonWriter::close(char bracket)
 {
-    m_out.append(bracket);
+    append(std::string_view(&bracket, 1));
     m_afterValue = true;
 }
 
 void JsonWriter::literal(std::string_view text)
 {
     separate();
-    m_out.append(text.data(), qsizetype(text.size()));
+    append(text);
     m_afterValue = true;
 }
 
 void JsonWriter::separate()
 {
     if (m_afterValue)
-        m_out.append(',');
+        append(",");
+}
+
+void JsonWriter::append(std::string_view text)
+{
+    reserve(qsizetype(text.size()));
+    std::memcpy(m_buffer + m_used, text.data(), text.size());
+    m_used += qsizetype(text.size());
+}
+
+void JsonWriter::reserve(qsizetype size)
+{
+    if (m_text.size() - m_used >= size)
+        return;
+    m_text.resize(std::max({ m_used + size, m_text.size() * 2, qsizetype(4096) }));
+    m_buffer = m_text.data();
 }

@@ -8,19 +8,19 @@
 #include <cstdint>
 #include <string_view>
 
-// Writes compact JSON text straight onto the end of a QByteArray, for a file of thousands of
-// records that building each record as a boost::json value first made several times slower
-// to write. The text is the one boost::json::serialize gives for the same value: strings go
-// through its serializer, integers are written in the same plain decimal form, and objects
-// and arrays get the same bare brackets, colons and commas. Keys are written as they are
-// given, so they must be names that need no escaping.
+// Writes compact JSON text straight into one buffer, for a file of thousands of records that
+// building each record as a boost::json value first made several times slower to write. The
+// text is the one boost::json::serialize gives for the same value: strings go through its
+// serializer, integers are written in the same plain decimal form, and objects and arrays get
+// the same bare brackets, colons and commas. Keys are written as they are given, so they must
+// be names that need no escaping.
 class JsonWriter
 {
 public:
-    explicit JsonWriter(QByteArray &out)
-        : m_out(out)
-    {
-    }
+    // `sizeHint`, the length the text is expected to have, lets it be made in one piece:
+    // grown as it is written, a large file's text passes through copies of up to twice its
+    // size.
+    explicit JsonWriter(qsizetype sizeHint = 0);
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -35,14 +35,23 @@ public:
     void boolean(bool value) { literal(value ? "true" : "false"); }
     void null() { literal("null"); }
 
+    // The text written; the writer is empty afterwards.
+    QByteArray take();
+
 private:
     void open(char bracket);
     void close(char bracket);
     void literal(std::string_view text);
     // A comma when a value already stands before this one in its array or object.
     void separate();
+    void append(std::string_view text);
+    // Room for at least `size` more bytes.
+    void reserve(qsizetype size);
 
-    QByteArray &m_out;
+    // Sized ahead of the text; its first m_used bytes are written.
+    QByteArray m_text;
+    char *m_buffer = nullptr;
+    qsizetype m_used = 0;
     boost::json::serializer m_serializer;
     bool m_afterValue = false;
 };

@@ -10,14 +10,12 @@ namespace todo_files {
 
 QByteArray encodeTodos(const QList<Todo> &todos, qsizetype sizeHint)
 {
-    QByteArray out;
-    out.reserve(sizeHint);
-    JsonWriter writer(out);
+    JsonWriter writer(sizeHint);
     writer.beginArray();
     for (const Todo &todo : todos)
         todo.writeJson(writer);
     writer.endArray();
-    return out;
+    return writer.take();
 }
 
 QList<Todo> decodeTodos(const QByteArray &bytes)

@@ -3,6 +3,7 @@
 #include "json_fields.h"
 #include "json_text.h"
 #include "json_writer.h"
+#include "packed_date_text.h"
 #include "text_pool.h"
 
 using namespace json_fields;
@@ -75,10 +76,25 @@ CompletionTimestamps readTimestamps(const Fields &object)
     return timestamps;
 }
 
+// A record holds three date-times and a file tens of thousands of records: those in the
+// years that the packed form takes, nearly all, are written without making a text of each.
+void writeDateTime(JsonWriter &out, const LocalDateTime &value)
+{
+    const std::optional<quint32> day = packed_date_text::packDay(value.date());
+    if (!day) {
+        out.string(value.toIsoString());
+        return;
+    }
+    const quint64 moment
+        = quint64(*day) << packed_date_text::kMicrosBits | quint64(value.microsOfDay());
+    char text[packed_date_text::kMaxTextLength];
+    out.string(std::string_view(text, size_t(packed_date_text::writeMoment(moment, text))));
+}
+
 void writeOptionalDateTime(JsonWriter &out, const std::optional<LocalDateTime> &value)
 {
     if (value)
-        out.string(value->toIsoString());
+        writeDateTime(out, *value);
     else
         out.null();
 }
@@ -132,7 +148,7 @@ void Todo::writeJson(JsonWriter &out) const
     out.key("colorValue");
     out.number(colorValue);
     out.key("taskDate");
-    out.string(taskDate.toIsoString());
+    writeDateTime(out, taskDate);
     out.key("deadlineType");
     out.number(int(deadlineType));
     out.key("deadlineDate");
@@ -188,7 +204,7 @@ void Todo::writeJson(JsonWriter &out) const
     out.key("completedAt");
     writeOptionalDateTime(out, completedAt);
     out.key("createdAt");
-    out.string(createdAt.toIsoString());
+    writeDateTime(out, createdAt);
     out.endObject();
 }
 
@@ -196,8 +212,7 @@ void Todo::toJson(boost::json::object &out) const
 {
     // One writer holds the record's keys and forms; the record as a value is read back from
     // its text.
-    QByteArray text;
-    JsonWriter writer(text);
+    JsonWriter writer;
     writeJson(writer);
-    out = json_text::parse(text).as_object();
+    out = json_text::parse(writer.take()).as_object();
 }

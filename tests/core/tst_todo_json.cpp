@@ -73,6 +73,38 @@ private Q_SLOTS:
         QCOMPARE(todo_files::encodeTodos({}), QByteArray("[]"));
     }
 
+    // Every date-time of a record is written in the one form the file has always had, on
+    // either side of the years 1 to 9999 as well.
+    void writesDateTimesInTheirIsoForm_data()
+    {
+        QTest::addColumn<LocalDateTime>("moment");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("midnight") << LocalDateTime(2025, 3, 7) << "2025-03-07T00:00:00.000";
+        QTest::newRow("microseconds")
+            << LocalDateTime(2025, 3, 7, 23, 59, 59, 999, 1) << "2025-03-07T23:59:59.999001";
+        QTest::newRow("year 1") << LocalDateTime(1, 1, 1, 8) << "0001-01-01T08:00:00.000";
+        QTest::newRow("year 9999")
+            << LocalDateTime(9999, 12, 31, 0, 0, 0, 5) << "9999-12-31T00:00:00.005";
+        QTest::newRow("year 10000") << LocalDateTime(10000, 1, 2) << "+010000-01-02T00:00:00.000";
+        QTest::newRow("before year 1") << LocalDateTime(-44, 3, 15) << "-000044-03-15T00:00:00.000";
+    }
+
+    void writesDateTimesInTheirIsoForm()
+    {
+        QFETCH(LocalDateTime, moment);
+        QFETCH(QString, text);
+        Todo todo;
+        todo.taskDate = moment;
+        todo.deadlineDate = moment;
+        todo.completedAt = moment;
+        todo.createdAt = moment;
+        const boost::json::value written = json_text::parse(todo_files::encodeTodos({ todo }));
+        const boost::json::object &record = written.as_array().at(0).as_object();
+        for (const char *key : { "taskDate", "deadlineDate", "completedAt", "createdAt" })
+            QCOMPARE(QString::fromStdString(std::string(record.at(key).as_string())), text);
+    }
+
     // The file's text is the one Boost.JSON writes for the same records, for any text a
     // to-do may hold: read back and written again by it, it stays as it is.
     void writesWhatBoostJsonWrites_data()
