@@ -22,6 +22,13 @@ void JsonWriter::key(std::string_view name)
     m_afterValue = false;
 }
 
+void JsonWriter::textKey(std::string_view utf8)
+{
+    string(utf8);
+    append(":");
+    m_afterValue = false;
+}
+
 void JsonWriter::string(std::string_view utf8)
 {
     separate();

@@ -12,8 +12,7 @@
 // building each record as a boost::json value first made several times slower to write. The
 // text is the one boost::json::serialize gives for the same value: strings go through its
 // serializer, integers are written in the same plain decimal form, and objects and arrays get
-// the same bare brackets, colons and commas. Keys are written as they are given, so they must
-// be names that need no escaping.
+// the same bare brackets, colons and commas.
 class JsonWriter
 {
 public:
@@ -26,8 +25,10 @@ public:
     void endObject() { close('}'); }
     void beginArray() { open('['); }
     void endArray() { close(']'); }
-    // The next member's name; its value follows.
+    // The next member's name, one that needs no escaping; its value follows.
     void key(std::string_view name);
+    // The next member's name, any text; its value follows.
+    void textKey(std::string_view utf8);
 
     void string(std::string_view utf8);
     void string(const QString &text);

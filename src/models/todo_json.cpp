@@ -197,7 +197,7 @@ void Todo::writeJson(JsonWriter &out) const
     out.key("completedTimestamps");
     out.beginObject();
     completedTimestamps.forEachUtf8([&out](std::string_view key, std::string_view moment) {
-        out.key(key);
+        out.textKey(key);
         out.string(moment);
     });
     out.endObject();
