@@ -2,6 +2,8 @@
 
 #include "json_fields.h"
 
+#include <QHash>
+
 using namespace json_fields;
 
 namespace {
@@ -66,6 +68,19 @@ template <typename Record> boost::json::array recordArray(const QList<Record> &r
 boost::json::string dateTimeJson(const LocalDateTime &moment)
 {
     return json_fields::toJson(moment.toIsoString());
+}
+
+// Each task of a column holds that column's own id text. A drop compares every task's column
+// with two columns, and a shared text is told equal without reading it.
+void shareColumnIds(KanbanBoard &board)
+{
+    QHash<QString, QString> ids;
+    for (const KanbanColumn &column : std::as_const(board.columns))
+        ids.insert(column.id, column.id);
+    for (KanbanTask &task : board.tasks) {
+        if (const auto found = ids.constFind(task.columnId); found != ids.cend())
+            task.columnId = *found;
+    }
 }
 
 } // namespace
@@ -162,6 +177,7 @@ KanbanBoard KanbanBoard::fromJson(const boost::json::value &json)
     board.columns = recordList<KanbanColumn>(object, "columns");
     board.tasks = recordList<KanbanTask>(object, "tasks");
     board.labels = recordList<TaskLabel>(object, "labels");
+    shareColumnIds(board);
     board.createdAt = requireDateTime(object, "createdAt");
     board.backgroundColor = optionalColor(object, "backgroundColor");
     return board;

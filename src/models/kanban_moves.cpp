@@ -7,6 +7,13 @@
 namespace kanban_moves {
 namespace {
 
+// Sorts positions of tasks by ascending `order`; equal orders keep list order.
+void sortByOrder(QList<qsizetype> &positions, const QList<KanbanTask> &tasks)
+{
+    std::stable_sort(positions.begin(), positions.end(),
+        [&tasks](qsizetype a, qsizetype b) { return tasks.at(a).order < tasks.at(b).order; });
+}
+
 // Positions of the tasks that match, in ascending `order`; equal orders keep list order.
 template <typename Predicate>
 QList<qsizetype> positionsByOrder(const QList<KanbanTask> &tasks, Predicate matches)
@@ -16,14 +23,17 @@ QList<qsizetype> positionsByOrder(const QList<KanbanTask> &tasks, Predicate matc
         if (matches(tasks.at(i)))
             positions.append(i);
     }
-    std::stable_sort(positions.begin(), positions.end(),
-        [&tasks](qsizetype a, qsizetype b) { return tasks.at(a).order < tasks.at(b).order; });
+    sortByOrder(positions, tasks);
     return positions;
 }
 
+// Every renumbered task is a new version of it. The two fields change in place: a copy of
+// each of a column's hundreds of tasks was most of the time a card's drop took.
 void renumber(QList<KanbanTask> &tasks, qsizetype position, int order, const LocalDateTime &now)
 {
-    tasks[position] = copyWith(tasks.at(position), { .order = order }, now);
+    KanbanTask &task = tasks[position];
+    task.order = order;
+    task.updatedAt = now;
 }
 
 constexpr int kLargestOrder = std::numeric_limits<int>::max();
@@ -65,12 +75,25 @@ void moveTask(QList<KanbanTask> &tasks, qsizetype index, const QString &targetCo
 {
     const QString movedId = tasks.at(index).id;
     const QString sourceColumnId = tasks.at(index).columnId;
+    const bool leavesSource = sourceColumnId != targetColumnId;
 
-    const QList<qsizetype> others = positionsByOrder(tasks, [&](const KanbanTask &task) {
-        return task.columnId == targetColumnId && task.id != movedId;
-    });
+    // One pass finds the tasks of both columns, which renumbering leaves where they are in
+    // the list: the rest of the board is most of it, and each of its tasks is looked at once.
+    QList<qsizetype> others;
+    QList<qsizetype> left;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const KanbanTask &task = tasks.at(i);
+        if (task.columnId == targetColumnId) {
+            if (task.id != movedId)
+                others.append(i);
+        } else if (leavesSource && i != index && task.columnId == sourceColumnId) {
+            left.append(i);
+        }
+    }
+
+    sortByOrder(others, tasks);
     int counter = 0;
-    for (qsizetype position : others) {
+    for (qsizetype position : std::as_const(others)) {
         if (counter == newIndex)
             ++counter;
         renumber(tasks, position, counter++, now);
@@ -79,12 +102,9 @@ void moveTask(QList<KanbanTask> &tasks, qsizetype index, const QString &targetCo
     tasks[index]
         = copyWith(tasks.at(index), { .columnId = targetColumnId, .order = newIndex }, now);
 
-    if (sourceColumnId == targetColumnId)
-        return;
-    const QList<qsizetype> left = positionsByOrder(
-        tasks, [&](const KanbanTask &task) { return task.columnId == sourceColumnId; });
+    sortByOrder(left, tasks);
     int order = 0;
-    for (qsizetype position : left)
+    for (qsizetype position : std::as_const(left))
         renumber(tasks, position, order++, now);
 }
 

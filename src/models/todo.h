@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <optional>
+
+class JsonWriter;
 #include <utility>
 
 class TextPool;
@@ -65,6 +67,8 @@ struct Todo
     // Throws FormatError when a required value is missing or of the wrong kind.
     // `pool`, when given, shares recurring texts (tags) between records.
     static Todo fromJson(const boost::json::value &json, TextPool *pool = nullptr);
+    // The record as todos.json stores it: its keys in this order, in the forms below.
+    void writeJson(JsonWriter &out) const;
     void toJson(boost::json::object &out) const;
 
     friend bool operator==(const Todo &, const Todo &) = default;

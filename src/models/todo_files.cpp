@@ -3,27 +3,19 @@
 #include "format_error.h"
 #include "json_fields.h"
 #include "json_text.h"
+#include "json_writer.h"
 #include "text_pool.h"
 
 namespace todo_files {
 
 QByteArray encodeTodos(const QList<Todo> &todos, qsizetype sizeHint)
 {
-    // One record at a time: a document of the whole list would take several times the size
-    // of the file it is written to.
-    QByteArray out;
-    out.reserve(sizeHint);
-    out.append('[');
-    boost::json::value element;
-    for (qsizetype i = 0; i < todos.size(); ++i) {
-        if (i > 0)
-            out.append(',');
-        boost::json::object &object = element.emplace_object();
-        todos.at(i).toJson(object);
-        json_text::appendSerialized(out, element);
-    }
-    out.append(']');
-    return out;
+    JsonWriter writer(sizeHint);
+    writer.beginArray();
+    for (const Todo &todo : todos)
+        todo.writeJson(writer);
+    writer.endArray();
+    return writer.take();
 }
 
 QList<Todo> decodeTodos(const QByteArray &bytes)

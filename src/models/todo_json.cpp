@@ -1,6 +1,9 @@
 #include "todo.h"
 
 #include "json_fields.h"
+#include "json_text.h"
+#include "json_writer.h"
+#include "packed_date_text.h"
 #include "text_pool.h"
 
 using namespace json_fields;
@@ -73,11 +76,27 @@ CompletionTimestamps readTimestamps(const Fields &object)
     return timestamps;
 }
 
-boost::json::value optionalDateTimeJson(const std::optional<LocalDateTime> &value)
+// A record holds three date-times and a file tens of thousands of records: those in the
+// years that the packed form takes, nearly all, are written without making a text of each.
+void writeDateTime(JsonWriter &out, const LocalDateTime &value)
 {
-    if (!value)
-        return nullptr;
-    return toJson(value->toIsoString());
+    const std::optional<quint32> day = packed_date_text::packDay(value.date());
+    if (!day) {
+        out.string(value.toIsoString());
+        return;
+    }
+    const quint64 moment
+        = quint64(*day) << packed_date_text::kMicrosBits | quint64(value.microsOfDay());
+    char text[packed_date_text::kMaxTextLength];
+    out.string(std::string_view(text, size_t(packed_date_text::writeMoment(moment, text))));
+}
+
+void writeOptionalDateTime(JsonWriter &out, const std::optional<LocalDateTime> &value)
+{
+    if (value)
+        writeDateTime(out, *value);
+    else
+        out.null();
 }
 
 } // namespace
@@ -117,46 +136,83 @@ Todo Todo::fromJson(const boost::json::value &json, TextPool *pool)
     return todo;
 }
 
+void Todo::writeJson(JsonWriter &out) const
+{
+    out.beginObject();
+    out.key("id");
+    out.string(id);
+    out.key("title");
+    out.string(title);
+    out.key("notes");
+    out.string(notes);
+    out.key("colorValue");
+    out.number(colorValue);
+    out.key("taskDate");
+    writeDateTime(out, taskDate);
+    out.key("deadlineType");
+    out.number(int(deadlineType));
+    out.key("deadlineDate");
+    writeOptionalDateTime(out, deadlineDate);
+    out.key("reminderTime");
+    if (reminderTime) {
+        out.beginObject();
+        out.key("hour");
+        out.number(reminderTime->hour);
+        out.key("minute");
+        out.number(reminderTime->minute);
+        out.endObject();
+    } else {
+        out.null();
+    }
+    out.key("repeatRule");
+    out.number(int(repeatRule));
+    out.key("repeatWeekdays");
+    out.beginArray();
+    for (int weekday : repeatWeekdays)
+        out.number(weekday);
+    out.endArray();
+    out.key("repeatMonthDay");
+    out.number(repeatMonthDay);
+    out.key("repeatYearMonth");
+    out.number(repeatYearMonth);
+    out.key("repeatYearDay");
+    out.number(repeatYearDay);
+    out.key("isCompleted");
+    out.boolean(isCompleted);
+    out.key("focusMinutes");
+    out.number(focusMinutes);
+    out.key("totalFocusedSeconds");
+    out.number(totalFocusedSeconds);
+    out.key("tags");
+    out.beginArray();
+    for (const QString &tag : tags)
+        out.string(tag);
+    out.endArray();
+    out.key("completedDates");
+    out.beginArray();
+    completedDates.forEachUtf8([&out](std::string_view key) { out.string(key); });
+    out.endArray();
+    // Each key once: the history holds each text once, and every text in it was UTF-8 or a
+    // date, so no two of them become the same UTF-8.
+    out.key("completedTimestamps");
+    out.beginObject();
+    completedTimestamps.forEachUtf8([&out](std::string_view key, std::string_view moment) {
+        out.textKey(key);
+        out.string(moment);
+    });
+    out.endObject();
+    out.key("completedAt");
+    writeOptionalDateTime(out, completedAt);
+    out.key("createdAt");
+    writeDateTime(out, createdAt);
+    out.endObject();
+}
+
 void Todo::toJson(boost::json::object &out) const
 {
-    out.reserve(21);
-    out.emplace("id", json_fields::toJson(id));
-    out.emplace("title", json_fields::toJson(title));
-    out.emplace("notes", json_fields::toJson(notes));
-    out.emplace("colorValue", colorValue);
-    out.emplace("taskDate", json_fields::toJson(taskDate.toIsoString()));
-    out.emplace("deadlineType", int(deadlineType));
-    out.emplace("deadlineDate", optionalDateTimeJson(deadlineDate));
-    if (reminderTime) {
-        boost::json::object time;
-        time.emplace("hour", reminderTime->hour);
-        time.emplace("minute", reminderTime->minute);
-        out.emplace("reminderTime", std::move(time));
-    } else {
-        out.emplace("reminderTime", nullptr);
-    }
-    out.emplace("repeatRule", int(repeatRule));
-    boost::json::array weekdays;
-    for (int weekday : repeatWeekdays)
-        weekdays.emplace_back(weekday);
-    out.emplace("repeatWeekdays", std::move(weekdays));
-    out.emplace("repeatMonthDay", repeatMonthDay);
-    out.emplace("repeatYearMonth", repeatYearMonth);
-    out.emplace("repeatYearDay", repeatYearDay);
-    out.emplace("isCompleted", isCompleted);
-    out.emplace("focusMinutes", focusMinutes);
-    out.emplace("totalFocusedSeconds", totalFocusedSeconds);
-    out.emplace("tags", json_fields::toJson(tags));
-    boost::json::array dates;
-    dates.reserve(size_t(completedDates.size()));
-    completedDates.forEachUtf8([&dates](std::string_view key) { dates.emplace_back(key); });
-    out.emplace("completedDates", std::move(dates));
-    boost::json::object timestamps;
-    timestamps.reserve(size_t(completedTimestamps.size()));
-    completedTimestamps.forEachUtf8([&timestamps](std::string_view key, std::string_view moment) {
-        timestamps.emplace(key, moment);
-    });
-    out.emplace("completedTimestamps", std::move(timestamps));
-    out.emplace("completedAt", optionalDateTimeJson(completedAt));
-    out.emplace("createdAt", json_fields::toJson(createdAt.toIsoString()));
+    // One writer holds the record's keys and forms; the record as a value is read back from
+    // its text.
+    JsonWriter writer;
+    writeJson(writer);
+    out = json_text::parse(writer.take()).as_object();
 }

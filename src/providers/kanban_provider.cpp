@@ -308,7 +308,10 @@ void KanbanProvider::moveTask(const QString &taskId, const QString &targetColumn
     const qsizetype index = indexOfTask(taskId);
     if (index < 0)
         return;
-    kanban_moves::moveTask(m_board->tasks, index, targetColumnId, newIndex, m_clock.now());
+    // The column's own id text, which its tasks share, so that the moved task does too.
+    const qsizetype column = indexOfColumn(targetColumnId);
+    const QString target = column < 0 ? targetColumnId : m_board->columns.at(column).id;
+    kanban_moves::moveTask(m_board->tasks, index, target, newIndex, m_clock.now());
     commitChange();
 }
 

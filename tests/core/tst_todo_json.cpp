@@ -7,6 +7,8 @@
 
 #include <boost/json.hpp>
 
+#include <limits>
+
 namespace {
 
 QByteArray fixture(const char *name)
@@ -69,6 +71,78 @@ private Q_SLOTS:
                        R"("completedTimestamps":{"2025-03-09":"b","2025-03-08":"a"},)"
                        R"("completedAt":null,"createdAt":"2025-03-07T14:03:22.518734"}])"));
         QCOMPARE(todo_files::encodeTodos({}), QByteArray("[]"));
+    }
+
+    // Every date-time of a record is written in the one form the file has always had, on
+    // either side of the years 1 to 9999 as well.
+    void writesDateTimesInTheirIsoForm_data()
+    {
+        QTest::addColumn<LocalDateTime>("moment");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("midnight") << LocalDateTime(2025, 3, 7) << "2025-03-07T00:00:00.000";
+        QTest::newRow("microseconds")
+            << LocalDateTime(2025, 3, 7, 23, 59, 59, 999, 1) << "2025-03-07T23:59:59.999001";
+        QTest::newRow("year 1") << LocalDateTime(1, 1, 1, 8) << "0001-01-01T08:00:00.000";
+        QTest::newRow("year 9999")
+            << LocalDateTime(9999, 12, 31, 0, 0, 0, 5) << "9999-12-31T00:00:00.005";
+        QTest::newRow("year 10000") << LocalDateTime(10000, 1, 2) << "+010000-01-02T00:00:00.000";
+        QTest::newRow("before year 1") << LocalDateTime(-44, 3, 15) << "-000044-03-15T00:00:00.000";
+    }
+
+    void writesDateTimesInTheirIsoForm()
+    {
+        QFETCH(LocalDateTime, moment);
+        QFETCH(QString, text);
+        Todo todo;
+        todo.taskDate = moment;
+        todo.deadlineDate = moment;
+        todo.completedAt = moment;
+        todo.createdAt = moment;
+        const boost::json::value written = json_text::parse(todo_files::encodeTodos({ todo }));
+        const boost::json::object &record = written.as_array().at(0).as_object();
+        for (const char *key : { "taskDate", "deadlineDate", "completedAt", "createdAt" })
+            QCOMPARE(QString::fromStdString(std::string(record.at(key).as_string())), text);
+    }
+
+    // The file's text is the one Boost.JSON writes for the same records, for any text a
+    // to-do may hold: read back and written again by it, it stays as it is.
+    void writesWhatBoostJsonWrites_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("number");
+
+        QTest::newRow("quotes and backslashes") << QStringLiteral("\"a\\b\" /c/") << qint64(0);
+        QTest::newRow("control characters")
+            << QStringLiteral("\t\n\r\b\f") + QChar(0x01) + QChar(0x1F) + QChar(0x7F) << qint64(-1);
+        QTest::newRow("beyond ASCII")
+            << QStringLiteral("周报 🏃 \u2028\u00e9") << qint64(4294967295);
+        QTest::newRow("a half surrogate pair")
+            << QString(QChar(0xD83C)) + QStringLiteral("x") << std::numeric_limits<qint64>::min();
+        QTest::newRow("empty") << QString() << std::numeric_limits<qint64>::max();
+    }
+
+    void writesWhatBoostJsonWrites()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, number);
+        Todo todo;
+        todo.id = text;
+        todo.title = text;
+        todo.notes = text;
+        todo.colorValue = number;
+        todo.totalFocusedSeconds = number;
+        todo.tags = { text, QStringLiteral("t") };
+        todo.reminderTime = TimeOfDay { 7, 5 };
+        todo.repeatWeekdays = { 1, 7 };
+        todo.completedDates = { text, QStringLiteral("2025-03-08") };
+        todo.completedTimestamps.insert(text, text);
+        todo.completedTimestamps.insert(
+            QStringLiteral("2025-03-08"), QStringLiteral("2025-03-08T07:00:00.000"));
+        todo.completedAt = LocalDateTime(2025, 3, 8, 7, 0);
+
+        const QByteArray written = todo_files::encodeTodos({ todo, todo });
+        QCOMPARE(json_text::serialize(json_text::parse(written)), written);
     }
 
     // A completion history reads back as the texts it was read as, whether or not they are in

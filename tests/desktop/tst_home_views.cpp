@@ -94,13 +94,24 @@ private Q_SLOTS:
 
         const EverySignal daySignals(dayTodos);
         const EverySignal stripSignals(strip);
-        QSignalSpy bannerChanges(&banner, &FocusBannerView::bannerChanged);
+        QSignalSpy runningChanges(&banner, &FocusBannerView::runningChanged);
+        QSignalSpy remainingChanges(&banner, &FocusBannerView::remainingTextChanged);
+        QSignalSpy elapsedChanges(&banner, &FocusBannerView::elapsedTextChanged);
         for (int i = 0; i < 3; ++i)
             store.focusTick();
         QCOMPARE(daySignals.fired(), QStringList());
         QCOMPARE(stripSignals.fired(), QStringList());
-        QCOMPARE(bannerChanges.count(), 3);
+        // A tick changes the two times, never whether the session runs.
+        QCOMPARE(remainingChanges.count(), 3);
+        QCOMPARE(elapsedChanges.count(), 3);
+        QCOMPARE(runningChanges.count(), 0);
         QCOMPARE(banner.remainingText(), QStringLiteral("24:57"));
+        // Pausing stops it, and saves the counted seconds, so the focused time starts again.
+        store.pauseFocusTimer();
+        QCOMPARE(runningChanges.count(), 1);
+        QCOMPARE(remainingChanges.count(), 3);
+        QCOMPARE(elapsedChanges.count(), 4);
+        QVERIFY(!banner.running());
 
         // The spies do hear the models: another day changes both.
         store.setSelectedDate(QDate(2025, 3, 8));

@@ -9,15 +9,17 @@
 class TodoProvider;
 
 // What the focus banner shows of the store's session: running or paused, the time left and
-// the time focused since the last save. It follows the session's every tick.
+// the time focused since the last save. It follows the session's every tick, telling only of
+// the texts that changed: a page binds many things to whether the session runs, and the tick
+// changes the two times alone.
 class FocusBannerView : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TodoProvider *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
-    Q_PROPERTY(bool running READ running NOTIFY bannerChanged)
-    Q_PROPERTY(QString remainingText READ remainingText NOTIFY bannerChanged)
-    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY bannerChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY remainingTextChanged)
+    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedTextChanged)
 
 public:
     explicit FocusBannerView(QObject *parent = nullptr);
@@ -31,7 +33,9 @@ public:
 
 Q_SIGNALS:
     void storeChanged();
-    void bannerChanged();
+    void runningChanged();
+    void remainingTextChanged();
+    void elapsedTextChanged();
 
 private:
     void followStore(TodoProvider &store);
